@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrane {
+
+// The three result boxes a check may write.
+enum class ResultBox { vu, psv, psvmin };
+
+constexpr std::string_view resultBoxName(ResultBox box) {
+    switch (box) {
+    case ResultBox::vu:
+        return "vu";
+    case ResultBox::psv:
+        return "psv";
+    case ResultBox::psvmin:
+        return "psvmin";
+    }
+    return {};
+}
+
+// One thing the window does when it carries out a check: show a warning and
+// wait until it is closed, or put a text into a result box at once.
+struct CheckStep {
+    enum class Kind { Warning, SetResult };
+
+    Kind kind = Kind::Warning;
+    ResultBox target = ResultBox::vu; // SetResult only
+    std::string text;                 // UTF-8
+
+    static CheckStep warning(std::string text) {
+        return {Kind::Warning, ResultBox::vu, std::move(text)};
+    }
+    static CheckStep setResult(ResultBox target, std::string text) {
+        return {Kind::SetResult, target, std::move(text)};
+    }
+
+    bool operator==(const CheckStep&) const = default;
+};
+
+// The ordered steps of one check. The order matters: a result set before a
+// warning is visible while the warning is shown; a box no step names keeps
+// the text it had.
+struct ShearCheckResult {
+    std::vector<CheckStep> steps;
+
+    void warn(std::string_view text) { steps.push_back(CheckStep::warning(std::string(text))); }
+    void set(ResultBox box, std::string text) {
+        steps.push_back(CheckStep::setResult(box, std::move(text)));
+    }
+
+    bool operator==(const ShearCheckResult&) const = default;
+};
+
+// The warnings of the checks, shown exactly as written.
+namespace warning {
+inline constexpr std::string_view kEnterShearForce = "Dear！请您输入V值！";
+inline constexpr std::string_view kSectionLimit025 = "Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kSectionLimit020 = "Dear！V≤0.2fcbh0 请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kSectionLimitBetween = "Dear！请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kDetailingSuffices = "Dear！请您按构造要求配筋即可！";
+inline constexpr std::string_view kCapacityShort = "Dear！Vu<v 请您调整配筋！";
+inline constexpr std::string_view kBelowMinimumRatio = "Dear！不满足最小配筋率的要求，请调整！";
+} // namespace warning
+
+} // namespace tovrane

@@ -1,0 +1,31 @@
+#include "engine/design_inputs.h"
+
+#include <algorithm>
+
+namespace tovrane {
+
+std::optional<InputField> findInputField(std::string_view name) {
+    const auto it = std::ranges::find(kInputFields, name, &InputField::name);
+    if (it == kInputFields.end())
+        return std::nullopt;
+    return *it;
+}
+
+DesignInputs openingInputs() {
+    return DesignInputs{.vv = "",
+                        .fyv = "210",
+                        .c = "20",
+                        .b = "240",
+                        .h = "350",
+                        .a = "35",
+                        .hf = "0",
+                        .hff = "0",
+                        .n = "2",
+                        .d = "8",
+                        .s = "150",
+                        .asb = "0",
+                        .sb = "45",
+                        .aa = "1000"};
+}
+
+} // namespace tovrane

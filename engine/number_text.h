@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrane {
+
+// Reads a plain decimal number, whatever the machine's locale: surrounding
+// blanks, an optional sign, digits with an optional "." fraction (".5" and
+// "5." included) and an optional exponent. Anything else (empty text, ","
+// as decimal point or grouping, hex, "inf", "nan", trailing characters, a
+// value beyond the range of a double) is not a number.
+std::optional<double> toNumber(std::string_view text);
+
+// The fixed-point text of a value with the given number of decimals: 2 for
+// the "0.00" results, 4 for the "0.0000" ones. The value is first taken at
+// 15 significant digits, as it would be written down, and that decimal is
+// rounded half away from zero, so 89.015 shows as 89.02 although its double
+// lies just below. A value that rounds to zero has no minus sign.
+std::string formatFixed(double value, int decimals);
+
+} // namespace tovrane

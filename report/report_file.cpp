@@ -1,0 +1,134 @@
+#include "report/report_file.h"
+
+#include "report/gbk_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tovrane {
+namespace {
+
+const QString kFileName = QStringLiteral("Tovrane书.txt");
+constexpr char kLineEnd[] = "\r\n";
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+ReportError folderMissing(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return std::nullopt;
+    return QStringLiteral("Dear！文件夹“%1”不存在，无法写入计算书“%2”，请您先建立该文件夹！")
+        .arg(shown(folder), shown(path));
+}
+
+QString writeFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("Dear！无法写入计算书“%1”（%2），请您检查！").arg(shown(path), reason);
+}
+
+// Why a write stopped short: the system's reason, or how far it got.
+QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted) {
+    if (written < 0 || file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return QStringLiteral("只写入了 %1 / %2 字节，磁盘可能已满").arg(written).arg(wanted);
+}
+
+// The lines in code page 936, each followed by CR LF, or the message that
+// names a character GBK cannot hold.
+std::variant<QByteArray, QString> encodeLines(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        auto encoded = toGbk(line);
+        if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded)) {
+            const QString character = QString::fromUcs4(&bad->codePoint, 1);
+            const QString hex = QString::number(static_cast<uint>(bad->codePoint), 16)
+                                    .toUpper()
+                                    .rightJustified(4, u'0');
+            return QStringLiteral(
+                       "Dear！字符“%1”（U+%2）无法以 GBK 编码写入计算书，请您修改后再保存！")
+                .arg(character, hex);
+        }
+        bytes += std::get<QByteArray>(encoded);
+        bytes += kLineEnd;
+    }
+    return bytes;
+}
+
+} // namespace
+
+QString ReportFile::defaultPath() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\My Documents\\") + kFileName;
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/' + kFileName;
+#endif
+}
+
+QStringList ReportFile::titleBlock() {
+    return {
+        QStringLiteral("     Tovrane书"),
+        QStringLiteral("       ---[( Kelmiro)设计]"),
+        QStringLiteral("       ---[Praxen support@praxen.example]"),
+        QString(),
+        QStringLiteral("  V   fyv   c   b    h   a     Vu     ρ(%)  ρmin(%)"),
+    };
+}
+
+QString ReportFile::dataLine(const ReportRow& row) {
+    QString line;
+    for (const QString* text :
+         {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu, &row.psv, &row.psvmin}) {
+        line += QLatin1String("  ");
+        line += *text;
+    }
+    return line;
+}
+
+ReportError createReport(const QString& path) {
+    if (auto missing = folderMissing(path))
+        return missing;
+    const QByteArray bytes = std::get<QByteArray>(encodeLines(ReportFile::titleBlock()));
+    // Unbuffered, so a short write is seen here and the old report is kept:
+    // Qt's buffered flush can take a short write for success.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailed(path, file.errorString());
+    if (const qint64 written = file.write(bytes); written != bytes.size()) {
+        const QString reason = shortWriteReason(file, written, bytes.size());
+        file.cancelWriting();
+        return writeFailed(path, reason);
+    }
+    if (!file.commit())
+        return writeFailed(path, file.errorString());
+    return std::nullopt;
+}
+
+ReportError appendReportRow(const QString& path, const ReportRow& row) {
+    if (auto missing = folderMissing(path))
+        return missing;
+    const auto bytes = encodeLines({ReportFile::dataLine(row)});
+    if (const auto* message = std::get_if<QString>(&bytes))
+        return *message;
+    const QByteArray& line = std::get<QByteArray>(bytes);
+
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        return writeFailed(path, file.errorString());
+    const qint64 sizeBefore = file.size();
+    if (const qint64 written = file.write(line); written != line.size()) {
+        const QString reason = shortWriteReason(file, written, line.size());
+        if (written > 0)
+            file.resize(sizeBefore); // take back the part line the disk had room for
+        return writeFailed(path, reason);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return writeFailed(path, file.errorString());
+    return std::nullopt;
+}
+
+} // namespace tovrane

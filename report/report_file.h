@@ -1,0 +1,45 @@
+#pragma once
+
+// The calculation report: a plain text file in code page 936 with CR LF line
+// ends. createReport writes the title block and the column headings,
+// appendReportRow adds one line per saved calculation. Each operation opens,
+// writes and closes the file before it returns; nothing is read back.
+
+#include "report/report_error.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tovrane {
+
+// The nine texts of one data line, as the controls of the same names show
+// them: untrimmed, unconverted, possibly empty.
+struct ReportRow {
+    QString vv, fyv, c, b, h, a, vu, psv, psvmin;
+};
+
+namespace ReportFile {
+// The report's place: "c:\My Documents\Tovrane书.txt" on Windows; elsewhere
+// Tovrane书.txt in the user's documents folder. The folder is not created.
+QString defaultPath();
+
+// Lines 1 to 5: title, family credit, maker's credit, an empty line and the
+// column headings.
+QStringList titleBlock();
+
+// Two spaces before each of the nine texts, nothing else.
+QString dataLine(const ReportRow& row);
+} // namespace ReportFile
+
+// Writes the title block and headings, replacing whatever the file held. The
+// file is replaced as a whole: when writing fails, the old report stays as it
+// was.
+[[nodiscard]] ReportError createReport(const QString& path);
+
+// Appends one data line at the end of the file, creating the file when it is
+// missing. The line is converted and checked before the file is opened; when
+// the disk takes only part of it, that part is cut off again, so a failure
+// leaves the file as it was.
+[[nodiscard]] ReportError appendReportRow(const QString& path, const ReportRow& row);
+
+} // namespace tovrane

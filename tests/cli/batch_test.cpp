@@ -1,0 +1,94 @@
+// Batches of beams from CSV: columns in any order, defaults, bad rows and
+// malformed files.
+
+#include "cli/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tovrane::cli {
+namespace {
+
+struct Batch {
+    std::string output;
+    std::string error;
+};
+
+Batch run(std::string_view csv) {
+    std::ostringstream out;
+    Batch batch;
+    batch.error = runBatch(csv, out);
+    batch.output = out.str();
+    return batch;
+}
+
+TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder) {
+    const Batch batch = run("vv,check,aa\n"
+                            "150,general,\n"
+                            "150,concentrated,1000\n"
+                            "50,general,1000\n"
+                            "100,general,1000\n");
+    EXPECT_EQ(batch.error, "");
+    EXPECT_EQ(batch.output,
+              "vv,check,aa,vu,psv,psvmin,warnings\r\n"
+              "150,general,,119.42,0.2793,0.0952,Dear！Vu<v 请您调整配筋！\r\n"
+              "150,concentrated,1000,89.02,0.2793,0.0952,Dear！Vu<v 请您调整配筋！\r\n"
+              "50,general,1000,,,,Dear！请您按构造要求配筋即可！\r\n"
+              "100,general,1000,119.42,0.2793,0.0952,\r\n");
+}
+
+TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow) {
+    const Batch batch = run("check,vv,c,b,d,s\n"
+                            "general,150,22,240,8,150\n"
+                            "general,150,20,12a,8,150\n"
+                            "general,150,60,240,6,300\n");
+    EXPECT_EQ(batch.error, "");
+    EXPECT_EQ(batch.output,
+              "check,vv,c,b,d,s,vu,psv,psvmin,warnings\r\n"
+              "general,150,22,240,8,150,66.50,0.2793,0.0000,"
+              "Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！ | Dear！Vu<v 请您调整配筋！\r\n"
+              "general,150,20,12a,8,150,,,,Dear！b 的输入“12a”不是有效数字，请您检查！\r\n"
+              "general,150,60,240,6,300,158.94,0.0785,0.2524,"
+              "Dear！不满足最小配筋率的要求，请调整！\r\n");
+}
+
+TEST(RunBatch, RepeatsQuotedInputAsValidCsv) {
+    const Batch batch = run("check,vv\r\ngeneral,\"1,5\"\r\n");
+    EXPECT_EQ(batch.output,
+              "check,vv,vu,psv,psvmin,warnings\r\n"
+              "general,\"1,5\",,,,\"Dear！vv 的输入“1,5”不是有效数字，请您检查！\"\r\n");
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* csv;
+    const char* error;
+};
+
+void PrintTo(const MalformedCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class MalformedBatch : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedBatch, StopsWithTheLineAndNoOutput) {
+    const Batch batch = run(GetParam().csv);
+    EXPECT_EQ(batch.error, GetParam().error);
+    EXPECT_EQ(batch.output, "");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
+    MalformedCase{"Empty",          "",                               "line 1: the input is empty; it needs a header row"},
+    MalformedCase{"NoCheckColumn",  "vv,b\n150,240\n",                "line 1: the header has no \"check\" column"},
+    MalformedCase{"UnknownColumn",  "check,vv,width\ngeneral,1,2\n",  "line 1: unknown column \"width\""},
+    MalformedCase{"RepeatedColumn", "check,vv,vv\ngeneral,1,2\n",     "line 1: column \"vv\" is given twice"},
+    MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general or concentrated)"},
+    MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
+    MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace tovrane::cli

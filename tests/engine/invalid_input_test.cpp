@@ -1,0 +1,84 @@
+// A mistyped value or a zero divisor never ends the program and never shows a
+// made-up number: the check gives one warning that names the control, and no
+// result box is set.
+
+#include "engine/concentrated_load_check.h"
+#include "engine/general_check.h"
+#include "engine/shear_check_frame.h"
+#include "step_matchers.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrane {
+namespace {
+
+using test::inputsWith;
+using test::Step;
+using test::steps;
+
+using Check = ShearCheckResult (*)(const DesignInputs&);
+
+struct InvalidCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    std::string warning;
+};
+
+void PrintTo(const InvalidCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class InvalidInput : public ::testing::TestWithParam<std::tuple<Check, InvalidCase>> {};
+
+TEST_P(InvalidInput, GivesOneWarningAndNoResult) {
+    const auto& [check, c] = GetParam();
+    EXPECT_EQ(steps(check(inputsWith(c.changes))), (std::vector<Step>{{"warning", c.warning}}));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(BothChecks, InvalidInput, ::testing::Combine(
+    ::testing::Values(&runGeneralCheck, &runConcentratedLoadCheck),
+    ::testing::Values(
+        InvalidCase{"LetterInWidth",    {{"vv", "150"}, {"b", "12a"}},  "Dear！b 的输入“12a”不是有效数字，请您检查！"},
+        InvalidCase{"CommaInForce",     {{"vv", "1,5"}},                "Dear！vv 的输入“1,5”不是有效数字，请您检查！"},
+        InvalidCase{"BlankForce",       {{"vv", "  "}},                 "Dear！vv 的输入“  ”不是有效数字，请您检查！"},
+        InvalidCase{"EmptySpacing",     {{"vv", "150"}, {"s", ""}},     "Dear！s 的输入“”不是有效数字，请您检查！"},
+        InvalidCase{"BadAngle",         {{"vv", "150"}, {"sb", "45度"}}, "Dear！sb 的输入“45度”不是有效数字，请您检查！"},
+        // The grade is read before the force is tested.
+        InvalidCase{"BadGradeNoForce",  {{"c", "C20"}},                 "Dear！c 的输入“C20”不是有效数字，请您检查！"},
+        InvalidCase{"ZeroWidth",        {{"vv", "150"}, {"b", "0"}},    "Dear！b 不能为 0，无法计算，请您检查！"},
+        InvalidCase{"ZeroSpacing",      {{"vv", "150"}, {"s", "0.0"}},  "Dear！s 不能为 0，无法计算，请您检查！"},
+        InvalidCase{"ZeroSteel",        {{"vv", "150"}, {"fyv", "-0"}}, "Dear！fyv 不能为 0，无法计算，请您检查！"},
+        InvalidCase{"Overflow",         {{"vv", "1e306"}},              std::string(kOutOfRangeWarning)},
+        InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(kOutOfRangeWarning)}
+    )),
+    [](const auto& row) {
+        const bool general = std::get<0>(row.param) == &runGeneralCheck;
+        return std::string(general ? "General" : "Concentrated") + std::get<1>(row.param).name;
+    });
+// clang-format on
+
+TEST(InvalidInput, GeneralCheckReadsTheFlanges) {
+    EXPECT_EQ(steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"hff", "abc"}}))),
+              (std::vector<Step>{{"warning", "Dear！hff 的输入“abc”不是有效数字，请您检查！"}}));
+}
+
+TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance) {
+    EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"aa", "1 m"}}))),
+              (std::vector<Step>{{"warning", "Dear！aa 的输入“1 m”不是有效数字，请您检查！"}}));
+}
+
+TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth) {
+    EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"a", "350"}}))),
+              (std::vector<Step>{{"warning", std::string(kZeroEffectiveDepthWarning)}}));
+}
+
+TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough) {
+    // a > h gives a negative h0; the formulas take it as it is.
+    const auto result = steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"a", "400"}})));
+    ASSERT_FALSE(result.empty());
+    EXPECT_EQ(result.back().what, "psvmin");
+}
+
+} // namespace
+} // namespace tovrane

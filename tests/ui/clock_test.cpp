@@ -1,0 +1,42 @@
+// The running clock in lbt.
+
+#include "ui/clock.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+
+namespace tovrane::ui::test {
+namespace {
+
+TEST(TimeOfDayFormat, KeepsHoursMinutesSecondsAndDropsTheZone) {
+    for (const char* name : {"en_US", "de_DE", "zh_CN", "C"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const QString format = timeOfDayFormat(locale);
+        EXPECT_FALSE(format.contains(u't')) << name << ": " << format.toStdString();
+        EXPECT_TRUE(format.contains(u's')) << name << ": " << format.toStdString();
+        const QString shown = locale.toString(QTime(14, 5, 9), format);
+        EXPECT_TRUE(shown.contains(QStringLiteral("05")) && shown.contains(QStringLiteral("09")))
+            << name << ": " << shown.toStdString();
+    }
+}
+
+using ClockLabel = WindowTest;
+
+TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond) {
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 200);
+
+    auto* lbt = control<QLabel>("lbt");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lbt->text().isEmpty(); }, 2000));
+    const QTime shown = QLocale::system().toTime(lbt->text(), timeOfDayFormat(QLocale::system()));
+    ASSERT_TRUE(shown.isValid()) << lbt->text().toStdString();
+    EXPECT_LE(qAbs(shown.secsTo(QTime::currentTime())), 2);
+}
+
+} // namespace
+} // namespace tovrane::ui::test

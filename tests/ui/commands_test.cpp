@@ -1,0 +1,143 @@
+// The buttons: checks carried out step by step, clearing, and the report
+// commands with their failures shown in the warning box.
+
+#include "window_fixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace tovrane::ui::test {
+namespace {
+
+using CheckCommand = WindowTest;
+
+TEST_F(CheckCommand, RoadOfOneCalculation) {
+    showResults("1.00", "2.0000", "3.0000"); // an earlier calculation
+    QTest::keyClicks(box("vv"), "150");
+    click("Command1");
+    // While the warning is open, vu is new and the ratios are still the old ones.
+    EXPECT_EQ(warnings, (std::vector<SeenWarning>{
+                            {"Dear！Vu<v 请您调整配筋！", "119.42", "2.0000", "3.0000"}}));
+    EXPECT_EQ(box("vu")->text(), "119.42");
+    EXPECT_EQ(box("psv")->text(), "0.2793");
+    EXPECT_EQ(box("psvmin")->text(), "0.0952");
+}
+
+TEST_F(CheckCommand, ConcentratedLoadCheckRunsOnTheSameInputs) {
+    box("vv")->setText("150");
+    click("Command3");
+    EXPECT_EQ(box("vu")->text(), "89.02");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].vu, "89.02");
+}
+
+TEST_F(CheckCommand, EmptyForceKeepsEarlierResults) {
+    showResults("119.42", "0.2793", "0.0952");
+    for (const char* command : {"Command1", "Command3"}) {
+        warnings.clear();
+        click(command);
+        EXPECT_EQ(warnings,
+                  (std::vector<SeenWarning>{{"Dear！请您输入V值！", "119.42", "0.2793", "0.0952"}}))
+            << command;
+    }
+    EXPECT_EQ(box("psvmin")->text(), "0.0952");
+}
+
+TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay) {
+    showResults("119.42", "0.2793", "0.0952");
+    box("vv")->setText("150");
+    combo("b")->setEditText("24o");
+    click("Command1");
+    EXPECT_EQ(warnings, (std::vector<SeenWarning>{{"Dear！b 的输入“24o”不是有效数字，请您检查！",
+                                                   "119.42", "0.2793", "0.0952"}}));
+}
+
+TEST_F(CheckCommand, TextsAreTakenUntrimmed) {
+    box("vv")->setText(" 150");
+    combo("c")->setEditText("20 ");
+    EXPECT_EQ(window->designInputs().vv, " 150");
+    EXPECT_EQ(window->designInputs().c, "20 ");
+}
+
+TEST_F(CheckCommand, SeveralWarningsComeOneAfterAnother) {
+    box("vv")->setText("150");
+    combo("c")->setEditText("22"); // no such grade: fc = 0
+    click("Command1");
+    EXPECT_EQ(warnings, (std::vector<SeenWarning>{
+                            {"Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！", "", "", ""},
+                            {"Dear！Vu<v 请您调整配筋！", "66.50", "", ""},
+                        }));
+    EXPECT_EQ(box("psvmin")->text(), "0.0000");
+}
+
+using ClearCommand = WindowTest;
+
+TEST_F(ClearCommand, EmptiesTheResultsOnly) {
+    box("vv")->setText("150");
+    click("Command1");
+    click("Command10");
+    for (const char* name : {"vu", "psv", "psvmin"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_EQ(box("vv")->text(), "150");
+    EXPECT_FALSE(QFile::exists(reportPath));
+    click("Command10"); // on empty boxes it changes nothing
+    EXPECT_EQ(box("vu")->text(), "");
+}
+
+using ReportCommands = WindowTest;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ReportCommands, SaveAfterClearWritesTheInputsAndEmptyResults) {
+    box("vv")->setText("150");
+    click("Command1");
+    click("Command10");
+    click("Command12");
+    EXPECT_EQ(fileBytes(reportPath), "  150  210  20  240  350  35      \r\n");
+}
+
+TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation) {
+    click("Command11");
+    box("vv")->setText("150");
+    click("Command1");
+    click("Command12");
+    const QByteArray bytes = fileBytes(reportPath);
+    EXPECT_TRUE(bytes.startsWith("     Tovrane\xca\xe9\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n  V   fyv   c   b    h   a     Vu     \xa6\xd1(%)  "
+                               "\xa6\xd1min(%)\r\n"
+                               "  150  210  20  240  350  35  119.42  0.2793  0.0952\r\n"));
+    EXPECT_EQ(warnings.size(), 1u); // the check's own "Vu<v"
+}
+
+TEST_F(ReportCommands, FailureReachesTheWarningBox) {
+    window->setReportPath(folder.filePath(QStringLiteral("missing/Tovrane书.txt")));
+    click("Command11");
+    click("Command12");
+    ASSERT_EQ(warnings.size(), 2u);
+    for (const SeenWarning& warning : warnings)
+        EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Dear！文件夹“")))
+            << warning.text.toStdString();
+}
+
+TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport) {
+    QStringList started;
+    window->setProgramStarter([&](const QString& program, const QStringList& arguments) {
+        started << program << arguments;
+        return true;
+    });
+    click("Command13"); // no report yet
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("还不存在")));
+    EXPECT_TRUE(started.isEmpty());
+
+    click("Command11");
+    click("Command13");
+    EXPECT_EQ(started, (QStringList{"xdg-open", reportPath}));
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+} // namespace
+} // namespace tovrane::ui::test

@@ -1,0 +1,81 @@
+// The real warning box: its title, icon and single button, and F1 opening
+// the program's help over it.
+
+#include "ui/warning_box.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace tovrane::ui {
+namespace {
+
+// Runs `inspect` on the modal widget once it is open.
+void whenModalOpens(std::function<void(QWidget*)> inspect) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            inspect(modal);
+        }
+    });
+    poll->start();
+}
+
+TEST(WarningBox, IsModalWithTitleIconAndOneOkButton) {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+    whenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        modality = box->windowModality();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showWarningBox(nullptr, QStringLiteral("Dear！请您输入V值！"));
+    EXPECT_EQ(title, "注意");
+    EXPECT_EQ(text, "Dear！请您输入V值！");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+}
+
+TEST(WarningBox, F1OpensTheHelp) {
+    QString helpText;
+    whenModalOpens([&](QWidget* box) {
+        (void)QTest::qWaitForWindowActive(box);
+        whenModalOpens([&, box](QWidget* help) {
+            // The first modal seen may still be the box; wait for the help over it.
+            if (help == box) {
+                QTest::qWait(50);
+                help = QApplication::activeModalWidget();
+            }
+            if (auto* browser = help->findChild<QTextBrowser*>())
+                helpText = browser->toPlainText();
+            qobject_cast<QDialog*>(help)->reject();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(box, Qt::Key_F1);
+    });
+    showWarningBox(nullptr, QStringLiteral("Dear！Vu<v 请您调整配筋！"));
+    EXPECT_TRUE(helpText.contains(QStringLiteral("Vu<v 请您调整配筋"))) << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains(QStringLiteral("0.2 / (λ + 1.5)")));
+}
+
+} // namespace
+} // namespace tovrane::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+// A fresh form1 per test, with the warning box replaced by a recorder that
+// notes each warning and what the result boxes showed while it was open.
+
+#include "ui/main_window.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tovrane::ui::test {
+
+struct SeenWarning {
+    QString text, vu, psv, psvmin;
+    bool operator==(const SeenWarning&) const = default;
+    friend void PrintTo(const SeenWarning& w, std::ostream* os) {
+        *os << '{' << w.text.toStdString() << " | vu=" << w.vu.toStdString()
+            << " psv=" << w.psv.toStdString() << " psvmin=" << w.psvmin.toStdString() << '}';
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        window->setReportPath(reportPath);
+        window->setWarningPresenter([this](const QString& text) {
+            warnings.push_back(
+                {text, box("vu")->text(), box("psv")->text(), box("psvmin")->text()});
+        });
+    }
+
+    // The control of that name; a missing one fails the test and lists those there are.
+    template <typename Widget = QWidget> Widget* control(const QString& name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        if (!widget) {
+            QStringList names;
+            for (const QObject* child : window->findChildren<QObject*>())
+                if (!child->objectName().isEmpty())
+                    names << child->objectName();
+            ADD_FAILURE() << "no control \"" << name.toStdString() << "\" of that kind; there are "
+                          << names.join(u' ').toStdString();
+        }
+        return widget;
+    }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
+    QComboBox* combo(const QString& name) const { return control<QComboBox>(name); }
+    void click(const QString& button) const { control<QPushButton>(button)->click(); }
+    void showResults(const QString& vu, const QString& psv, const QString& psvmin) const {
+        box("vu")->setText(vu);
+        box("psv")->setText(psv);
+        box("psvmin")->setText(psvmin);
+    }
+
+    QTemporaryDir folder;
+    QString reportPath = folder.filePath(QStringLiteral("Tovrane书.txt"));
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    std::vector<SeenWarning> warnings;
+};
+
+} // namespace tovrane::ui::test
