@@ -10,7 +10,8 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: tovrane-screenshot FILE.png\n");

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string generatedBatch(long rows) {
+std::string generatedBatch(long rows)
+{
     std::string csv = "check,vv,b,h,c,aa\n";
     const char* samples[] = {"general,150,240,350,20,1000\n", "concentrated,80,240,350,20,600\n",
                              "general,50,240,350,20,1000\n", "general,300,120,1200,25,1000\n"};
@@ -19,7 +20,8 @@ std::string generatedBatch(long rows) {
     return csv;
 }
 
-void BM_RunBatch(benchmark::State& state) {
+void BM_RunBatch(benchmark::State& state)
+{
     const std::string csv = generatedBatch(state.range(0));
     for (auto _ : state) {
         std::ostringstream out;

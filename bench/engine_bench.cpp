@@ -7,20 +7,23 @@
 
 namespace {
 
-tovrane::DesignInputs workedExample() {
+tovrane::DesignInputs workedExample()
+{
     tovrane::DesignInputs inputs = tovrane::openingInputs();
     inputs.vv = "150";
     return inputs;
 }
 
-void BM_RunGeneralCheck(benchmark::State& state) {
+void BM_RunGeneralCheck(benchmark::State& state)
+{
     const tovrane::DesignInputs inputs = workedExample();
     for (auto _ : state)
         benchmark::DoNotOptimize(tovrane::runGeneralCheck(inputs));
 }
 BENCHMARK(BM_RunGeneralCheck);
 
-void BM_RunConcentratedLoadCheck(benchmark::State& state) {
+void BM_RunConcentratedLoadCheck(benchmark::State& state)
+{
     const tovrane::DesignInputs inputs = workedExample();
     for (auto _ : state)
         benchmark::DoNotOptimize(tovrane::runConcentratedLoadCheck(inputs));

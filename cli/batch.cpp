@@ -20,11 +20,13 @@ struct Header {
     std::vector<std::optional<InputField>> fields; // empty for the check column
 };
 
-std::string lineError(std::size_t line, const std::string& what) {
+std::string lineError(std::size_t line, const std::string& what)
+{
     return "line " + std::to_string(line) + ": " + what;
 }
 
-std::string readHeader(const CsvRecord& record, Header& header) {
+std::string readHeader(const CsvRecord& record, Header& header)
+{
     std::optional<std::size_t> checkColumn;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         const std::string& name = record.fields[i];
@@ -49,7 +51,8 @@ std::string readHeader(const CsvRecord& record, Header& header) {
     return {};
 }
 
-std::string validateRow(const CsvRecord& record, const Header& header) {
+std::string validateRow(const CsvRecord& record, const Header& header)
+{
     if (record.fields.size() != header.fields.size())
         return lineError(record.line, std::to_string(record.fields.size()) +
                                           " fields where the header has " +
@@ -61,7 +64,8 @@ std::string validateRow(const CsvRecord& record, const Header& header) {
     return {};
 }
 
-void appendCheckedRow(const CsvRecord& record, const Header& header, std::string& out) {
+void appendCheckedRow(const CsvRecord& record, const Header& header, std::string& out)
+{
     DesignInputs inputs = openingInputs();
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (header.fields[i])
@@ -96,7 +100,8 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, std::string
 
 } // namespace
 
-std::string runBatch(std::string_view csvText, std::ostream& out) {
+std::string runBatch(std::string_view csvText, std::ostream& out)
+{
     // First pass: the header and the shape of every row.
     Header header;
     std::string error;

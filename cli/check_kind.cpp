@@ -5,7 +5,8 @@
 
 namespace tovrane::cli {
 
-std::optional<CheckKind> parseCheckKind(std::string_view name) {
+std::optional<CheckKind> parseCheckKind(std::string_view name)
+{
     if (name == "general")
         return CheckKind::General;
     if (name == "concentrated")
@@ -13,11 +14,13 @@ std::optional<CheckKind> parseCheckKind(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view checkKindName(CheckKind kind) {
+std::string_view checkKindName(CheckKind kind)
+{
     return kind == CheckKind::General ? "general" : "concentrated";
 }
 
-ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs) {
+ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs)
+{
     return kind == CheckKind::General ? runGeneralCheck(inputs) : runConcentratedLoadCheck(inputs);
 }
 

@@ -2,7 +2,8 @@
 
 namespace tovrane::cli {
 
-std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord) {
+std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord)
+{
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom))
         text.remove_prefix(bom.size());
@@ -71,7 +72,8 @@ std::string readCsv(std::string_view text, const std::function<void(const CsvRec
     return {};
 }
 
-void appendCsvField(std::string& out, std::string_view field) {
+void appendCsvField(std::string& out, std::string_view field)
+{
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += field;
         return;
@@ -85,7 +87,8 @@ void appendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-void appendCsvRecord(std::string& out, const std::vector<std::string>& fields) {
+void appendCsvRecord(std::string& out, const std::vector<std::string>& fields)
+{
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += ',';

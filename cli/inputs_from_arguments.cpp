@@ -4,7 +4,8 @@
 
 namespace tovrane::cli {
 
-std::string applyAssignments(const std::vector<std::string>& assignments, DesignInputs& inputs) {
+std::string applyAssignments(const std::vector<std::string>& assignments, DesignInputs& inputs)
+{
     std::set<std::string, std::less<>> given;
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');

@@ -20,12 +20,14 @@ using namespace tovrane::cli;
 
 constexpr int kUsageError = 2;
 
-int fail(const std::string& message) {
+int fail(const std::string& message)
+{
     std::cerr << "tovrane-check: " << message << '\n';
     return kUsageError;
 }
 
-bool readAll(const std::string& path, std::string& text) {
+bool readAll(const std::string& path, std::string& text)
+{
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
         return true;
@@ -39,7 +41,8 @@ bool readAll(const std::string& path, std::string& text) {
     return true;
 }
 
-int checkOne(CheckKind kind, const std::vector<std::string>& assignments, bool json) {
+int checkOne(CheckKind kind, const std::vector<std::string>& assignments, bool json)
+{
     DesignInputs inputs = openingInputs();
     if (const std::string error = applyAssignments(assignments, inputs); !error.empty())
         return fail(error);
@@ -48,7 +51,8 @@ int checkOne(CheckKind kind, const std::vector<std::string>& assignments, bool j
     return 0;
 }
 
-int checkBatch(const std::string& path) {
+int checkBatch(const std::string& path)
+{
     std::string text;
     if (!readAll(path, text))
         return fail("cannot read \"" + path + "\"");
@@ -59,7 +63,8 @@ int checkBatch(const std::string& path) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     CLI::App app{"Checks the stirrups of reinforced-concrete beams against the shear force.\n"
                  "Fields: vv fyv c b h a hf hff n d s asb sb aa; a field not given takes the\n"
                  "window's opening text (vv empty, fyv 210, c 20, b 240, h 350, a 35, hf 0,\n"

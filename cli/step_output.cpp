@@ -4,7 +4,8 @@
 
 namespace tovrane::cli {
 
-std::string stepsAsText(const ShearCheckResult& result) {
+std::string stepsAsText(const ShearCheckResult& result)
+{
     std::string text;
     for (const CheckStep& step : result.steps) {
         text += step.kind == CheckStep::Kind::Warning ? "warning" : resultBoxName(step.target);
@@ -15,7 +16,8 @@ std::string stepsAsText(const ShearCheckResult& result) {
     return text;
 }
 
-std::string stepsAsJson(CheckKind kind, const ShearCheckResult& result) {
+std::string stepsAsJson(CheckKind kind, const ShearCheckResult& result)
+{
     nlohmann::ordered_json steps = nlohmann::ordered_json::array();
     for (const CheckStep& step : result.steps) {
         if (step.kind == CheckStep::Kind::Warning)

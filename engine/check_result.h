@@ -9,7 +9,8 @@ namespace tovrane {
 // The three result boxes a check may write.
 enum class ResultBox { vu, psv, psvmin };
 
-constexpr std::string_view resultBoxName(ResultBox box) {
+constexpr std::string_view resultBoxName(ResultBox box)
+{
     switch (box) {
     case ResultBox::vu:
         return "vu";
@@ -30,10 +31,12 @@ struct CheckStep {
     ResultBox target = ResultBox::vu; // SetResult only
     std::string text;                 // UTF-8
 
-    static CheckStep warning(std::string text) {
+    static CheckStep warning(std::string text)
+    {
         return {Kind::Warning, ResultBox::vu, std::move(text)};
     }
-    static CheckStep setResult(ResultBox target, std::string text) {
+    static CheckStep setResult(ResultBox target, std::string text)
+    {
         return {Kind::SetResult, target, std::move(text)};
     }
 
@@ -47,7 +50,8 @@ struct ShearCheckResult {
     std::vector<CheckStep> steps;
 
     void warn(std::string_view text) { steps.push_back(CheckStep::warning(std::string(text))); }
-    void set(ResultBox box, std::string text) {
+    void set(ResultBox box, std::string text)
+    {
         steps.push_back(CheckStep::setResult(box, std::move(text)));
     }
 

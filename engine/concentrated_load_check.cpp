@@ -4,7 +4,8 @@
 
 namespace tovrane {
 
-double shearSpanRatio(double aa, double h0) {
+double shearSpanRatio(double aa, double h0)
+{
     const double lambda0 = aa / h0;
     if (lambda0 < 1.4)
         return 1.4;
@@ -13,7 +14,8 @@ double shearSpanRatio(double aa, double h0) {
     return lambda0;
 }
 
-ShearCheckResult runConcentratedLoadCheck(const DesignInputs& inputs) {
+ShearCheckResult runConcentratedLoadCheck(const DesignInputs& inputs)
+{
     auto started = startCheck(inputs, {&DesignInputs::hf, &DesignInputs::hff});
     if (auto* ended = std::get_if<ShearCheckResult>(&started))
         return std::move(*ended);

@@ -6,7 +6,8 @@
 
 namespace tovrane {
 
-std::optional<double> lookupFc(std::string_view gradeText) {
+std::optional<double> lookupFc(std::string_view gradeText)
+{
     const std::optional<double> grade = toNumber(gradeText);
     if (!grade)
         return std::nullopt;

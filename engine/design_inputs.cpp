@@ -4,14 +4,16 @@
 
 namespace tovrane {
 
-std::optional<InputField> findInputField(std::string_view name) {
+std::optional<InputField> findInputField(std::string_view name)
+{
     const auto it = std::ranges::find(kInputFields, name, &InputField::name);
     if (it == kInputFields.end())
         return std::nullopt;
     return *it;
 }
 
-DesignInputs openingInputs() {
+DesignInputs openingInputs()
+{
     return DesignInputs{.vv = "",
                         .fyv = "210",
                         .c = "20",

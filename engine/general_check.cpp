@@ -4,13 +4,15 @@
 
 namespace tovrane {
 
-double webHeight(double h, double hf, double hff, double h0) {
+double webHeight(double h, double hf, double hff, double h0)
+{
     if (hf == 0)
         return h0 - hff;
     return h - hff - hf;
 }
 
-ShearCheckResult runGeneralCheck(const DesignInputs& inputs) {
+ShearCheckResult runGeneralCheck(const DesignInputs& inputs)
+{
     auto started = startCheck(inputs, {&DesignInputs::aa});
     if (auto* ended = std::get_if<ShearCheckResult>(&started))
         return std::move(*ended);

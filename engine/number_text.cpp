@@ -3,21 +3,23 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
 namespace tovrane {
 namespace {
 
-bool isBlank(char ch) {
+bool isBlank(char ch)
+{
     return ch == ' ' || ch == '\t';
 }
-bool isDigit(char ch) {
+bool isDigit(char ch)
+{
     return ch >= '0' && ch <= '9';
 }
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view trimBlanks(std::string_view text)
+{
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
@@ -27,7 +29,8 @@ std::string_view trimBlanks(std::string_view text) {
 
 // True when the whole text is [sign] digits [. digits] [e [sign] digits],
 // with at least one digit in the mantissa.
-bool isPlainDecimal(std::string_view text) {
+bool isPlainDecimal(std::string_view text)
+{
     std::size_t i = 0;
     const auto skipDigits = [&] {
         const std::size_t start = i;
@@ -55,7 +58,8 @@ bool isPlainDecimal(std::string_view text) {
 }
 
 // Adds one to a string of decimal digits.
-void incrementDigits(std::string& digits) {
+void incrementDigits(std::string& digits)
+{
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
             ++*it;
@@ -68,7 +72,8 @@ void incrementDigits(std::string& digits) {
 
 } // namespace
 
-std::optional<double> toNumber(std::string_view text) {
+std::optional<double> toNumber(std::string_view text)
+{
     text = trimBlanks(text);
     if (!isPlainDecimal(text))
         return std::nullopt;
@@ -82,30 +87,30 @@ std::optional<double> toNumber(std::string_view text) {
     return value;
 }
 
-std::string formatFixed(double value, int decimals) {
+std::string formatFixed(double value, int decimals)
+{
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
     // 15 significant digits: d.dddddddddddddde±x
     char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     std::string mantissa{scientific[0]};
     mantissa.append(scientific + 2, 14);
     const int exponent = std::atoi(scientific + 17);
 
     // |value| = mantissa × 10^(exponent − 14); scaled = |value| × 10^decimals.
     const int shift = exponent - 14 + decimals;
-    std::string scaled;
+    std::string scaled = "0";
     if (shift >= 0) {
         scaled = mantissa + std::string(static_cast<std::size_t>(shift), '0');
     } else if (-shift <= 15) {
         const auto kept = static_cast<std::size_t>(15 + shift);
-        scaled = mantissa.substr(0, kept);
-        if (scaled.empty())
-            scaled = "0";
+        if (kept > 0)
+            scaled = mantissa.substr(0, kept);
         if (mantissa[kept] >= '5')
             incrementDigits(scaled);
-    } else {
-        scaled = "0";
     }
 
     const auto fraction = static_cast<std::size_t>(decimals);
@@ -113,7 +118,9 @@ std::string formatFixed(double value, int decimals) {
         scaled.insert(0, fraction + 1 - scaled.size(), '0');
     const bool isZero = scaled.find_first_not_of('0') == std::string::npos;
 
-    std::string text = (value < 0 && !isZero) ? "-" : "";
+    std::string text;
+    if (value < 0 && !isZero)
+        text += '-';
     text.append(scaled, 0, scaled.size() - fraction);
     if (fraction > 0) {
         text += '.';

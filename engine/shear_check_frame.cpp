@@ -9,29 +9,34 @@
 namespace tovrane {
 namespace {
 
-bool allFinite(std::initializer_list<double> values) {
+bool allFinite(std::initializer_list<double> values)
+{
     return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
 }
 
 } // namespace
 
-ShearCheckResult singleWarning(std::string_view text) {
+ShearCheckResult singleWarning(std::string_view text)
+{
     ShearCheckResult result;
     result.warn(text);
     return result;
 }
 
-std::string notANumberWarning(std::string_view field, std::string_view text) {
+std::string notANumberWarning(std::string_view field, std::string_view text)
+{
     return "Dear！" + std::string(field) + " 的输入“" + std::string(text) +
            "”不是有效数字，请您检查！";
 }
 
-std::string zeroDivisorWarning(std::string_view field) {
+std::string zeroDivisorWarning(std::string_view field)
+{
     return "Dear！" + std::string(field) + " 不能为 0，无法计算，请您检查！";
 }
 
 std::variant<CheckStart, ShearCheckResult> startCheck(const DesignInputs& inputs,
-                                                      UnreadFields unread) {
+                                                      UnreadFields unread)
+{
     // The grade is read before the force is tested, as the frame orders it.
     if (!toNumber(inputs.c))
         return singleWarning(notANumberWarning("c", inputs.c));
@@ -62,7 +67,8 @@ std::variant<CheckStart, ShearCheckResult> startCheck(const DesignInputs& inputs
     return start;
 }
 
-ShearCheckResult finishCheck(const CheckStart& start, double hw, double kd, double Vu) {
+ShearCheckResult finishCheck(const CheckStart& start, double hw, double kd, double Vu)
+{
     const InputNumbers& x = start.x;
     const ShearQuantities& q = start.q;
     if (!allFinite({q.V, q.h0, q.fcbh0, q.Tsv, q.Tsb, hw, hw / x.b, kd, Vu, stirrupRatioPercent(x),

@@ -7,7 +7,8 @@
 
 namespace tovrane {
 
-ShearQuantities computeShearQuantities(const InputNumbers& x, double fc) {
+ShearQuantities computeShearQuantities(const InputNumbers& x, double fc)
+{
     ShearQuantities q;
     q.fc = fc;
     q.V = 1000 * x.vv;
@@ -18,7 +19,8 @@ ShearQuantities computeShearQuantities(const InputNumbers& x, double fc) {
     return q;
 }
 
-std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double hw, double b) {
+std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double hw, double b)
+{
     const double r = hw / b;
     if (r <= 4) {
         if (V > 0.25 * fcbh0)
@@ -34,15 +36,18 @@ std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double 
     return std::nullopt;
 }
 
-double stirrupRatioPercent(const InputNumbers& x) {
+double stirrupRatioPercent(const InputNumbers& x)
+{
     return (100 * x.n * kStirrupPi * x.d * x.d) / (4 * x.b * x.s);
 }
 
-double minimumStirrupRatioPercent(double fc, double fyv) {
+double minimumStirrupRatioPercent(double fc, double fyv)
+{
     return (100 * 0.02) * fc / fyv;
 }
 
-void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result) {
+void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result)
+{
     const std::string vuText = formatFixed(Vu, 2);
     result.set(ResultBox::vu, vuText);
     if (toNumber(vuText).value() < x.vv)

@@ -6,11 +6,13 @@
 
 namespace tovrane {
 
-bool startDetached(const QString& program, const QStringList& arguments) {
+bool startDetached(const QString& program, const QStringList& arguments)
+{
     return QProcess::startDetached(program, arguments);
 }
 
-ReportError openReportInEditor(const QString& path, const ProgramStarter& start) {
+ReportError openReportInEditor(const QString& path, const ProgramStarter& start)
+{
     const QString shownPath = QDir::toNativeSeparators(path);
 #ifdef Q_OS_WIN
     // Notepad offers to create a missing file itself.

@@ -5,7 +5,8 @@
 
 namespace tovrane {
 
-std::variant<QByteArray, UnrepresentableCharacter> toGbk(const QString& text) {
+std::variant<QByteArray, UnrepresentableCharacter> toGbk(const QString& text)
+{
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     Q_ASSERT(encoder.isValid()); // Qt's ICU converters provide GBK
     QByteArray bytes = encoder.encode(text);

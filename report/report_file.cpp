@@ -14,11 +14,13 @@ namespace {
 const QString kFileName = QStringLiteral("Tovrane书.txt");
 constexpr char kLineEnd[] = "\r\n";
 
-QString shown(const QString& path) {
+QString shown(const QString& path)
+{
     return QDir::toNativeSeparators(path);
 }
 
-ReportError folderMissing(const QString& path) {
+ReportError folderMissing(const QString& path)
+{
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())
         return std::nullopt;
@@ -26,12 +28,14 @@ ReportError folderMissing(const QString& path) {
         .arg(shown(folder), shown(path));
 }
 
-QString writeFailed(const QString& path, const QString& reason) {
+QString writeFailed(const QString& path, const QString& reason)
+{
     return QStringLiteral("Dear！无法写入计算书“%1”（%2），请您检查！").arg(shown(path), reason);
 }
 
 // Why a write stopped short: the system's reason, or how far it got.
-QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted) {
+QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted)
+{
     if (written < 0 || file.error() != QFileDevice::NoError)
         return file.errorString();
     return QStringLiteral("只写入了 %1 / %2 字节，磁盘可能已满").arg(written).arg(wanted);
@@ -39,7 +43,8 @@ QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted)
 
 // The lines in code page 936, each followed by CR LF, or the message that
 // names a character GBK cannot hold.
-std::variant<QByteArray, QString> encodeLines(const QStringList& lines) {
+std::variant<QByteArray, QString> encodeLines(const QStringList& lines)
+{
     QByteArray bytes;
     for (const QString& line : lines) {
         auto encoded = toGbk(line);
@@ -60,7 +65,8 @@ std::variant<QByteArray, QString> encodeLines(const QStringList& lines) {
 
 } // namespace
 
-QString ReportFile::defaultPath() {
+QString ReportFile::defaultPath()
+{
 #ifdef Q_OS_WIN
     return QStringLiteral("c:\\My Documents\\") + kFileName;
 #else
@@ -68,7 +74,8 @@ QString ReportFile::defaultPath() {
 #endif
 }
 
-QStringList ReportFile::titleBlock() {
+QStringList ReportFile::titleBlock()
+{
     return {
         QStringLiteral("     Tovrane书"),
         QStringLiteral("       ---[( Kelmiro)设计]"),
@@ -78,7 +85,8 @@ QStringList ReportFile::titleBlock() {
     };
 }
 
-QString ReportFile::dataLine(const ReportRow& row) {
+QString ReportFile::dataLine(const ReportRow& row)
+{
     QString line;
     for (const QString* text :
          {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu, &row.psv, &row.psvmin}) {
@@ -88,7 +96,8 @@ QString ReportFile::dataLine(const ReportRow& row) {
     return line;
 }
 
-ReportError createReport(const QString& path) {
+ReportError createReport(const QString& path)
+{
     if (auto missing = folderMissing(path))
         return missing;
     const QByteArray bytes = std::get<QByteArray>(encodeLines(ReportFile::titleBlock()));
@@ -107,7 +116,8 @@ ReportError createReport(const QString& path) {
     return std::nullopt;
 }
 
-ReportError appendReportRow(const QString& path, const ReportRow& row) {
+ReportError appendReportRow(const QString& path, const ReportRow& row)
+{
     if (auto missing = folderMissing(path))
         return missing;
     const auto bytes = encodeLines({ReportFile::dataLine(row)});

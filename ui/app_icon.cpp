@@ -6,7 +6,8 @@
 
 namespace tovrane::ui {
 
-QIcon appIcon() {
+QIcon appIcon()
+{
     QPixmap pixmap(32, 32);
     pixmap.fill(QColor(0x00, 0x00, 0x80));
     QPainter painter(&pixmap);

@@ -7,7 +7,8 @@
 
 namespace tovrane::ui {
 
-void installChineseFontSubstitutes() {
+void installChineseFontSubstitutes()
+{
     static std::once_flag once;
     std::call_once(once, [] {
         QFont::insertSubstitutions(QStringLiteral("宋体"),

@@ -6,7 +6,8 @@
 
 namespace tovrane::ui {
 
-QString timeOfDayFormat(const QLocale& locale) {
+QString timeOfDayFormat(const QLocale& locale)
+{
     // Drop every unquoted "t" (the zone) and the blanks it leaves behind.
     const QString longFormat = locale.timeFormat(QLocale::LongFormat);
     QString format;
@@ -25,14 +26,16 @@ Clock::Clock(QLabel* label, QObject* parent)
     : QObject(parent)
     , label_(label)
     , timer_(new QTimer(this))
-    , format_(timeOfDayFormat(QLocale::system())) {
+    , format_(timeOfDayFormat(QLocale::system()))
+{
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kIntervalMs);
     connect(timer_, &QTimer::timeout, this, &Clock::tick);
     timer_->start();
 }
 
-void Clock::tick() {
+void Clock::tick()
+{
     label_->setText(QLocale::system().toString(QTime::currentTime(), format_));
 }
 

@@ -6,11 +6,13 @@
 
 namespace tovrane::ui {
 
-void MainWindow::runCheck(Check check) {
+void MainWindow::runCheck(Check check)
+{
     applyCheckResult(check(designInputs()));
 }
 
-void MainWindow::applyCheckResult(const ShearCheckResult& result) {
+void MainWindow::applyCheckResult(const ShearCheckResult& result)
+{
     for (const CheckStep& step : result.steps) {
         const QString text = QString::fromStdString(step.text);
         if (step.kind == CheckStep::Kind::Warning)
@@ -20,25 +22,30 @@ void MainWindow::applyCheckResult(const ShearCheckResult& result) {
     }
 }
 
-void MainWindow::clearResults() {
+void MainWindow::clearResults()
+{
     results_.vu->clear();
     results_.psv->clear();
     results_.psvmin->clear();
 }
 
-void MainWindow::createReportFile() {
+void MainWindow::createReportFile()
+{
     showFailure(createReport(reportPath_));
 }
 
-void MainWindow::saveCalculation() {
+void MainWindow::saveCalculation()
+{
     showFailure(appendReportRow(reportPath_, reportRow()));
 }
 
-void MainWindow::openReport() {
+void MainWindow::openReport()
+{
     showFailure(openReportInEditor(reportPath_, startProgram_));
 }
 
-void MainWindow::showFailure(const ReportError& error) {
+void MainWindow::showFailure(const ReportError& error)
+{
     if (error)
         showWarning_(*error);
 }

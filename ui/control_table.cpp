@@ -127,16 +127,20 @@ constexpr std::array kTabOrder{
 
 } // namespace
 
-std::span<const ControlDescription> controls() {
+std::span<const ControlDescription> controls()
+{
     return kControls;
 }
-std::span<const ListDescription> lists() {
+std::span<const ListDescription> lists()
+{
     return kLists;
 }
-std::span<const LineDescription> lines() {
+std::span<const LineDescription> lines()
+{
     return kLines;
 }
-std::span<const char* const> tabOrder() {
+std::span<const char* const> tabOrder()
+{
     return kTabOrder;
 }
 

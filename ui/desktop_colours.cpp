@@ -8,23 +8,28 @@ namespace tovrane::ui {
 
 #ifdef Q_OS_WIN
 namespace {
-QColor systemColour(int index) {
+QColor systemColour(int index)
+{
     const COLORREF c = GetSysColor(index);
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 } // namespace
 
-QColor activeBorderColour() {
+QColor activeBorderColour()
+{
     return systemColour(COLOR_ACTIVEBORDER);
 }
-QColor threeDLightColour() {
+QColor threeDLightColour()
+{
     return systemColour(COLOR_3DLIGHT);
 }
 #else
-QColor activeBorderColour() {
+QColor activeBorderColour()
+{
     return QColor(0xD4, 0xD0, 0xC8);
 }
-QColor threeDLightColour() {
+QColor threeDLightColour()
+{
     return QColor(0xF1, 0xEF, 0xE2);
 }
 #endif

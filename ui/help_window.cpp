@@ -8,7 +8,8 @@
 
 namespace tovrane::ui {
 
-void showHelp(QWidget* parent) {
+void showHelp(QWidget* parent)
+{
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("helpWindow"));
     dialog.setWindowTitle(QStringLiteral("Tovrane 帮助"));

@@ -20,12 +20,14 @@ namespace tovrane::ui {
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
     , showWarning_([this](const QString& text) { showWarningBox(this, text); })
-    , reportPath_(ReportFile::defaultPath()) {
+    , reportPath_(ReportFile::defaultPath())
+{
     createControls();
     createConnections();
 }
 
-void MainWindow::createControls() {
+void MainWindow::createControls()
+{
     installChineseFontSubstitutes();
     setObjectName(QString::fromUtf8(kWindowName));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
@@ -48,7 +50,8 @@ void MainWindow::createControls() {
     inputControls_.front()->setFocus(); // vv
 }
 
-void MainWindow::createConnections() {
+void MainWindow::createConnections()
+{
     const auto onClick = [this](const char* name, auto command) {
         connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
                 command);
@@ -61,27 +64,31 @@ void MainWindow::createConnections() {
     onClick("Command13", &MainWindow::openReport);
 }
 
-QString MainWindow::controlText(const char* name) const {
+QString MainWindow::controlText(const char* name) const
+{
     const auto* widget = findChild<const QWidget*>(QString::fromUtf8(name));
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->currentText();
     return qobject_cast<const QLineEdit*>(widget)->text();
 }
 
-DesignInputs MainWindow::designInputs() const {
+DesignInputs MainWindow::designInputs() const
+{
     DesignInputs inputs;
     for (const InputField& field : kInputFields)
         inputs.*field.text = controlText(field.name.data()).toStdString();
     return inputs;
 }
 
-ReportRow MainWindow::reportRow() const {
+ReportRow MainWindow::reportRow() const
+{
     return {controlText("vv"),   controlText("fyv"),   controlText("c"),
             controlText("b"),    controlText("h"),     controlText("a"),
             results_.vu->text(), results_.psv->text(), results_.psvmin->text()};
 }
 
-QLineEdit* MainWindow::resultBox(ResultBox box) const {
+QLineEdit* MainWindow::resultBox(ResultBox box) const
+{
     switch (box) {
     case ResultBox::vu:
         return results_.vu;

@@ -7,7 +7,8 @@
 
 namespace tovrane::ui {
 
-void showWarningBox(QWidget* parent, const QString& text) {
+void showWarningBox(QWidget* parent, const QString& text)
+{
     QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     const auto* help = new QShortcut(QKeySequence::HelpContents, &box);

@@ -14,11 +14,13 @@
 namespace tovrane::ui {
 namespace {
 
-QString text(const char* utf8) {
+QString text(const char* utf8)
+{
     return QString::fromUtf8(utf8);
 }
 
-QFont fontFor(const FontDescription& description) {
+QFont fontFor(const FontDescription& description)
+{
     QFont font(text(description.face));
     font.setPointSizeF(description.points);
     font.setItalic(description.italic);
@@ -26,13 +28,15 @@ QFont fontFor(const FontDescription& description) {
     return font;
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour) {
+void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(role, QColor::fromRgb(colour));
     widget->setPalette(palette);
 }
 
-QComboBox* createComboBox(const ControlDescription& c, QWidget* parent) {
+QComboBox* createComboBox(const ControlDescription& c, QWidget* parent)
+{
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert); // typing adds no entry
@@ -48,7 +52,8 @@ QComboBox* createComboBox(const ControlDescription& c, QWidget* parent) {
     return combo;
 }
 
-QWidget* createControl(const ControlDescription& c, QWidget* parent) {
+QWidget* createControl(const ControlDescription& c, QWidget* parent)
+{
     switch (c.kind) {
     case ControlKind::Frame: {
         auto* frame = new QGroupBox(text(c.text), parent);
@@ -83,17 +88,20 @@ QWidget* createControl(const ControlDescription& c, QWidget* parent) {
     return nullptr;
 }
 
-QRect pixelRect(int left, int top, int width, int height) {
+QRect pixelRect(int left, int top, int width, int height)
+{
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 } // namespace
 
-int toPixels(int twips) {
+int toPixels(int twips)
+{
     return qRound(static_cast<double>(twips) / kTwipsPerPixel);
 }
 
-void buildControls(QWidget* form) {
+void buildControls(QWidget* form)
+{
     QHash<QString, QWidget*> byName{{text(kWindowName), form}};
 
     for (const ControlDescription& c : controls()) {

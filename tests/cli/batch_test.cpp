@@ -15,7 +15,8 @@ struct Batch {
     std::string error;
 };
 
-Batch run(std::string_view csv) {
+Batch run(std::string_view csv)
+{
     std::ostringstream out;
     Batch batch;
     batch.error = runBatch(csv, out);
@@ -23,7 +24,8 @@ Batch run(std::string_view csv) {
     return batch;
 }
 
-TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder) {
+TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder)
+{
     const Batch batch = run("vv,check,aa\n"
                             "150,general,\n"
                             "150,concentrated,1000\n"
@@ -38,7 +40,8 @@ TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder) {
               "100,general,1000,119.42,0.2793,0.0952,\r\n");
 }
 
-TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow) {
+TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow)
+{
     const Batch batch = run("check,vv,c,b,d,s\n"
                             "general,150,22,240,8,150\n"
                             "general,150,20,12a,8,150\n"
@@ -53,7 +56,8 @@ TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow) {
               "Dear！不满足最小配筋率的要求，请调整！\r\n");
 }
 
-TEST(RunBatch, RepeatsQuotedInputAsValidCsv) {
+TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
+{
     const Batch batch = run("check,vv\r\ngeneral,\"1,5\"\r\n");
     EXPECT_EQ(batch.output,
               "check,vv,vu,psv,psvmin,warnings\r\n"
@@ -66,13 +70,15 @@ struct MalformedCase {
     const char* error;
 };
 
-void PrintTo(const MalformedCase& row, std::ostream* os) {
+void PrintTo(const MalformedCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class MalformedBatch : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MalformedBatch, StopsWithTheLineAndNoOutput) {
+TEST_P(MalformedBatch, StopsWithTheLineAndNoOutput)
+{
     const Batch batch = run(GetParam().csv);
     EXPECT_EQ(batch.error, GetParam().error);
     EXPECT_EQ(batch.output, "");

@@ -7,7 +7,8 @@
 namespace tovrane::cli {
 namespace {
 
-std::vector<CsvRecord> readAll(std::string_view text, std::string* error = nullptr) {
+std::vector<CsvRecord> readAll(std::string_view text, std::string* error = nullptr)
+{
     std::vector<CsvRecord> records;
     const std::string problem = readCsv(text, [&](const CsvRecord& r) { records.push_back(r); });
     if (error)
@@ -17,7 +18,8 @@ std::vector<CsvRecord> readAll(std::string_view text, std::string* error = nullp
     return records;
 }
 
-TEST(ReadCsv, ReadsQuotedFieldsAcrossLines) {
+TEST(ReadCsv, ReadsQuotedFieldsAcrossLines)
+{
     const auto records = readAll("\xEF\xBB\xBF"
                                  "a,b\r\n\"x,1\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n");
     ASSERT_EQ(records.size(), 3u);
@@ -27,14 +29,16 @@ TEST(ReadCsv, ReadsQuotedFieldsAcrossLines) {
     EXPECT_EQ(records[2].line, 3u);
 }
 
-TEST(ReadCsv, SkipsEmptyLinesAndReadsALastLineWithoutBreak) {
+TEST(ReadCsv, SkipsEmptyLinesAndReadsALastLineWithoutBreak)
+{
     const auto records = readAll("a\n\n\nb");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].fields, (std::vector<std::string>{"b"}));
     EXPECT_EQ(records[1].line, 4u);
 }
 
-TEST(ReadCsv, NamesTheLineOfASyntaxError) {
+TEST(ReadCsv, NamesTheLineOfASyntaxError)
+{
     std::string error;
     readAll("a,b\n1,\"open\n2,3\n", &error);
     EXPECT_EQ(error, "line 2: a quoted field is not closed");
@@ -44,7 +48,8 @@ TEST(ReadCsv, NamesTheLineOfASyntaxError) {
     EXPECT_EQ(error, "line 2: a closing quote must be followed by a comma or the line end");
 }
 
-TEST(AppendCsvRecord, QuotesOnlyWhereNeeded) {
+TEST(AppendCsvRecord, QuotesOnlyWhereNeeded)
+{
     std::string out;
     appendCsvRecord(out, {"plain", "a,b", "say \"hi\"", "two\nlines", ""});
     EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");

@@ -15,7 +15,8 @@ struct ProgramRun {
     int status = -1;
 };
 
-ProgramRun runProgram(const std::string& arguments, const std::string& standardInput = {}) {
+ProgramRun runProgram(const std::string& arguments, const std::string& standardInput = {})
+{
     const std::string inputFile = ::testing::TempDir() + "tovrane_check_stdin.csv";
     std::ofstream(inputFile, std::ios::binary) << standardInput;
     const std::string command =
@@ -32,7 +33,8 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
     return run;
 }
 
-TEST(TovraneCheck, PrintsTheWorkedExampleStepByStep) {
+TEST(TovraneCheck, PrintsTheWorkedExampleStepByStep)
+{
     const ProgramRun run = runProgram("general vv=150");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "vu 119.42\n"
@@ -41,13 +43,15 @@ TEST(TovraneCheck, PrintsTheWorkedExampleStepByStep) {
                           "psvmin 0.0952\n");
 }
 
-TEST(TovraneCheck, TakesFieldsForTheConcentratedCheck) {
+TEST(TovraneCheck, TakesFieldsForTheConcentratedCheck)
+{
     const ProgramRun run = runProgram("concentrated vv=80 aa=600");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "vu 99.83\npsv 0.2793\npsvmin 0.0952\n");
 }
 
-TEST(TovraneCheck, PrintsJson) {
+TEST(TovraneCheck, PrintsJson)
+{
     const ProgramRun run = runProgram("general --json vv=50");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "{\n"
@@ -61,7 +65,8 @@ TEST(TovraneCheck, PrintsJson) {
                           "}\n");
 }
 
-TEST(TovraneCheck, ChecksACsvBatchFromStandardInput) {
+TEST(TovraneCheck, ChecksACsvBatchFromStandardInput)
+{
     const ProgramRun run = runProgram("--csv -", "check,vv\ngeneral,100\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "check,vv,vu,psv,psvmin,warnings\r\n"
@@ -74,13 +79,15 @@ struct UsageCase {
     const char* message; // part of what is printed
 };
 
-void PrintTo(const UsageCase& row, std::ostream* os) {
+void PrintTo(const UsageCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class TovraneCheckUsage : public ::testing::TestWithParam<UsageCase> {};
 
-TEST_P(TovraneCheckUsage, ExitsWithStatus2AndSaysWhy) {
+TEST_P(TovraneCheckUsage, ExitsWithStatus2AndSaysWhy)
+{
     const ProgramRun run = runProgram(GetParam().arguments, "check,vv\ngeneral,1\nshear,2\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
@@ -98,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST(TovraneCheck, HelpAndVersionSucceed) {
+TEST(TovraneCheck, HelpAndVersionSucceed)
+{
     EXPECT_EQ(runProgram("--help").status, 0);
     const ProgramRun version = runProgram("--version");
     EXPECT_EQ(version.status, 0);

@@ -20,13 +20,15 @@ struct ConcentratedCase {
     std::vector<Step> expected;
 };
 
-void PrintTo(const ConcentratedCase& row, std::ostream* os) {
+void PrintTo(const ConcentratedCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class ConcentratedLoadCheck : public ::testing::TestWithParam<ConcentratedCase> {};
 
-TEST_P(ConcentratedLoadCheck, GivesTheStepsInOrder) {
+TEST_P(ConcentratedLoadCheck, GivesTheStepsInOrder)
+{
     const ConcentratedCase& c = GetParam();
     EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith(c.changes))), c.expected);
 }
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ConcentratedLoadCheck, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST(ShearSpanRatio, IsHeldBetween14And3) {
+TEST(ShearSpanRatio, IsHeldBetween14And3)
+{
     EXPECT_DOUBLE_EQ(shearSpanRatio(300, 315), 1.4);
     EXPECT_DOUBLE_EQ(shearSpanRatio(441, 315), 1.4);
     EXPECT_DOUBLE_EQ(shearSpanRatio(600, 315), 600.0 / 315);
@@ -78,7 +81,8 @@ TEST(ShearSpanRatio, IsHeldBetween14And3) {
     EXPECT_DOUBLE_EQ(shearSpanRatio(500, -10), 1.4); // a > h: λ0 < 0
 }
 
-TEST(ConcentratedLoadCheck, IgnoresTheFlanges) {
+TEST(ConcentratedLoadCheck, IgnoresTheFlanges)
+{
     const auto withFlanges = inputsWith({{"vv", "150"}, {"hf", "100"}, {"hff", "100"}});
     EXPECT_EQ(runConcentratedLoadCheck(withFlanges),
               runConcentratedLoadCheck(inputsWith({{"vv", "150"}})));
@@ -86,12 +90,14 @@ TEST(ConcentratedLoadCheck, IgnoresTheFlanges) {
               runConcentratedLoadCheck(inputsWith({{"vv", "150"}})));
 }
 
-TEST(ConcentratedLoadCheck, BendAngleHasNoEffectWithoutBentUpBars) {
+TEST(ConcentratedLoadCheck, BendAngleHasNoEffectWithoutBentUpBars)
+{
     EXPECT_EQ(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"sb", "75"}})),
               runConcentratedLoadCheck(inputsWith({{"vv", "150"}})));
 }
 
-TEST(ConcentratedLoadCheck, GivesLessCapacityThanTheGeneralCheck) {
+TEST(ConcentratedLoadCheck, GivesLessCapacityThanTheGeneralCheck)
+{
     const auto inputs = inputsWith({{"vv", "150"}});
     EXPECT_EQ(runConcentratedLoadCheck(inputs).steps.front().text, "89.02");
     EXPECT_EQ(runGeneralCheck(inputs).steps.front().text, "119.42");

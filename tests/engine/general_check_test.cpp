@@ -20,13 +20,15 @@ struct GeneralCase {
     std::vector<Step> expected;
 };
 
-void PrintTo(const GeneralCase& row, std::ostream* os) {
+void PrintTo(const GeneralCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class GeneralCheck : public ::testing::TestWithParam<GeneralCase> {};
 
-TEST_P(GeneralCheck, GivesTheStepsInOrder) {
+TEST_P(GeneralCheck, GivesTheStepsInOrder)
+{
     const GeneralCase& c = GetParam();
     EXPECT_EQ(steps(runGeneralCheck(inputsWith(c.changes))), c.expected);
 }
@@ -76,14 +78,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, GeneralCheck, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST(WebHeight, RestsOnTheTensionFlangeAlone) {
+TEST(WebHeight, RestsOnTheTensionFlangeAlone)
+{
     EXPECT_DOUBLE_EQ(webHeight(350, 0, 0, 315), 315);   // rectangle: h0
     EXPECT_DOUBLE_EQ(webHeight(500, 0, 100, 465), 365); // T, flange in compression: h0 − hf′
     EXPECT_DOUBLE_EQ(webHeight(1200, 100, 100, 1165), 1000); // I: h − hf′ − hf
     EXPECT_DOUBLE_EQ(webHeight(1000, 100, 0, 965), 900);     // tension flange only: h − hf
 }
 
-TEST(GeneralCheckDetailingLimit, IsInclusive) {
+TEST(GeneralCheckDetailingLimit, IsInclusive)
+{
     // 0.07 × fc b h0 = 52920 N with the opening inputs.
     EXPECT_EQ(steps(runGeneralCheck(inputsWith({{"vv", "52.92"}}))),
               (std::vector<Step>{{"warning", kDetailing}}));
@@ -91,7 +95,8 @@ TEST(GeneralCheckDetailingLimit, IsInclusive) {
               (Step{"vu", "119.42"}));
 }
 
-TEST(GeneralCheck, IgnoresTheLoadDistance) {
+TEST(GeneralCheck, IgnoresTheLoadDistance)
+{
     EXPECT_EQ(runGeneralCheck(inputsWith({{"vv", "150"}, {"aa", "not a number"}})),
               runGeneralCheck(inputsWith({{"vv", "150"}})));
 }

@@ -24,13 +24,15 @@ struct InvalidCase {
     std::string warning;
 };
 
-void PrintTo(const InvalidCase& row, std::ostream* os) {
+void PrintTo(const InvalidCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class InvalidInput : public ::testing::TestWithParam<std::tuple<Check, InvalidCase>> {};
 
-TEST_P(InvalidInput, GivesOneWarningAndNoResult) {
+TEST_P(InvalidInput, GivesOneWarningAndNoResult)
+{
     const auto& [check, c] = GetParam();
     EXPECT_EQ(steps(check(inputsWith(c.changes))), (std::vector<Step>{{"warning", c.warning}}));
 }
@@ -58,22 +60,26 @@ INSTANTIATE_TEST_SUITE_P(BothChecks, InvalidInput, ::testing::Combine(
     });
 // clang-format on
 
-TEST(InvalidInput, GeneralCheckReadsTheFlanges) {
+TEST(InvalidInput, GeneralCheckReadsTheFlanges)
+{
     EXPECT_EQ(steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"hff", "abc"}}))),
               (std::vector<Step>{{"warning", "Dear！hff 的输入“abc”不是有效数字，请您检查！"}}));
 }
 
-TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance) {
+TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance)
+{
     EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"aa", "1 m"}}))),
               (std::vector<Step>{{"warning", "Dear！aa 的输入“1 m”不是有效数字，请您检查！"}}));
 }
 
-TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth) {
+TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth)
+{
     EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"a", "350"}}))),
               (std::vector<Step>{{"warning", std::string(kZeroEffectiveDepthWarning)}}));
 }
 
-TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough) {
+TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough)
+{
     // a > h gives a negative h0; the formulas take it as it is.
     const auto result = steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"a", "400"}})));
     ASSERT_FALSE(result.empty());

@@ -17,13 +17,15 @@ struct ToNumberCase {
     std::optional<double> expected; // nullopt: not a number
 };
 
-void PrintTo(const ToNumberCase& row, std::ostream* os) {
+void PrintTo(const ToNumberCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class ToNumber : public ::testing::TestWithParam<ToNumberCase> {};
 
-TEST_P(ToNumber, ReadsPlainDecimalsOnly) {
+TEST_P(ToNumber, ReadsPlainDecimalsOnly)
+{
     EXPECT_EQ(toNumber(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
 }
 
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToNumber, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST(ToNumberLocale, IgnoresTheProcessLocale) {
+TEST(ToNumberLocale, IgnoresTheProcessLocale)
+{
     // A locale with "," as decimal point must not change how "7.5" reads.
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
@@ -72,13 +75,15 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& row, std::ostream* os) {
+void PrintTo(const FormatCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatFixed, RoundsTheWrittenDecimalHalfAwayFromZero) {
+TEST_P(FormatFixed, RoundsTheWrittenDecimalHalfAwayFromZero)
+{
     EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().expected);
 }
 

@@ -11,7 +11,8 @@
 namespace tovrane {
 namespace {
 
-TEST(LookupFc, MatchesTheGradeAsANumber) {
+TEST(LookupFc, MatchesTheGradeAsANumber)
+{
     EXPECT_EQ(lookupFc("20"), 10);
     EXPECT_EQ(lookupFc("20.0"), 10);
     EXPECT_EQ(lookupFc("20.00"), 10);
@@ -21,7 +22,8 @@ TEST(LookupFc, MatchesTheGradeAsANumber) {
     EXPECT_EQ(lookupFc("C20"), std::nullopt);
 }
 
-TEST(ComputeShearQuantities, WorkedExample) {
+TEST(ComputeShearQuantities, WorkedExample)
+{
     InputNumbers x{.vv = 150,
                    .fyv = 210,
                    .c = 20,
@@ -48,7 +50,8 @@ struct SectionCase {
     std::optional<std::string_view> warningAbove;
 };
 
-void PrintTo(const SectionCase& row, std::ostream* os) {
+void PrintTo(const SectionCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
@@ -56,7 +59,8 @@ class SectionSize : public ::testing::TestWithParam<SectionCase> {};
 
 // With b = 100 and fcbh0 = 1e6 N, V at the limit passes and V one newton
 // above it gets the warning of its hw/b range.
-TEST_P(SectionSize, WarnsOnlyAboveTheLimit) {
+TEST_P(SectionSize, WarnsOnlyAboveTheLimit)
+{
     const SectionCase& c = GetParam();
     const double hw = c.ratio * 100;
     EXPECT_EQ(checkSectionSize(c.limit, 1e6, hw, 100), std::nullopt);
@@ -75,13 +79,15 @@ INSTANTIATE_TEST_SUITE_P(ByRatio, SectionSize, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST(StirrupRatios, InPercent) {
+TEST(StirrupRatios, InPercent)
+{
     InputNumbers x{.fyv = 210, .b = 240, .n = 2, .d = 8, .s = 150};
     EXPECT_NEAR(stirrupRatioPercent(x), 0.279253, 1e-6);
     EXPECT_NEAR(minimumStirrupRatioPercent(10, 210), 0.0952381, 1e-7);
 }
 
-TEST(AddCapacityResults, EqualShownRatiosRaiseNoWarning) {
+TEST(AddCapacityResults, EqualShownRatiosRaiseNoWarning)
+{
     // ρsv = 0.2793 and 0.02 fc / fyv shown equal: fyv = 2 fc / 0.2793 %.
     InputNumbers x{.vv = 1, .fyv = 2 * 10 / 0.2793, .b = 240, .n = 2, .d = 8, .s = 150};
     ShearCheckResult result;
@@ -91,7 +97,8 @@ TEST(AddCapacityResults, EqualShownRatiosRaiseNoWarning) {
     EXPECT_EQ(result.steps[2].text, "0.2793");
 }
 
-TEST(AddCapacityResults, CapacityRoundedUpToTheForcePasses) {
+TEST(AddCapacityResults, CapacityRoundedUpToTheForcePasses)
+{
     InputNumbers x{.vv = 150, .fyv = 210, .b = 240, .n = 2, .d = 8, .s = 150};
     ShearCheckResult result;
     addCapacityResults(149.996, x, 10, result);

@@ -17,12 +17,14 @@ struct Step {
     std::string what;
     std::string text;
     bool operator==(const Step&) const = default;
-    friend std::ostream& operator<<(std::ostream& os, const Step& s) {
+    friend std::ostream& operator<<(std::ostream& os, const Step& s)
+    {
         return os << s.what << " \"" << s.text << "\"";
     }
 };
 
-inline std::vector<Step> steps(const ShearCheckResult& result) {
+inline std::vector<Step> steps(const ShearCheckResult& result)
+{
     std::vector<Step> out;
     for (const CheckStep& step : result.steps) {
         const bool isWarning = step.kind == CheckStep::Kind::Warning;
@@ -32,7 +34,8 @@ inline std::vector<Step> steps(const ShearCheckResult& result) {
 }
 
 // The window's opening inputs with some texts changed.
-inline DesignInputs inputsWith(const std::vector<std::pair<std::string, std::string>>& changes) {
+inline DesignInputs inputsWith(const std::vector<std::pair<std::string, std::string>>& changes)
+{
     DesignInputs inputs = openingInputs();
     for (const auto& [name, text] : changes)
         inputs.*findInputField(name)->text = text;

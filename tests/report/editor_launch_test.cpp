@@ -24,7 +24,8 @@ protected:
     QString path = folder.filePath(QStringLiteral("Tovrane书 report.txt"));
     std::vector<StartedProgram> started;
 
-    ProgramStarter recorder(bool succeeds) {
+    ProgramStarter recorder(bool succeeds)
+    {
         return [this, succeeds](const QString& program, const QStringList& arguments) {
             started.push_back({program, arguments});
             return succeeds;
@@ -33,7 +34,8 @@ protected:
 };
 
 #ifndef Q_OS_WIN
-TEST_F(EditorLaunchTest, OpensTheReportWithTheDesktopOpener) {
+TEST_F(EditorLaunchTest, OpensTheReportWithTheDesktopOpener)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     EXPECT_EQ(openReportInEditor(path, recorder(true)), std::nullopt);
     ASSERT_EQ(started.size(), 1u);
@@ -41,21 +43,24 @@ TEST_F(EditorLaunchTest, OpensTheReportWithTheDesktopOpener) {
     EXPECT_EQ(started[0].arguments, QStringList{path}); // one argument, space and all
 }
 
-TEST_F(EditorLaunchTest, MissingReportIsSaidAndNothingStarted) {
+TEST_F(EditorLaunchTest, MissingReportIsSaidAndNothingStarted)
+{
     EXPECT_EQ(
         openReportInEditor(path, recorder(true)),
         QStringLiteral("Dear！计算书“%1”还不存在，请您先按“建立文本文件”或“保存数据”！").arg(path));
     EXPECT_TRUE(started.empty());
 }
 
-TEST_F(EditorLaunchTest, EditorThatCannotStartIsReported) {
+TEST_F(EditorLaunchTest, EditorThatCannotStartIsReported)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     EXPECT_EQ(
         openReportInEditor(path, recorder(false)),
         QStringLiteral("Dear！无法启动文本编辑器“xdg-open”打开计算书“%1”，请您检查！").arg(path));
 }
 
-TEST(StartDetached, FailsForAMissingProgram) {
+TEST(StartDetached, FailsForAMissingProgram)
+{
     EXPECT_FALSE(startDetached(QStringLiteral("/nonexistent/editor"), {}));
 }
 #endif

@@ -36,31 +36,36 @@ protected:
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Tovrane书.txt"));
 
-    QByteArray contents() const {
+    QByteArray contents() const
+    {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    void writeRaw(const QByteArray& bytes) const {
+    void writeRaw(const QByteArray& bytes) const
+    {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 };
 
-TEST_F(ReportFileTest, CreateWritesTheTitleBlock) {
+TEST_F(ReportFileTest, CreateWritesTheTitleBlock)
+{
     EXPECT_EQ(createReport(path), std::nullopt);
     EXPECT_EQ(contents(), kTitleBlock);
     EXPECT_EQ(ReportFile::titleBlock().at(4).size(), 51);
 }
 
-TEST_F(ReportFileTest, CreateTwiceDropsTheSavedRows) {
+TEST_F(ReportFileTest, CreateTwiceDropsTheSavedRows)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     ASSERT_EQ(appendReportRow(path, kWorkedRow), std::nullopt);
     ASSERT_EQ(createReport(path), std::nullopt);
     EXPECT_EQ(contents(), kTitleBlock);
 }
 
-TEST_F(ReportFileTest, DataLinesHaveTwoSpacesBeforeEachText) {
+TEST_F(ReportFileTest, DataLinesHaveTwoSpacesBeforeEachText)
+{
     EXPECT_EQ(ReportFile::dataLine(kOpeningRow), "  150  210  20  240  350  35      ");
     EXPECT_EQ(ReportFile::dataLine(kOpeningRow).size(), 34);
     EXPECT_EQ(ReportFile::dataLine(kWorkedRow),
@@ -69,7 +74,8 @@ TEST_F(ReportFileTest, DataLinesHaveTwoSpacesBeforeEachText) {
     EXPECT_EQ(ReportFile::dataLine(ReportRow{}), QString(18, u' '));
 }
 
-TEST_F(ReportFileTest, CreateAndThreeAppendsGiveEightLines) {
+TEST_F(ReportFileTest, CreateAndThreeAppendsGiveEightLines)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     for (const ReportRow& row : {kOpeningRow, kWorkedRow, ReportRow{}})
         ASSERT_EQ(appendReportRow(path, row), std::nullopt);
@@ -80,12 +86,14 @@ TEST_F(ReportFileTest, CreateAndThreeAppendsGiveEightLines) {
     EXPECT_EQ(contents().count("\r\n"), 8);
 }
 
-TEST_F(ReportFileTest, AppendWithoutCreateMakesAFileOfThatLineOnly) {
+TEST_F(ReportFileTest, AppendWithoutCreateMakesAFileOfThatLineOnly)
+{
     ASSERT_EQ(appendReportRow(path, kWorkedRow), std::nullopt);
     EXPECT_EQ(contents(), "  150  210  20  240  350  35  119.42  0.2793  0.0952\r\n");
 }
 
-TEST_F(ReportFileTest, ChineseTextIsWrittenAsTwoGbkBytes) {
+TEST_F(ReportFileTest, ChineseTextIsWrittenAsTwoGbkBytes)
+{
     ReportRow row = kOpeningRow;
     row.c = QStringLiteral("二十");
     ASSERT_EQ(appendReportRow(path, row), std::nullopt);
@@ -93,13 +101,15 @@ TEST_F(ReportFileTest, ChineseTextIsWrittenAsTwoGbkBytes) {
                               "  240  350  35      \r\n");
 }
 
-TEST_F(ReportFileTest, AppendContinuesALastLineWithoutBreak) {
+TEST_F(ReportFileTest, AppendContinuesALastLineWithoutBreak)
+{
     writeRaw("edited by hand");
     ASSERT_EQ(appendReportRow(path, ReportRow{}), std::nullopt);
     EXPECT_EQ(contents(), "edited by hand" + QByteArray(18, ' ') + "\r\n");
 }
 
-TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten) {
+TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     ReportRow row = kWorkedRow;
     row.b = QStringLiteral("240😀");
@@ -109,7 +119,8 @@ TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten) {
     EXPECT_EQ(contents(), kTitleBlock);
 }
 
-TEST_F(ReportFileTest, MissingFolderIsSaid) {
+TEST_F(ReportFileTest, MissingFolderIsSaid)
+{
     const QString inMissing = folder.filePath(QStringLiteral("no such folder/Tovrane书.txt"));
     const QString expected =
         QStringLiteral("Dear！文件夹“%1”不存在，无法写入计算书“%2”，请您先建立该文件夹！")
@@ -120,7 +131,8 @@ TEST_F(ReportFileTest, MissingFolderIsSaid) {
     EXPECT_FALSE(QFileInfo::exists(inMissing));
 }
 
-TEST_F(ReportFileTest, PathNamingAFolderFails) {
+TEST_F(ReportFileTest, PathNamingAFolderFails)
+{
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Tovrane书.txt")));
     for (const ReportError& error : {createReport(path), appendReportRow(path, kWorkedRow)}) {
         ASSERT_TRUE(error.has_value());
@@ -130,7 +142,8 @@ TEST_F(ReportFileTest, PathNamingAFolderFails) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-TEST(ReportFileDisk, FullDiskIsReported) {
+TEST(ReportFileDisk, FullDiskIsReported)
+{
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "this system has no /dev/full";
     const ReportError error = appendReportRow(QStringLiteral("/dev/full"), kWorkedRow);
@@ -139,7 +152,8 @@ TEST(ReportFileDisk, FullDiskIsReported) {
         << error->toStdString();
 }
 
-TEST_F(ReportFileTest, ReadOnlyFileIsReportedAndKept) {
+TEST_F(ReportFileTest, ReadOnlyFileIsReportedAndKept)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
     if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
@@ -151,14 +165,16 @@ TEST_F(ReportFileTest, ReadOnlyFileIsReportedAndKept) {
 // Holds the size any file of this process may grow to, as a full disk would.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN); // fail with EFBIG, not a signal
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         ::setrlimit(RLIMIT_FSIZE, &saved_);
         std::signal(SIGXFSZ, previousHandler_);
     }
@@ -170,7 +186,8 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(ReportFileTest, FailedCreateKeepsTheOldReport) {
+TEST_F(ReportFileTest, FailedCreateKeepsTheOldReport)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     ASSERT_EQ(appendReportRow(path, kWorkedRow), std::nullopt);
     const QByteArray before = contents();
@@ -187,7 +204,8 @@ TEST_F(ReportFileTest, FailedCreateKeepsTheOldReport) {
               QStringList{QStringLiteral("Tovrane书.txt")});
 }
 
-TEST_F(ReportFileTest, FailedAppendLeavesNoPartLine) {
+TEST_F(ReportFileTest, FailedAppendLeavesNoPartLine)
+{
     ASSERT_EQ(createReport(path), std::nullopt);
     ReportError error;
     {
@@ -198,7 +216,8 @@ TEST_F(ReportFileTest, FailedAppendLeavesNoPartLine) {
     EXPECT_EQ(contents(), kTitleBlock);
 }
 
-TEST(ReportFileDefaultPath, LiesInTheDocumentsFolder) {
+TEST(ReportFileDefaultPath, LiesInTheDocumentsFolder)
+{
 #ifdef Q_OS_WIN
     EXPECT_EQ(ReportFile::defaultPath(), QStringLiteral("c:\\My Documents\\Tovrane书.txt"));
 #else

@@ -7,10 +7,12 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
+inline void PrintTo(const QString& text, std::ostream* os)
+{
     *os << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(const QStringList& texts, std::ostream* os) {
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
     *os << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
 }

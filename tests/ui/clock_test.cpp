@@ -11,7 +11,8 @@
 namespace tovrane::ui::test {
 namespace {
 
-TEST(TimeOfDayFormat, KeepsHoursMinutesSecondsAndDropsTheZone) {
+TEST(TimeOfDayFormat, KeepsHoursMinutesSecondsAndDropsTheZone)
+{
     for (const char* name : {"en_US", "de_DE", "zh_CN", "C"}) {
         const QLocale locale(QString::fromLatin1(name));
         const QString format = timeOfDayFormat(locale);
@@ -25,7 +26,8 @@ TEST(TimeOfDayFormat, KeepsHoursMinutesSecondsAndDropsTheZone) {
 
 using ClockLabel = WindowTest;
 
-TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond) {
+TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond)
+{
     auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());

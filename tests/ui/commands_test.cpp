@@ -11,7 +11,8 @@ namespace {
 
 using CheckCommand = WindowTest;
 
-TEST_F(CheckCommand, RoadOfOneCalculation) {
+TEST_F(CheckCommand, RoadOfOneCalculation)
+{
     showResults("1.00", "2.0000", "3.0000"); // an earlier calculation
     QTest::keyClicks(box("vv"), "150");
     click("Command1");
@@ -23,7 +24,8 @@ TEST_F(CheckCommand, RoadOfOneCalculation) {
     EXPECT_EQ(box("psvmin")->text(), "0.0952");
 }
 
-TEST_F(CheckCommand, ConcentratedLoadCheckRunsOnTheSameInputs) {
+TEST_F(CheckCommand, ConcentratedLoadCheckRunsOnTheSameInputs)
+{
     box("vv")->setText("150");
     click("Command3");
     EXPECT_EQ(box("vu")->text(), "89.02");
@@ -31,7 +33,8 @@ TEST_F(CheckCommand, ConcentratedLoadCheckRunsOnTheSameInputs) {
     EXPECT_EQ(warnings[0].vu, "89.02");
 }
 
-TEST_F(CheckCommand, EmptyForceKeepsEarlierResults) {
+TEST_F(CheckCommand, EmptyForceKeepsEarlierResults)
+{
     showResults("119.42", "0.2793", "0.0952");
     for (const char* command : {"Command1", "Command3"}) {
         warnings.clear();
@@ -43,7 +46,8 @@ TEST_F(CheckCommand, EmptyForceKeepsEarlierResults) {
     EXPECT_EQ(box("psvmin")->text(), "0.0952");
 }
 
-TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay) {
+TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay)
+{
     showResults("119.42", "0.2793", "0.0952");
     box("vv")->setText("150");
     combo("b")->setEditText("24o");
@@ -52,14 +56,16 @@ TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay) {
                                                    "119.42", "0.2793", "0.0952"}}));
 }
 
-TEST_F(CheckCommand, TextsAreTakenUntrimmed) {
+TEST_F(CheckCommand, TextsAreTakenUntrimmed)
+{
     box("vv")->setText(" 150");
     combo("c")->setEditText("20 ");
     EXPECT_EQ(window->designInputs().vv, " 150");
     EXPECT_EQ(window->designInputs().c, "20 ");
 }
 
-TEST_F(CheckCommand, SeveralWarningsComeOneAfterAnother) {
+TEST_F(CheckCommand, SeveralWarningsComeOneAfterAnother)
+{
     box("vv")->setText("150");
     combo("c")->setEditText("22"); // no such grade: fc = 0
     click("Command1");
@@ -72,7 +78,8 @@ TEST_F(CheckCommand, SeveralWarningsComeOneAfterAnother) {
 
 using ClearCommand = WindowTest;
 
-TEST_F(ClearCommand, EmptiesTheResultsOnly) {
+TEST_F(ClearCommand, EmptiesTheResultsOnly)
+{
     box("vv")->setText("150");
     click("Command1");
     click("Command10");
@@ -86,12 +93,14 @@ TEST_F(ClearCommand, EmptiesTheResultsOnly) {
 
 using ReportCommands = WindowTest;
 
-QByteArray fileBytes(const QString& path) {
+QByteArray fileBytes(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(ReportCommands, SaveAfterClearWritesTheInputsAndEmptyResults) {
+TEST_F(ReportCommands, SaveAfterClearWritesTheInputsAndEmptyResults)
+{
     box("vv")->setText("150");
     click("Command1");
     click("Command10");
@@ -99,7 +108,8 @@ TEST_F(ReportCommands, SaveAfterClearWritesTheInputsAndEmptyResults) {
     EXPECT_EQ(fileBytes(reportPath), "  150  210  20  240  350  35      \r\n");
 }
 
-TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation) {
+TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation)
+{
     click("Command11");
     box("vv")->setText("150");
     click("Command1");
@@ -112,7 +122,8 @@ TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation) {
     EXPECT_EQ(warnings.size(), 1u); // the check's own "Vu<v"
 }
 
-TEST_F(ReportCommands, FailureReachesTheWarningBox) {
+TEST_F(ReportCommands, FailureReachesTheWarningBox)
+{
     window->setReportPath(folder.filePath(QStringLiteral("missing/Tovrane书.txt")));
     click("Command11");
     click("Command12");
@@ -122,7 +133,8 @@ TEST_F(ReportCommands, FailureReachesTheWarningBox) {
             << warning.text.toStdString();
 }
 
-TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport) {
+TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport)
+{
     QStringList started;
     window->setProgramStarter([&](const QString& program, const QStringList& arguments) {
         started << program << arguments;

@@ -20,13 +20,15 @@ struct ListCase {
     QStringList entries;
 };
 
-void PrintTo(const ListCase& row, std::ostream* os) {
+void PrintTo(const ListCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class OpeningList : public WindowTest, public ::testing::WithParamInterface<ListCase> {};
 
-TEST_P(OpeningList, ShowsItsStartTextAndEntriesInOrder) {
+TEST_P(OpeningList, ShowsItsStartTextAndEntriesInOrder)
+{
     const ListCase& c = GetParam();
     QComboBox* list = combo(QString::fromUtf8(c.name));
     ASSERT_NE(list, nullptr);
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, OpeningList, ::testing::Values(
 
 using OpeningWindow = WindowTest;
 
-TEST_F(OpeningWindow, HasEmptyBoxesAndTheFocusInV) {
+TEST_F(OpeningWindow, HasEmptyBoxesAndTheFocusInV)
+{
     EXPECT_EQ(window->objectName(), "form1");
     EXPECT_EQ(window->windowTitle(), "Tovrane v2002.09.01    ");
     EXPECT_EQ(window->size(), QSize(559, 446));
@@ -72,11 +75,13 @@ TEST_F(OpeningWindow, HasEmptyBoxesAndTheFocusInV) {
     EXPECT_EQ(window->focusWidget(), box("vv"));
 }
 
-TEST_F(OpeningWindow, OpensWithTheInputsTheCommandLineAssumes) {
+TEST_F(OpeningWindow, OpensWithTheInputsTheCommandLineAssumes)
+{
     EXPECT_EQ(window->designInputs(), openingInputs());
 }
 
-TEST_F(OpeningWindow, TabVisitsTheControlsInKeyboardOrder) {
+TEST_F(OpeningWindow, TabVisitsTheControlsInKeyboardOrder)
+{
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     box("vv")->setFocus();
@@ -96,7 +101,8 @@ TEST_F(OpeningWindow, TabVisitsTheControlsInKeyboardOrder) {
     EXPECT_EQ(visited, expected);
 }
 
-TEST_F(OpeningWindow, ListTakesATypedValueAsTypedAndAddsNoEntry) {
+TEST_F(OpeningWindow, ListTakesATypedValueAsTypedAndAddsNoEntry)
+{
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (const auto& [name, typed] :
@@ -119,13 +125,15 @@ struct PlaceCase {
     QRect pixels; // twips / 15
 };
 
-void PrintTo(const PlaceCase& row, std::ostream* os) {
+void PrintTo(const PlaceCase& row, std::ostream* os)
+{
     *os << row.name;
 }
 
 class ControlPlace : public WindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(ControlPlace, SitsWhereTheLayoutPutsIt) {
+TEST_P(ControlPlace, SitsWhereTheLayoutPutsIt)
+{
     QWidget* widget = control(GetParam().name);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parentWidget()->objectName(), GetParam().parent);
@@ -151,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ControlPlace, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-TEST_F(OpeningWindow, FontsColoursAndTooltips) {
+TEST_F(OpeningWindow, FontsColoursAndTooltips)
+{
     const QFont motto = control("Label29")->font();
     EXPECT_EQ(motto.family(), "楷体_GB2312");
     EXPECT_TRUE(motto.italic());
@@ -169,7 +178,8 @@ TEST_F(OpeningWindow, FontsColoursAndTooltips) {
               "打开windows的记事本后请再打开计算结果文件c:\\My Documents\\Tovrane书.txt");
 }
 
-TEST_F(OpeningWindow, LoadDistanceCaptionWrapsOntoTwoLines) {
+TEST_F(OpeningWindow, LoadDistanceCaptionWrapsOntoTwoLines)
+{
     auto* label = control<QLabel>("Label1");
     const QFontMetrics metrics(label->font());
     const int lineHeight = metrics.lineSpacing();

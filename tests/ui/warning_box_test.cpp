@@ -19,7 +19,8 @@ namespace tovrane::ui {
 namespace {
 
 // Runs `inspect` on the modal widget once it is open.
-void whenModalOpens(std::function<void(QWidget*)> inspect) {
+void whenModalOpens(std::function<void(QWidget*)> inspect)
+{
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
@@ -32,7 +33,8 @@ void whenModalOpens(std::function<void(QWidget*)> inspect) {
     poll->start();
 }
 
-TEST(WarningBox, IsModalWithTitleIconAndOneOkButton) {
+TEST(WarningBox, IsModalWithTitleIconAndOneOkButton)
+{
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
@@ -55,7 +57,8 @@ TEST(WarningBox, IsModalWithTitleIconAndOneOkButton) {
     EXPECT_EQ(modality, Qt::ApplicationModal);
 }
 
-TEST(WarningBox, F1OpensTheHelp) {
+TEST(WarningBox, F1OpensTheHelp)
+{
     QString helpText;
     whenModalOpens([&](QWidget* box) {
         (void)QTest::qWaitForWindowActive(box);

@@ -21,7 +21,8 @@ namespace tovrane::ui::test {
 struct SeenWarning {
     QString text, vu, psv, psvmin;
     bool operator==(const SeenWarning&) const = default;
-    friend void PrintTo(const SeenWarning& w, std::ostream* os) {
+    friend void PrintTo(const SeenWarning& w, std::ostream* os)
+    {
         *os << '{' << w.text.toStdString() << " | vu=" << w.vu.toStdString()
             << " psv=" << w.psv.toStdString() << " psvmin=" << w.psvmin.toStdString() << '}';
     }
@@ -29,7 +30,8 @@ struct SeenWarning {
 
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() {
+    WindowTest()
+    {
         window->setReportPath(reportPath);
         window->setWarningPresenter([this](const QString& text) {
             warnings.push_back(
@@ -38,7 +40,8 @@ protected:
     }
 
     // The control of that name; a missing one fails the test and lists those there are.
-    template <typename Widget = QWidget> Widget* control(const QString& name) const {
+    template <typename Widget = QWidget> Widget* control(const QString& name) const
+    {
         auto* widget = window->findChild<Widget*>(name);
         if (!widget) {
             QStringList names;
@@ -53,7 +56,8 @@ protected:
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     QComboBox* combo(const QString& name) const { return control<QComboBox>(name); }
     void click(const QString& button) const { control<QPushButton>(button)->click(); }
-    void showResults(const QString& vu, const QString& psv, const QString& psvmin) const {
+    void showResults(const QString& vu, const QString& psv, const QString& psvmin) const
+    {
         box("vu")->setText(vu);
         box("psv")->setText(psv);
         box("psvmin")->setText(psvmin);
