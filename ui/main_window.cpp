@@ -43,11 +43,9 @@ void MainWindow::createControls()
     results_ = {findChild<QLineEdit*>(QStringLiteral("vu")),
                 findChild<QLineEdit*>(QStringLiteral("psv")),
                 findChild<QLineEdit*>(QStringLiteral("psvmin"))};
-    for (std::size_t i = 0; i < kInputFields.size(); ++i)
-        inputControls_[i] = findChild<QWidget*>(QString::fromUtf8(kInputFields[i].name));
 
-    clock_ = new Clock(findChild<QLabel*>(QStringLiteral("lbt")), this);
-    inputControls_.front()->setFocus(); // vv
+    new Clock(findChild<QLabel*>(QStringLiteral("lbt")), this);
+    findChild<QLineEdit*>(QStringLiteral("vv"))->setFocus();
 }
 
 void MainWindow::createConnections()
@@ -64,9 +62,10 @@ void MainWindow::createConnections()
     onClick("Command13", &MainWindow::openReport);
 }
 
-QString MainWindow::controlText(const char* name) const
+QString MainWindow::controlText(std::string_view name) const
 {
-    const auto* widget = findChild<const QWidget*>(QString::fromUtf8(name));
+    const auto* widget = findChild<const QWidget*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     if (const auto* combo = qobject_cast<const QComboBox*>(widget))
         return combo->currentText();
     return qobject_cast<const QLineEdit*>(widget)->text();
@@ -76,7 +75,7 @@ DesignInputs MainWindow::designInputs() const
 {
     DesignInputs inputs;
     for (const InputField& field : kInputFields)
-        inputs.*field.text = controlText(field.name.data()).toStdString();
+        inputs.*field.text = controlText(field.name).toStdString();
     return inputs;
 }
 

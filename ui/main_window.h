@@ -23,14 +23,12 @@
 
 #include <QWidget>
 
-#include <array>
+#include <string_view>
 
 class QLineEdit;
 class QPushButton;
 
 namespace tovrane::ui {
-
-class Clock;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -60,7 +58,7 @@ private:
     void saveCalculation();
     void openReport();
     void showFailure(const ReportError& error);
-    QString controlText(const char* name) const;
+    QString controlText(std::string_view name) const;
     QLineEdit* resultBox(ResultBox box) const;
 
     struct ResultBoxes {
@@ -69,13 +67,9 @@ private:
         QLineEdit* psvmin = nullptr;
     } results_;
 
-    // The input controls in the order of the input fields.
-    std::array<QWidget*, kInputFields.size()> inputControls_{};
-
     WarningPresenter showWarning_;
     QString reportPath_;
     ProgramStarter startProgram_ = startDetached;
-    Clock* clock_ = nullptr;
 };
 
 } // namespace tovrane::ui

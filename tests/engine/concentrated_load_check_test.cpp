@@ -10,26 +10,16 @@
 namespace tovrane {
 namespace {
 
+using test::CheckCase;
 using test::inputsWith;
 using test::Step;
 using test::steps;
 
-struct ConcentratedCase {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> changes; // to the opening inputs
-    std::vector<Step> expected;
-};
-
-void PrintTo(const ConcentratedCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class ConcentratedLoadCheck : public ::testing::TestWithParam<ConcentratedCase> {};
+class ConcentratedLoadCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ConcentratedLoadCheck, GivesTheStepsInOrder)
 {
-    const ConcentratedCase& c = GetParam();
+    const CheckCase& c = GetParam();
     EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith(c.changes))), c.expected);
 }
 
@@ -40,33 +30,33 @@ const std::string kShort{warning::kCapacityShort};
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ConcentratedLoadCheck, ::testing::Values(
     // λ0 = 1000 / 315 > 3, so λ = 3 and kd = 0.2 / 4.5.
-    ConcentratedCase{"WorkedExample",      {{"vv", "150"}},
+    CheckCase{"WorkedExample",      {{"vv", "150"}},
         {{"vu", "89.02"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"RatioExactly3",      {{"vv", "150"}, {"aa", "945"}},
+    CheckCase{"RatioExactly3",      {{"vv", "150"}, {"aa", "945"}},
         {{"vu", "89.02"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"RatioBetween",       {{"vv", "80"}, {"aa", "600"}},
+    CheckCase{"RatioBetween",       {{"vv", "80"}, {"aa", "600"}},
         {{"vu", "99.83"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     // The section-size warning does not stop the check.
-    ConcentratedCase{"SectionLimitGoesOn", {{"vv", "200"}, {"aa", "600"}},
+    CheckCase{"SectionLimitGoesOn", {{"vv", "200"}, {"aa", "600"}},
         {{"warning", k025}, {"vu", "99.83"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"RatioBelow14",       {{"vv", "60"}, {"aa", "300"}},
+    CheckCase{"RatioBelow14",       {{"vv", "60"}, {"aa", "300"}},
         {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"RatioExactly14",     {{"vv", "60"}, {"aa", "441"}},
+    CheckCase{"RatioExactly14",     {{"vv", "60"}, {"aa", "441"}},
         {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"NegativeDistance",   {{"vv", "60"}, {"aa", "-50"}},
+    CheckCase{"NegativeDistance",   {{"vv", "60"}, {"aa", "-50"}},
         {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"DetailingAtLambda14", {{"vv", "50"}, {"aa", "300"}},
+    CheckCase{"DetailingAtLambda14", {{"vv", "50"}, {"aa", "300"}},
         {{"warning", kDetailing}}},
-    ConcentratedCase{"DetailingSuffices",  {{"vv", "30"}},
+    CheckCase{"DetailingSuffices",  {{"vv", "30"}},
         {{"warning", kDetailing}}},
     // kd × fc b h0 = 33600 N: the limit itself still counts as detailing.
-    ConcentratedCase{"AtDetailingLimit",   {{"vv", "33.6"}},
+    CheckCase{"AtDetailingLimit",   {{"vv", "33.6"}},
         {{"warning", kDetailing}}},
-    ConcentratedCase{"AboveDetailingLimit", {{"vv", "33.61"}},
+    CheckCase{"AboveDetailingLimit", {{"vv", "33.61"}},
         {{"vu", "89.02"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"BentUpBars",         {{"vv", "150"}, {"asb", "201.1"}, {"sb", "45"}},
+    CheckCase{"BentUpBars",         {{"vv", "150"}, {"asb", "201.1"}, {"sb", "45"}},
         {{"vu", "112.91"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    ConcentratedCase{"EmptyForce",         {{"vv", ""}},
+    CheckCase{"EmptyForce",         {{"vv", ""}},
         {{"warning", std::string(warning::kEnterShearForce)}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on

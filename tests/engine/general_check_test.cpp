@@ -10,26 +10,16 @@
 namespace tovrane {
 namespace {
 
+using test::CheckCase;
 using test::inputsWith;
 using test::Step;
 using test::steps;
 
-struct GeneralCase {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> changes; // to the opening inputs
-    std::vector<Step> expected;
-};
-
-void PrintTo(const GeneralCase& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class GeneralCheck : public ::testing::TestWithParam<GeneralCase> {};
+class GeneralCheck : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(GeneralCheck, GivesTheStepsInOrder)
 {
-    const GeneralCase& c = GetParam();
+    const CheckCase& c = GetParam();
     EXPECT_EQ(steps(runGeneralCheck(inputsWith(c.changes))), c.expected);
 }
 
@@ -43,37 +33,37 @@ const std::string kMinimum{warning::kBelowMinimumRatio};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, GeneralCheck, ::testing::Values(
-    GeneralCase{"WorkedExample",        {{"vv", "150"}},
+    CheckCase{"WorkedExample",        {{"vv", "150"}},
         {{"vu", "119.42"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"EnoughCapacity",       {{"vv", "100"}},
+    CheckCase{"EnoughCapacity",       {{"vv", "100"}},
         {{"vu", "119.42"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"DetailingSuffices",    {{"vv", "50"}},
+    CheckCase{"DetailingSuffices",    {{"vv", "50"}},
         {{"warning", kDetailing}}},
-    GeneralCase{"EmptyForce",           {{"vv", ""}},
+    CheckCase{"EmptyForce",           {{"vv", ""}},
         {{"warning", std::string(warning::kEnterShearForce)}}},
-    GeneralCase{"BentUpBars",           {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}},
+    CheckCase{"BentUpBars",           {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}},
         {{"vu", "143.31"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     // The capacity is compared as shown, to two decimals.
-    GeneralCase{"ForceEqualsShownVu",   {{"vv", "119.42"}},
+    CheckCase{"ForceEqualsShownVu",   {{"vv", "119.42"}},
         {{"vu", "119.42"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"ForceAboveShownVu",    {{"vv", "119.43"}},
+    CheckCase{"ForceAboveShownVu",    {{"vv", "119.43"}},
         {{"vu", "119.42"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"ISectionAboveLimit02", {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}},
+    CheckCase{"ISectionAboveLimit02", {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}},
         {{"warning", k020}, {"vu", "343.81"}, {"psv", "0.5585"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"TSection",             {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}},
+    CheckCase{"TSection",             {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}},
         {{"vu", "163.27"}, {"psv", "0.3351"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"TensionFlangeOnly",    {{"vv", "450"}, {"b", "200"}, {"h", "1000"}, {"hf", "100"}},
+    CheckCase{"TensionFlangeOnly",    {{"vv", "450"}, {"b", "200"}, {"h", "1000"}, {"hf", "100"}},
         {{"vu", "338.83"}, {"warning", kShort}, {"psv", "0.3351"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"InterpolatedLimit",    {{"vv", "450"}, {"b", "200"}, {"h", "1000"}},
+    CheckCase{"InterpolatedLimit",    {{"vv", "450"}, {"b", "200"}, {"h", "1000"}},
         {{"warning", kBetween}, {"vu", "338.83"}, {"warning", kShort}, {"psv", "0.3351"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"BelowInterpolated",    {{"vv", "400"}, {"b", "200"}, {"h", "1000"}},
+    CheckCase{"BelowInterpolated",    {{"vv", "400"}, {"b", "200"}, {"h", "1000"}},
         {{"vu", "338.83"}, {"warning", kShort}, {"psv", "0.3351"}, {"psvmin", "0.0952"}}},
-    GeneralCase{"BelowMinimumRatio",    {{"vv", "150"}, {"c", "60"}, {"d", "6"}, {"s", "300"}},
+    CheckCase{"BelowMinimumRatio",    {{"vv", "150"}, {"c", "60"}, {"d", "6"}, {"s", "300"}},
         {{"vu", "158.94"}, {"psv", "0.0785"}, {"psvmin", "0.2524"}, {"warning", kMinimum}}},
     // An unknown grade is no error: fc counts as 0, so every positive V exceeds the limit.
-    GeneralCase{"UnknownGrade",         {{"vv", "150"}, {"c", "22"}},
+    CheckCase{"UnknownGrade",         {{"vv", "150"}, {"c", "22"}},
         {{"warning", k025}, {"vu", "66.50"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0000"}}},
-    GeneralCase{"GradeWithDecimals",    {{"vv", "150"}, {"c", "20.0"}},
+    CheckCase{"GradeWithDecimals",    {{"vv", "150"}, {"c", "20.0"}},
         {{"vu", "119.42"}, {"warning", kShort}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on

@@ -33,6 +33,19 @@ inline std::vector<Step> steps(const ShearCheckResult& result)
     return out;
 }
 
+// One row of a check's table: changes to the opening inputs and the steps
+// they give.
+struct CheckCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    std::vector<Step> expected;
+};
+
+inline void PrintTo(const CheckCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 // The window's opening inputs with some texts changed.
 inline DesignInputs inputsWith(const std::vector<std::pair<std::string, std::string>>& changes)
 {
