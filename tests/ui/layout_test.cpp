@@ -178,6 +178,18 @@ TEST_F(OpeningWindow, FontsColoursAndTooltips)
               "打开windows的记事本后请再打开计算结果文件c:\\My Documents\\Tovrane书.txt");
 }
 
+TEST_F(OpeningWindow, ChineseFacesResolveToFacesWithGb2312)
+{
+    // Asked for by name; where the named faces are missing a substitute that
+    // covers GB2312 must be found, or the texts would show as boxes.
+    const QStringList song{"宋体", "SimSun", "AR PL UMing CN", "Noto Serif CJK SC"};
+    const QStringList kai{"楷体_GB2312", "KaiTi", "AR PL UKai CN", "AR PL UMing CN"};
+    EXPECT_TRUE(song.contains(QFontInfo(control("Label1")->font()).family()))
+        << QFontInfo(control("Label1")->font()).family().toStdString();
+    EXPECT_TRUE(kai.contains(QFontInfo(control("Label29")->font()).family()))
+        << QFontInfo(control("Label29")->font()).family().toStdString();
+}
+
 TEST_F(OpeningWindow, LoadDistanceCaptionWrapsOntoTwoLines)
 {
     auto* label = control<QLabel>("Label1");
