@@ -16,7 +16,7 @@ void MainWindow::applyCheckResult(const ShearCheckResult& result)
     for (const CheckStep& step : result.steps) {
         const QString text = QString::fromStdString(step.text);
         if (step.kind == CheckStep::Kind::Warning)
-            showWarning_(text);
+            showWarning(text);
         else
             resultBox(step.target)->setText(text);
     }
@@ -47,7 +47,7 @@ void MainWindow::openReport()
 void MainWindow::showFailure(const ReportError& error)
 {
     if (error)
-        showWarning_(*error);
+        showWarning(*error);
 }
 
 } // namespace tovrane::ui

@@ -19,7 +19,7 @@ namespace tovrane::ui {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
-    , showWarning_([this](const QString& text) { showWarningBox(this, text); })
+    , presentWarning_([this](const QString& text) { showWarningBox(this, text); })
     , reportPath_(ReportFile::defaultPath())
 {
     createControls();

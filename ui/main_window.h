@@ -35,7 +35,7 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    void setWarningPresenter(WarningPresenter presenter) { showWarning_ = std::move(presenter); }
+    void setWarningPresenter(WarningPresenter presenter) { presentWarning_ = std::move(presenter); }
     void setReportPath(const QString& path) { reportPath_ = path; }
     void setProgramStarter(ProgramStarter start) { startProgram_ = std::move(start); }
 
@@ -57,6 +57,7 @@ private:
     void createReportFile();
     void saveCalculation();
     void openReport();
+    void showWarning(const QString& text) { presentWarning_(text); }
     void showFailure(const ReportError& error);
     QString controlText(std::string_view name) const;
     QLineEdit* resultBox(ResultBox box) const;
@@ -67,7 +68,7 @@ private:
         QLineEdit* psvmin = nullptr;
     } results_;
 
-    WarningPresenter showWarning_;
+    WarningPresenter presentWarning_;
     QString reportPath_;
     ProgramStarter startProgram_ = startDetached;
 };

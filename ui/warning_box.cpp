@@ -2,18 +2,21 @@
 
 #include "ui/help_window.h"
 
-#include <QMessageBox>
 #include <QShortcut>
 
 namespace tovrane::ui {
 
+WarningBox::WarningBox(const QString& text, QWidget* parent)
+    : QMessageBox(QMessageBox::Warning, QStringLiteral("注意"), text, QMessageBox::Ok, parent)
+{
+    setWindowModality(Qt::ApplicationModal);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { showHelp(this); });
+}
+
 void showWarningBox(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("注意"), text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    const auto* help = new QShortcut(QKeySequence::HelpContents, &box);
-    QObject::connect(help, &QShortcut::activated, &box, [&box] { showHelp(&box); });
-    box.exec();
+    WarningBox(text, parent).exec();
 }
 
 } // namespace tovrane::ui

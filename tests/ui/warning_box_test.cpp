@@ -1,5 +1,5 @@
-// The real warning box: its title, icon and single button, and F1 opening
-// the program's help over it.
+// The warning box: its title, icon and single button, and F1 opening the
+// program's help over the real modal box.
 
 #include "ui/warning_box.h"
 
@@ -35,26 +35,12 @@ void whenModalOpens(std::function<void(QWidget*)> inspect)
 
 TEST(WarningBox, IsModalWithTitleIconAndOneOkButton)
 {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    Qt::WindowModality modality = Qt::NonModal;
-    whenModalOpens([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        buttons = static_cast<int>(box->buttons().size());
-        modality = box->windowModality();
-        box->button(QMessageBox::Ok)->click();
-    });
-    showWarningBox(nullptr, QStringLiteral("Dear！请您输入V值！"));
-    EXPECT_EQ(title, "注意");
-    EXPECT_EQ(text, "Dear！请您输入V值！");
-    EXPECT_EQ(icon, QMessageBox::Warning);
-    EXPECT_EQ(buttons, 1);
-    EXPECT_EQ(modality, Qt::ApplicationModal);
+    const WarningBox box(QStringLiteral("Dear！请您输入V值！"), nullptr);
+    EXPECT_EQ(box.windowTitle(), "注意");
+    EXPECT_EQ(box.text(), "Dear！请您输入V值！");
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
 }
 
 TEST(WarningBox, F1OpensTheHelp)
