@@ -9,9 +9,12 @@ namespace tovrane {
 std::optional<double> lookupFc(std::string_view gradeText)
 {
     const std::optional<double> grade = toNumber(gradeText);
-    if (!grade)
-        return std::nullopt;
-    const auto row = std::ranges::find(ConcreteGradeTable, *grade, &ConcreteGrade::grade);
+    return grade ? fcForGrade(*grade) : std::nullopt;
+}
+
+std::optional<double> fcForGrade(double grade)
+{
+    const auto row = std::ranges::find(ConcreteGradeTable, grade, &ConcreteGrade::grade);
     if (row == ConcreteGradeTable.end())
         return std::nullopt;
     return row->fc;

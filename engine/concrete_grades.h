@@ -28,6 +28,10 @@ inline constexpr std::array<ConcreteGrade, 12> ConcreteGradeTable{{
     {60, 26.5},
 }};
 
+// fc of the first row whose grade equals the given one exactly; unset when
+// none does.
+std::optional<double> fcForGrade(double grade);
+
 // fc of the first row whose grade equals the converted text exactly ("20",
 // "20.0" and "20.00" all give 10); unset when the text is no number or
 // matches no row. The checks count an unset fc as 0.

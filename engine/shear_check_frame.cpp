@@ -38,9 +38,10 @@ std::variant<CheckStart, ShearCheckResult> startCheck(const DesignInputs& inputs
                                                       UnreadFields unread)
 {
     // The grade is read before the force is tested, as the frame orders it.
-    if (!toNumber(inputs.c))
+    const std::optional<double> grade = toNumber(inputs.c);
+    if (!grade)
         return singleWarning(notANumberWarning("c", inputs.c));
-    const double fc = lookupFc(inputs.c).value_or(0.0);
+    const double fc = fcForGrade(*grade).value_or(0.0);
 
     if (inputs.vv.empty())
         return singleWarning(warning::kEnterShearForce);

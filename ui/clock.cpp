@@ -26,7 +26,8 @@ Clock::Clock(QLabel* label, QObject* parent)
     : QObject(parent)
     , label_(label)
     , timer_(new QTimer(this))
-    , format_(timeOfDayFormat(QLocale::system()))
+    , locale_(QLocale::system())
+    , format_(timeOfDayFormat(locale_))
 {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kIntervalMs);
@@ -36,7 +37,7 @@ Clock::Clock(QLabel* label, QObject* parent)
 
 void Clock::tick()
 {
-    label_->setText(QLocale::system().toString(QTime::currentTime(), format_));
+    label_->setText(locale_.toString(QTime::currentTime(), format_));
 }
 
 } // namespace tovrane::ui

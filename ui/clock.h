@@ -21,13 +21,13 @@ public:
     static constexpr int kIntervalMs = 200;
 
     Clock(QLabel* label, QObject* parent);
-    QTimer* timer() const { return timer_; }
 
 private:
     void tick();
 
     QLabel* label_;
     QTimer* timer_;
+    QLocale locale_;
     QString format_;
 };
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtMath>
 
 namespace tovrane::ui {
 namespace {
