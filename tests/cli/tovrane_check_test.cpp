@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,9 @@ struct ProgramRun {
 
 ProgramRun runProgram(const std::string& arguments, const std::string& standardInput = {})
 {
-    const std::string inputFile = ::testing::TempDir() + "tovrane_check_stdin.csv";
+    // ctest runs the cases as parallel processes: each needs a file of its own.
+    const std::string inputFile =
+        ::testing::TempDir() + "tovrane_check_stdin_" + std::to_string(getpid()) + ".csv";
     std::ofstream(inputFile, std::ios::binary) << standardInput;
     const std::string command =
         std::string(TOVRANE_CHECK_PATH) + " " + arguments + " <" + inputFile + " 2>&1";
@@ -29,6 +32,7 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
     while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
         run.output.append(chunk.data(), n);
     const int status = pclose(pipe);
+    std::remove(inputFile.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
