@@ -37,7 +37,9 @@ TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lbt->text().isEmpty(); }, 2000));
     const QTime shown = QLocale::system().toTime(lbt->text(), timeOfDayFormat(QLocale::system()));
     ASSERT_TRUE(shown.isValid()) << lbt->text().toStdString();
-    EXPECT_LE(qAbs(shown.secsTo(QTime::currentTime())), 2);
+    // The time of day wraps at midnight: 23:59:59 and 00:00:00 are a second apart.
+    const int apart = qAbs(shown.secsTo(QTime::currentTime()));
+    EXPECT_LE(qMin(apart, 24 * 60 * 60 - apart), 2);
 }
 
 } // namespace
