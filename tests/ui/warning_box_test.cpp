@@ -18,13 +18,14 @@
 namespace tovrane::ui {
 namespace {
 
-// Runs `inspect` on the modal widget once it is open.
-void whenModalOpens(std::function<void(QWidget*)> inspect)
+// Runs `inspect` on the active modal widget once one other than `under` is open.
+void whenModalOpens(std::function<void(QWidget*)> inspect, const QWidget* under = nullptr)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect, under] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != under) {
             poll->stop();
             poll->deleteLater();
             inspect(modal);
@@ -48,17 +49,14 @@ TEST(WarningBox, F1OpensTheHelp)
     QString helpText;
     whenModalOpens([&](QWidget* box) {
         (void)QTest::qWaitForWindowActive(box);
-        whenModalOpens([&, box](QWidget* help) {
-            // The first modal seen may still be the box; wait for the help over it.
-            if (help == box) {
-                QTest::qWait(50);
-                help = QApplication::activeModalWidget();
-            }
-            if (auto* browser = help->findChild<QTextBrowser*>())
-                helpText = browser->toPlainText();
-            qobject_cast<QDialog*>(help)->reject();
-            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-        });
+        whenModalOpens(
+            [&, box](QWidget* help) {
+                if (auto* browser = help->findChild<QTextBrowser*>())
+                    helpText = browser->toPlainText();
+                qobject_cast<QDialog*>(help)->reject();
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            },
+            box);
         QTest::keyClick(box, Qt::Key_F1);
     });
     showWarningBox(nullptr, QStringLiteral("Dear！Vu<v 请您调整配筋！"));
