@@ -3,6 +3,7 @@
 #include "cli/check_kind.h"
 #include "cli/csv.h"
 #include "engine/design_inputs.h"
+#include "engine/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -71,12 +72,12 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, std::string
         if (header.fields[i])
             inputs.*header.fields[i]->text = record.fields[i];
     }
-    const ShearCheckResult result =
-        runCheck(*parseCheckKind(record.fields[header.checkColumn]), inputs);
+    const CheckOutcome outcome =
+        assessCheck(*parseCheckKind(record.fields[header.checkColumn]), inputs);
 
     std::array<std::string, 3> boxes; // vu, psv, psvmin
     std::string warnings;
-    for (const CheckStep& step : result.steps) {
+    for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult) {
             boxes[static_cast<std::size_t>(step.target)] = step.text;
             continue;
@@ -94,6 +95,9 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, std::string
         appendCsvField(out, box);
         out += ',';
     }
+    if (outcome.utilisation)
+        out += formatFixed(*outcome.utilisation, 3);
+    out += ',';
     appendCsvField(out, warnings);
     out += "\r\n";
 }
@@ -131,7 +135,7 @@ std::string runBatch(std::string_view csvText, std::ostream& out)
         if (!headerRead) {
             headerRead = true;
             std::vector<std::string> columns = record.fields;
-            for (const char* added : {"vu", "psv", "psvmin", "warnings"})
+            for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
                 columns.emplace_back(added);
             appendCsvRecord(buffer, columns);
             return;

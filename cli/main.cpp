@@ -1,13 +1,17 @@
 // tovrane-check: the shear checks from the shell, one beam at a time or a
 // CSV batch.
 
+#include "book/calculation_book.h"
 #include "cli/batch.h"
 #include "cli/check_kind.h"
 #include "cli/inputs_from_arguments.h"
 #include "cli/step_output.h"
+#include "engine/stirrup_design.h"
+#include "tovrane_version.h"
 
 #include <CLI/CLI.hpp>
 
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -41,13 +45,57 @@ bool readAll(const std::string& path, std::string& text)
     return true;
 }
 
-int checkOne(CheckKind kind, const std::vector<std::string>& assignments, bool json)
+// What a one-beam run prints besides the steps.
+struct OneBeamOptions {
+    bool json = false;
+    bool explain = false;
+    bool design = false;
+    std::string bookPath;
+};
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    return date;
+}
+
+int writeBook(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& options)
+{
+    const std::string html = book::renderCalculationBook(
+        book::bookOf(kind, inputs, options.design, std::string(kVersion), today()));
+    std::ofstream file(options.bookPath, std::ios::binary | std::ios::trunc);
+    file << html;
+    file.close();
+    if (!file)
+        return fail("cannot write the calculation book \"" + options.bookPath + "\"");
+    return 0;
+}
+
+int checkOne(CheckKind kind, const std::vector<std::string>& assignments,
+             const OneBeamOptions& options)
 {
     DesignInputs inputs = openingInputs();
     if (const std::string error = applyAssignments(assignments, inputs); !error.empty())
         return fail(error);
+    if (!options.bookPath.empty())
+        return writeBook(kind, inputs, options);
+    if (options.design) {
+        const StirrupDesign design = designStirrups(kind, inputs);
+        std::cout << (options.json ? designAsJson(kind, design) : designAsText(design));
+        return 0;
+    }
+    if (options.explain) {
+        const CheckOutcome outcome = explainCheck(kind, inputs);
+        std::cout << (options.json ? explanationAsJson(kind, outcome.result, outcome.working)
+                                   : explanationAsText(outcome.result, outcome.working));
+        return 0;
+    }
     const ShearCheckResult result = runCheck(kind, inputs);
-    std::cout << (json ? stepsAsJson(kind, result) : stepsAsText(result));
+    std::cout << (options.json ? stepsAsJson(kind, result) : stepsAsText(result));
     return 0;
 }
 
@@ -70,7 +118,7 @@ int main(int argc, char** argv)
                  "window's opening text (vv empty, fyv 210, c 20, b 240, h 350, a 35, hf 0,\n"
                  "hff 0, n 2, d 8, s 150, asb 0, sb 45, aa 1000).",
                  "tovrane-check"};
-    app.set_version_flag("--version", "tovrane-check 2002.09.0007");
+    app.set_version_flag("--version", "tovrane-check " + std::string(kVersion));
     app.require_subcommand(0, 1);
 
     std::string csvPath;
@@ -79,11 +127,20 @@ int main(int argc, char** argv)
                    "(general or concentrated) and any of the fields");
 
     std::vector<std::string> assignments;
-    bool json = false;
+    OneBeamOptions options;
     const auto addCheck = [&](const char* name, const char* description) {
         CLI::App* command = app.add_subcommand(name, description);
         command->add_option("FIELD=TEXT", assignments, "Input texts, e.g. vv=150 b=250");
-        command->add_flag("--json", json, "Print the steps as one JSON object");
+        command->add_flag("--json", options.json, "Print the output as one JSON object");
+        command->add_flag("--explain", options.explain,
+                          "Print the working after the steps: each quantity as formula, "
+                          "numbers put in and result");
+        command->add_flag("--design", options.design,
+                          "Print the required Asv/s and, for every leg count and diameter, the "
+                          "largest spacing that passes");
+        command->add_option("--book", options.bookPath,
+                            "Write the calculation book as an HTML page (with --design, it "
+                            "holds the design table too)");
         return command;
     };
     CLI::App* general = addCheck("general", "Rectangular, T or I beam under general loading");
@@ -102,8 +159,8 @@ int main(int argc, char** argv)
         return checkBatch(csvPath);
     }
     if (general->parsed())
-        return checkOne(CheckKind::General, assignments, json);
+        return checkOne(CheckKind::General, assignments, options);
     if (concentrated->parsed())
-        return checkOne(CheckKind::Concentrated, assignments, json);
+        return checkOne(CheckKind::Concentrated, assignments, options);
     return fail("name a check (general or concentrated) or give --csv FILE; see --help");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/messages.h" // the warnings a step shows
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,16 +59,5 @@ struct ShearCheckResult {
 
     bool operator==(const ShearCheckResult&) const = default;
 };
-
-// The warnings of the checks, shown exactly as written.
-namespace warning {
-inline constexpr std::string_view kEnterShearForce = "Dear！请您输入V值！";
-inline constexpr std::string_view kSectionLimit025 = "Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！";
-inline constexpr std::string_view kSectionLimit020 = "Dear！V≤0.2fcbh0 请您调整截面尺寸或砼强度！";
-inline constexpr std::string_view kSectionLimitBetween = "Dear！请您调整截面尺寸或砼强度！";
-inline constexpr std::string_view kDetailingSuffices = "Dear！请您按构造要求配筋即可！";
-inline constexpr std::string_view kCapacityShort = "Dear！Vu<v 请您调整配筋！";
-inline constexpr std::string_view kBelowMinimumRatio = "Dear！不满足最小配筋率的要求，请调整！";
-} // namespace warning
 
 } // namespace tovrane

@@ -28,11 +28,13 @@ struct DesignInputs {
     bool operator==(const DesignInputs&) const = default;
 };
 
-// The same inputs once converted, in the units of the comments above.
-struct InputNumbers {
-    double vv = 0, fyv = 0, c = 0, b = 0, h = 0, a = 0, hf = 0, hff = 0;
-    double n = 0, d = 0, s = 0, asb = 0, sb = 0, aa = 0;
+// The same inputs once converted, in the units of the comments above. The
+// number type is double, or Traced when the check writes its working.
+template <class Num> struct BasicInputNumbers {
+    Num vv{}, fyv{}, c{}, b{}, h{}, a{}, hf{}, hff{};
+    Num n{}, d{}, s{}, asb{}, sb{}, aa{};
 };
+using InputNumbers = BasicInputNumbers<double>;
 
 // One field by name, for the front ends that address inputs by name.
 struct InputField {

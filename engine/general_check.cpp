@@ -1,28 +1,18 @@
 #include "engine/general_check.h"
 
-#include "engine/shear_check_frame.h"
+#include "engine/shear_check.h"
+#include "engine/shear_quantities.h"
 
 namespace tovrane {
 
 double webHeight(double h, double hf, double hff, double h0)
 {
-    if (hf == 0)
-        return h0 - hff;
-    return h - hff - hf;
+    return formula::webHeight(h, hf, hff, h0);
 }
 
 ShearCheckResult runGeneralCheck(const DesignInputs& inputs)
 {
-    auto started = startCheck(inputs, {&DesignInputs::aa});
-    if (auto* ended = std::get_if<ShearCheckResult>(&started))
-        return std::move(*ended);
-    const CheckStart& start = std::get<CheckStart>(started);
-    const auto& [x, q] = start;
-
-    const double hw = webHeight(x.h, x.hf, x.hff, q.h0);
-    constexpr double kd = 0.07;
-    const double Vu = ((kd * q.fcbh0 + 1.5 * q.Tsv) + 0.8 * q.Tsb) * 0.001;
-    return finishCheck(start, hw, kd, Vu);
+    return runCheck(CheckKind::General, inputs);
 }
 
 } // namespace tovrane

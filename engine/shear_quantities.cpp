@@ -1,9 +1,6 @@
 #include "engine/shear_quantities.h"
 
-#include "engine/number_text.h"
-
-#include <cmath>
-#include <numbers>
+#include "engine/messages.h"
 
 namespace tovrane {
 
@@ -11,54 +8,38 @@ ShearQuantities computeShearQuantities(const InputNumbers& x, double fc)
 {
     ShearQuantities q;
     q.fc = fc;
-    q.V = 1000 * x.vv;
-    q.h0 = x.h - x.a;
-    q.fcbh0 = fc * x.b * q.h0;
-    q.Tsv = (x.fyv * x.n * kStirrupPi * x.d * x.d * q.h0) / (4 * x.s);
-    q.Tsb = x.fyv * x.asb * std::sin(x.sb * std::numbers::pi / 180);
+    q.V = formula::shearForce(x.vv);
+    q.h0 = formula::effectiveDepth(x.h, x.a);
+    q.fcbh0 = formula::concreteBase(fc, x.b, q.h0);
+    q.Tsv = formula::stirrupTerm(x, q.h0);
+    q.Tsb = formula::bentUpBarTerm(x);
     return q;
+}
+
+std::optional<std::string_view> sectionSizeWarning(double V, double fcbh0, double r)
+{
+    if (!(V > formula::sectionCoefficient(r) * fcbh0))
+        return std::nullopt;
+    if (r <= 4)
+        return warning::kSectionLimit025;
+    if (r >= 6)
+        return warning::kSectionLimit020;
+    return warning::kSectionLimitBetween;
 }
 
 std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double hw, double b)
 {
-    const double r = hw / b;
-    if (r <= 4) {
-        if (V > 0.25 * fcbh0)
-            return warning::kSectionLimit025;
-    } else if (r >= 6) {
-        if (V > 0.2 * fcbh0)
-            return warning::kSectionLimit020;
-    } else {
-        const double k = 0.2 + 0.025 * (6 - r);
-        if (V > k * fcbh0)
-            return warning::kSectionLimitBetween;
-    }
-    return std::nullopt;
+    return sectionSizeWarning(V, fcbh0, hw / b);
 }
 
 double stirrupRatioPercent(const InputNumbers& x)
 {
-    return (100 * x.n * kStirrupPi * x.d * x.d) / (4 * x.b * x.s);
+    return formula::stirrupRatioPercent(x);
 }
 
 double minimumStirrupRatioPercent(double fc, double fyv)
 {
-    return (100 * 0.02) * fc / fyv;
-}
-
-void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result)
-{
-    const std::string vuText = formatFixed(Vu, 2);
-    result.set(ResultBox::vu, vuText);
-    if (toNumber(vuText).value() < x.vv)
-        result.warn(warning::kCapacityShort);
-
-    const std::string psvText = formatFixed(stirrupRatioPercent(x), 4);
-    const std::string psvminText = formatFixed(minimumStirrupRatioPercent(fc, x.fyv), 4);
-    result.set(ResultBox::psv, psvText);
-    result.set(ResultBox::psvmin, psvminText);
-    if (toNumber(psvText).value() < toNumber(psvminText).value())
-        result.warn(warning::kBelowMinimumRatio);
+    return formula::minimumStirrupRatioPercent(fc, fyv);
 }
 
 } // namespace tovrane

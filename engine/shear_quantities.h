@@ -1,7 +1,16 @@
 #pragma once
 
-#include "engine/check_result.h"
+// The formulas of the checks, each written once, and the quantities both
+// checks share. Numbers only: the steps a check shows are appended by the
+// runner in shear_check.cpp.
+//
+// Each formula is a template over the number type (double, or Traced for the
+// working; see traced.h). Products and sums are formed left to right in the
+// order written, so results agree to the last digit with a hand calculation
+// done in the same order.
+
 #include "engine/design_inputs.h"
+#include "engine/traced.h"
 
 #include <optional>
 #include <string_view>
@@ -11,8 +20,108 @@ namespace tovrane {
 // π as the stirrup formulas of the code's hand calculation take it.
 inline constexpr double kStirrupPi = 3.1415926;
 
-// The quantities both checks compute the same way. Products are formed left
-// to right in the order written, so results agree to the last digit.
+namespace formula {
+
+template <class Num> Num stirrupPi()
+{
+    if constexpr (std::is_same_v<Num, Traced>)
+        return Traced::named("π", kStirrupPi);
+    else
+        return kStirrupPi;
+}
+
+// V = 1000 × vv: the force typed in kN, in N.
+template <class Num> Num shearForce(const Num& vv)
+{
+    return constant<Num>(1000) * vv;
+}
+
+template <class Num> Num effectiveDepth(const Num& h, const Num& a)
+{
+    return h - a;
+}
+
+template <class Num> Num concreteBase(const Num& fc, const Num& b, const Num& h0)
+{
+    return fc * b * h0;
+}
+
+// Area of all legs of one stirrup, n π d² / 4, mm².
+template <class Num> Num stirrupArea(const BasicInputNumbers<Num>& x)
+{
+    return x.n * stirrupPi<Num>() * x.d * x.d / constant<Num>(4);
+}
+
+// Tsv = fyv Asv / s × h0, N, formed as (fyv × n × π × d × d × h0) / (4 × s).
+template <class Num> Num stirrupTerm(const BasicInputNumbers<Num>& x, const Num& h0)
+{
+    return (x.fyv * x.n * stirrupPi<Num>() * x.d * x.d * h0) / (constant<Num>(4) * x.s);
+}
+
+// Tsb = fyv Asb sin αs, N; 0 without bent-up bars, whatever the angle.
+template <class Num> Num bentUpBarTerm(const BasicInputNumbers<Num>& x)
+{
+    if (valueOf(x.asb) == 0)
+        return constant<Num>(0);
+    return x.fyv * x.asb * sinDegrees(x.sb);
+}
+
+// Web height of a rectangular, T or I section, mm. Without a tension flange
+// (hf = 0) it is h0 − hf′; with one it is the clear web h − hf′ − hf.
+template <class Num> Num webHeight(const Num& h, const Num& hf, const Num& hff, const Num& h0)
+{
+    if (valueOf(hf) == 0)
+        return h0 - hff;
+    return h - hff - hf;
+}
+
+// The section-size coefficient k of V ≤ k fc b h0 for r = hw / b: 0.25 up to
+// 4, 0.2 from 6, linear between.
+template <class Num> Num sectionCoefficient(const Num& r)
+{
+    if (valueOf(r) <= 4)
+        return constant<Num>(0.25);
+    if (valueOf(r) >= 6)
+        return constant<Num>(0.2);
+    return constant<Num>(0.2) + constant<Num>(0.025) * (constant<Num>(6) - r);
+}
+
+// λ = aa / h0, held between 1.4 and 3.
+template <class Num> Num shearSpanRatio(const Num& aa, const Num& h0)
+{
+    return clampBetween(aa / h0, 1.4, 3);
+}
+
+// kd of a beam under concentrated loads, 0.2 / (λ + 1.5).
+template <class Num> Num shearSpanCoefficient(const Num& lambda)
+{
+    return constant<Num>(0.2) / (lambda + constant<Num>(1.5));
+}
+
+// Vu in kN: the concrete term Vc, the stirrups with the check's factor and
+// the bent-up bars at 0.8, then N to kN.
+template <class Num>
+Num capacity(const Num& Vc, const Num& stirrupFactor, const Num& Tsv, const Num& Tsb)
+{
+    return ((Vc + stirrupFactor * Tsv) + constant<Num>(0.8) * Tsb) * constant<Num>(0.001);
+}
+
+// ρsv = n Asv1 / (b s), in percent.
+template <class Num> Num stirrupRatioPercent(const BasicInputNumbers<Num>& x)
+{
+    return (constant<Num>(100) * x.n * stirrupPi<Num>() * x.d * x.d) /
+           (constant<Num>(4) * x.b * x.s);
+}
+
+// ρsv,min = 0.02 fc / fyv, in percent.
+template <class Num> Num minimumStirrupRatioPercent(const Num& fc, const Num& fyv)
+{
+    return (constant<Num>(100) * constant<Num>(0.02)) * fc / fyv;
+}
+
+} // namespace formula
+
+// The quantities both checks compute the same way.
 struct ShearQuantities {
     double V = 0;     // design shear force, N
     double fc = 0;    // design compressive strength, N/mm² (0: no grade matched)
@@ -24,19 +133,14 @@ struct ShearQuantities {
 
 ShearQuantities computeShearQuantities(const InputNumbers& x, double fc);
 
-// The warning when V exceeds the section-size limit for hw/b: 0.25 fc b h0 up
-// to hw/b = 4, 0.2 fc b h0 from 6, linear between. V equal to the limit passes.
+// The warning when V exceeds the section-size limit for r = hw / b, from the
+// coefficient of that r. V equal to the limit passes.
+std::optional<std::string_view> sectionSizeWarning(double V, double fcbh0, double r);
+
+// The same from hw and b.
 std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double hw, double b);
 
-// Stirrup ratio n × Asv1 / (b × s), in percent.
 double stirrupRatioPercent(const InputNumbers& x);
-
-// Minimum stirrup ratio 0.02 fc / fyv, in percent.
 double minimumStirrupRatioPercent(double fc, double fyv);
-
-// The last stage of both checks: the capacity Vu (kN) and the two ratios go
-// into their boxes, each followed by its warning when the shown value falls
-// short. Both comparisons are made on the shown, rounded texts.
-void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result);
 
 } // namespace tovrane

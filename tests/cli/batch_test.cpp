@@ -33,11 +33,11 @@ TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder)
                             "100,general,1000\n");
     EXPECT_EQ(batch.error, "");
     EXPECT_EQ(batch.output,
-              "vv,check,aa,vu,psv,psvmin,warnings\r\n"
-              "150,general,,119.42,0.2793,0.0952,Dear！Vu<v 请您调整配筋！\r\n"
-              "150,concentrated,1000,89.02,0.2793,0.0952,Dear！Vu<v 请您调整配筋！\r\n"
-              "50,general,1000,,,,Dear！请您按构造要求配筋即可！\r\n"
-              "100,general,1000,119.42,0.2793,0.0952,\r\n");
+              "vv,check,aa,vu,psv,psvmin,utilisation,warnings\r\n"
+              "150,general,,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+              "150,concentrated,1000,89.02,0.2793,0.0952,1.685,Dear！Vu<v 请您调整配筋！\r\n"
+              "50,general,1000,,,,,Dear！请您按构造要求配筋即可！\r\n"
+              "100,general,1000,119.42,0.2793,0.0952,0.837,\r\n");
 }
 
 TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow)
@@ -48,11 +48,11 @@ TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow)
                             "general,150,60,240,6,300\n");
     EXPECT_EQ(batch.error, "");
     EXPECT_EQ(batch.output,
-              "check,vv,c,b,d,s,vu,psv,psvmin,warnings\r\n"
-              "general,150,22,240,8,150,66.50,0.2793,0.0000,"
+              "check,vv,c,b,d,s,vu,psv,psvmin,utilisation,warnings\r\n"
+              "general,150,22,240,8,150,66.50,0.2793,0.0000,2.256,"
               "Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！ | Dear！Vu<v 请您调整配筋！\r\n"
-              "general,150,20,12a,8,150,,,,Dear！b 的输入“12a”不是有效数字，请您检查！\r\n"
-              "general,150,60,240,6,300,158.94,0.0785,0.2524,"
+              "general,150,20,12a,8,150,,,,,Dear！b 的输入“12a”不是有效数字，请您检查！\r\n"
+              "general,150,60,240,6,300,158.94,0.0785,0.2524,0.944,"
               "Dear！不满足最小配筋率的要求，请调整！\r\n");
 }
 
@@ -60,8 +60,8 @@ TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
 {
     const Batch batch = run("check,vv\r\ngeneral,\"1,5\"\r\n");
     EXPECT_EQ(batch.output,
-              "check,vv,vu,psv,psvmin,warnings\r\n"
-              "general,\"1,5\",,,,\"Dear！vv 的输入“1,5”不是有效数字，请您检查！\"\r\n");
+              "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+              "general,\"1,5\",,,,,\"Dear！vv 的输入“1,5”不是有效数字，请您检查！\"\r\n");
 }
 
 struct MalformedCase {

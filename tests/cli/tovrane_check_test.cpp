@@ -1,10 +1,13 @@
 // tovrane-check end to end: the program is run as a user would run it.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,8 +76,62 @@ TEST(TovraneCheck, ChecksACsvBatchFromStandardInput)
 {
     const ProgramRun run = runProgram("--csv -", "check,vv\ngeneral,100\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "check,vv,vu,psv,psvmin,warnings\r\n"
-                          "general,100,119.42,0.2793,0.0952,\r\n");
+    EXPECT_EQ(run.output, "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+                          "general,100,119.42,0.2793,0.0952,0.837,\r\n");
+}
+
+TEST(TovraneCheck, DesignsTheStirrupsOfTheWorkedExample)
+{
+    const ProgramRun run = runProgram("general --design vv=150");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "required 0.9784\n"
+                          "n 2 d 4 s none\nn 2 d 6 s 50\nn 2 d 8 s 100\nn 2 d 10 s 160\n"
+                          "n 2 d 12 s 230\nn 2 d 14 s 300\nn 4 d 4 s 50\nn 4 d 6 s 110\n"
+                          "n 4 d 8 s 200\nn 4 d 10 s 300\nn 4 d 12 s 300\nn 4 d 14 s 300\n");
+
+    const nlohmann::json stopped =
+        nlohmann::json::parse(runProgram("general --design --json vv=50").output);
+    EXPECT_EQ(stopped["warnings"], nlohmann::json::array({"Dear！请您按构造要求配筋即可！"}));
+    EXPECT_FALSE(stopped.contains("arrangements"));
+}
+
+TEST(TovraneCheck, ExplainsTheWorking)
+{
+    const ProgramRun text = runProgram("general --explain vv=150");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.output.find("psvmin 0.0952\nfc = fc(C) = fc(C20) = 10 N/mm²\n"),
+              std::string::npos);
+    EXPECT_NE(text.output.find("\nh0 = h − a = 350 − 35 = 315 mm\n"), std::string::npos);
+
+    const ProgramRun json = runProgram("concentrated --explain --json vv=150");
+    EXPECT_EQ(json.status, 0);
+    const nlohmann::json document = nlohmann::json::parse(json.output);
+    EXPECT_EQ(document["steps"][0]["text"], "89.02");
+    std::map<std::string, nlohmann::json> lines;
+    for (const auto& line : document["working"])
+        lines[line["symbol"]] = line;
+    EXPECT_EQ(lines["h0"]["value"], 315);
+    EXPECT_EQ(lines["h0"]["substituted"], "350 − 35");
+    EXPECT_EQ(lines["kd"]["value"].get<double>(), 0.2 / 4.5); // full precision
+    EXPECT_NEAR(lines["Vu"]["value"].get<double>(), 89.018, 0.0005);
+    EXPECT_EQ(lines["Vu"]["unit"], "kN");
+}
+
+TEST(TovraneCheck, WritesTheCalculationBook)
+{
+    const std::string path =
+        ::testing::TempDir() + "tovrane_book_" + std::to_string(getpid()) + ".html";
+    const ProgramRun run = runProgram("general --book " + path + " --design vv=150");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream file(path, std::ios::binary);
+    const std::string html{std::istreambuf_iterator<char>(file), {}};
+    std::remove(path.c_str());
+    EXPECT_NE(html.find("<svg"), std::string::npos);
+    EXPECT_NE(html.find("0.9784 mm²/mm"), std::string::npos);
+
+    const ProgramRun unwritable = runProgram("general --book /nonexistent/dir/book.html vv=150");
+    EXPECT_NE(unwritable.status, 0);
+    EXPECT_NE(unwritable.output.find("cannot write the calculation book"), std::string::npos);
 }
 
 struct UsageCase {

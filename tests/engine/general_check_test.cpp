@@ -2,7 +2,7 @@
 // the detailing limit and the comparisons made on the shown texts.
 
 #include "engine/general_check.h"
-#include "engine/shear_check_frame.h"
+#include "engine/messages.h"
 #include "step_matchers.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "engine/concentrated_load_check.h"
 #include "engine/general_check.h"
-#include "engine/shear_check_frame.h"
+#include "engine/messages.h"
 #include "step_matchers.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(BothChecks, InvalidInput, ::testing::Combine(
         InvalidCase{"ZeroWidth",        {{"vv", "150"}, {"b", "0"}},    "Dear！b 不能为 0，无法计算，请您检查！"},
         InvalidCase{"ZeroSpacing",      {{"vv", "150"}, {"s", "0.0"}},  "Dear！s 不能为 0，无法计算，请您检查！"},
         InvalidCase{"ZeroSteel",        {{"vv", "150"}, {"fyv", "-0"}}, "Dear！fyv 不能为 0，无法计算，请您检查！"},
-        InvalidCase{"Overflow",         {{"vv", "1e306"}},              std::string(kOutOfRangeWarning)},
-        InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(kOutOfRangeWarning)}
+        InvalidCase{"Overflow",         {{"vv", "1e306"}},              std::string(warning::kOutOfRange)},
+        InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(warning::kOutOfRange)}
     )),
     [](const auto& row) {
         const bool general = std::get<0>(row.param) == &runGeneralCheck;
@@ -75,7 +75,7 @@ TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance)
 TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth)
 {
     EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"a", "350"}}))),
-              (std::vector<Step>{{"warning", std::string(kZeroEffectiveDepthWarning)}}));
+              (std::vector<Step>{{"warning", std::string(warning::kZeroEffectiveDepth)}}));
 }
 
 TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough)

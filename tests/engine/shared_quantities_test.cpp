@@ -2,6 +2,7 @@
 // section-size limit with its interpolation.
 
 #include "engine/concrete_grades.h"
+#include "engine/shear_check.h"
 #include "engine/shear_quantities.h"
 
 #include <gtest/gtest.h>

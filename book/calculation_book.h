@@ -1,0 +1,36 @@
+#pragma once
+
+// The calculation book: one check as a self-contained HTML page that prints
+// on A4, for a checker to read. Inputs with names, symbols and units; the
+// section drawn to scale; the working as formula = numbers = result; each
+// comparison as a sentence with its outcome; the warnings in check order;
+// V/Vu; and the stirrup design table when asked for. Every input text is
+// escaped before it goes into the page.
+
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+#include "engine/shear_check.h"
+#include "engine/stirrup_design.h"
+
+#include <optional>
+#include <string>
+
+namespace tovrane::book {
+
+struct BookContent {
+    CheckKind kind = CheckKind::General;
+    DesignInputs inputs;
+    CheckOutcome outcome;                // from explainCheck, with its working
+    std::optional<StirrupDesign> design; // the design table, when asked for
+    std::string version;                 // "2002.09.0007"
+    std::string date;                    // "2026-12-13"
+};
+
+// The book of one check run now: explains the check and, when asked, designs
+// the stirrups for the same inputs.
+BookContent bookOf(CheckKind kind, const DesignInputs& inputs, bool withDesign, std::string version,
+                   std::string date);
+
+std::string renderCalculationBook(const BookContent& content);
+
+} // namespace tovrane::book

@@ -1,0 +1,32 @@
+#pragma once
+
+// Every text the engine shows the user, in one place. Fixed warnings are
+// string constants; warnings that repeat an input are built by the functions
+// at the end, which show the input so that it cannot pass for output.
+
+#include <string>
+#include <string_view>
+
+namespace tovrane::warning {
+
+inline constexpr std::string_view kEnterShearForce = "Dear！请您输入V值！";
+inline constexpr std::string_view kSectionLimit025 = "Dear！V≤0.25fcbh0 请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kSectionLimit020 = "Dear！V≤0.2fcbh0 请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kSectionLimitBetween = "Dear！请您调整截面尺寸或砼强度！";
+inline constexpr std::string_view kDetailingSuffices = "Dear！请您按构造要求配筋即可！";
+inline constexpr std::string_view kCapacityShort = "Dear！Vu<v 请您调整配筋！";
+inline constexpr std::string_view kBelowMinimumRatio = "Dear！不满足最小配筋率的要求，请调整！";
+
+// Inputs the formulas cannot take.
+inline constexpr std::string_view kZeroEffectiveDepth =
+    "Dear！h 与 a 相等，有效高度 h0 为 0，无法计算，请您检查！";
+inline constexpr std::string_view kOutOfRange =
+    "Dear！输入的数值过大，计算结果超出数值范围，请您检查！";
+
+// "Dear！b 的输入“12a”不是有效数字，请您检查！"
+std::string notANumber(std::string_view field, std::string_view text);
+
+// "Dear！s 不能为 0，无法计算，请您检查！"
+std::string zeroDivisor(std::string_view field);
+
+} // namespace tovrane::warning

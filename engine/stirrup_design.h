@@ -1,0 +1,50 @@
+#pragma once
+
+// Which stirrups pass? For the inputs of a check, the stirrup area per
+// spacing the check requires, and for every leg count and diameter of the
+// window's lists the largest spacing that passes. Every spacing is tried by
+// running the check itself, so a design can never fail its own check.
+
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovrane {
+
+inline constexpr std::array<int, 2> kDesignLegs{2, 4};
+inline constexpr std::array<int, 6> kDesignDiameters{4, 6, 8, 10, 12, 14};
+inline constexpr int kDesignSpacingMin = 50;  // mm
+inline constexpr int kDesignSpacingMax = 300; // mm
+inline constexpr int kDesignSpacingStep = 10; // mm
+
+struct StirrupArrangement {
+    int n = 0;            // legs
+    int d = 0;            // diameter, mm
+    std::optional<int> s; // largest passing spacing, mm; unset when none passes
+
+    bool operator==(const StirrupArrangement&) const = default;
+};
+
+struct StirrupDesign {
+    // When stirrups cannot help (bad input, no force, the section too small)
+    // or are not needed (detailing suffices): the check's warnings, in order,
+    // and nothing else.
+    std::vector<std::string> warnings;
+    // Otherwise the required Asv/s, mm²/mm: the larger of
+    // (V − Vc − 0.8 Tsb) / (k fyv h0) and the minimum ratio 0.02 fc / fyv × b.
+    double required = 0;
+    std::string requiredText; // four decimals
+    std::vector<StirrupArrangement> arrangements;
+};
+
+StirrupDesign designStirrups(CheckKind kind, const DesignInputs& inputs);
+
+// True when the check of these inputs shows neither the capacity warning nor
+// the minimum-ratio warning, having reached the capacity stage.
+bool stirrupsPass(CheckKind kind, const DesignInputs& inputs);
+
+} // namespace tovrane

@@ -1,0 +1,125 @@
+#include "engine/traced.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace tovrane {
+namespace {
+
+constexpr std::string_view kMinus = "−"; // U+2212, as printed formulas write it
+
+std::string bracketed(const std::string& text)
+{
+    return "(" + text + ")";
+}
+
+} // namespace
+
+std::string workingNumber(double value)
+{
+    char buffer[64];
+    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (written.ptr - buffer > 10)
+        written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    std::string text(buffer, written.ptr);
+    if (text.starts_with('-'))
+        text.replace(0, 1, kMinus);
+    return text;
+}
+
+Traced::Traced(double value, std::string formula, std::string substituted, Binding binding)
+    : value_(value)
+    , formula_(std::move(formula))
+    , substituted_(std::move(substituted))
+    , binding_(binding)
+{
+}
+
+Traced Traced::named(std::string_view symbol, double value)
+{
+    std::string number = workingNumber(value);
+    // A negative number put into a formula is bracketed: 350 − (−35).
+    if (std::signbit(value) && value != 0)
+        number = bracketed(number);
+    return {value, std::string(symbol), std::move(number), Binding::Atom};
+}
+
+Traced Traced::atom(double value, std::string formula, std::string substituted)
+{
+    return {value, std::move(formula), std::move(substituted), Binding::Atom};
+}
+
+Traced Traced::constant(double value)
+{
+    std::string text = workingNumber(value);
+    return {value, text, text, Binding::Atom};
+}
+
+Traced Traced::combine(const Traced& left, std::string_view op, Binding binding,
+                       const Traced& right, double value)
+{
+    // Operations group left to right, so the left operand needs brackets only
+    // when it binds more loosely, the right one also when it binds as tightly:
+    // (a + b) + c prints as a + b + c, a − (b − c) keeps its brackets.
+    const bool leftBrackets = left.binding_ < binding;
+    const bool rightBrackets = right.binding_ <= binding;
+    const auto join = [&](const std::string& l, const std::string& r) {
+        return (leftBrackets ? bracketed(l) : l) + " " + std::string(op) + " " +
+               (rightBrackets ? bracketed(r) : r);
+    };
+    return {value, join(left.formula_, right.formula_), join(left.substituted_, right.substituted_),
+            binding};
+}
+
+Traced operator+(const Traced& left, const Traced& right)
+{
+    return Traced::combine(left, "+", Traced::Binding::Sum, right, left.value_ + right.value_);
+}
+
+Traced operator-(const Traced& left, const Traced& right)
+{
+    return Traced::combine(left, kMinus, Traced::Binding::Sum, right, left.value_ - right.value_);
+}
+
+Traced operator*(const Traced& left, const Traced& right)
+{
+    return Traced::combine(left, "×", Traced::Binding::Product, right, left.value_ * right.value_);
+}
+
+Traced operator/(const Traced& left, const Traced& right)
+{
+    return Traced::combine(left, "/", Traced::Binding::Product, right, left.value_ / right.value_);
+}
+
+double sinDegrees(double degrees)
+{
+    return std::sin(degrees * std::numbers::pi / 180);
+}
+
+Traced sinDegrees(const Traced& degrees)
+{
+    return {sinDegrees(degrees.value_), "sin(" + degrees.formula_ + ")",
+            "sin(" + degrees.substituted_ + "°)", Traced::Binding::Atom};
+}
+
+double clampBetween(double value, double low, double high)
+{
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return value;
+}
+
+Traced clampBetween(const Traced& value, double low, double high)
+{
+    const auto text = [&](const std::string& inner) {
+        return "min(max(" + inner + ", " + workingNumber(low) + "), " + workingNumber(high) + ")";
+    };
+    return {clampBetween(value.value_, low, high), text(value.formula_), text(value.substituted_),
+            Traced::Binding::Atom};
+}
+
+} // namespace tovrane

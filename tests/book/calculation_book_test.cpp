@@ -1,0 +1,137 @@
+// The calculation book: what a checker must find in it, and that no input
+// text can break out of the page.
+
+#include "book/calculation_book.h"
+#include "book/html.h"
+#include "book/section_drawing.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrane::book {
+namespace {
+
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+DesignInputs inputsWith(const Changes& changes)
+{
+    DesignInputs inputs = openingInputs();
+    for (const auto& [name, text] : changes)
+        inputs.*findInputField(name)->text = text;
+    return inputs;
+}
+
+std::string bookFor(CheckKind kind, const DesignInputs& inputs, bool withDesign = false)
+{
+    return renderCalculationBook(bookOf(kind, inputs, withDesign, "2002.09.0007", "2026-12-13"));
+}
+
+void expectHolds(const std::string& html, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        EXPECT_NE(html.find(part), std::string::npos) << "missing: " << part;
+}
+
+TEST(CalculationBook, HoldsWhatACheckerReads)
+{
+    const std::string html = bookFor(CheckKind::General, inputsWith({{"vv", "150"}}), true);
+    expectHolds(html,
+                {
+                    "<!DOCTYPE html>",
+                    "size: A4",
+                    "Tovrane 2002.09.0007",
+                    "2026-12-13",
+                    "一般矩形、T形和工字形梁",
+                    "<svg",
+                    "350 − 35",    // h0 with the numbers put in
+                    "119.4212 kN", // Vu unrounded
+                    "150 kN &gt; <i>V<sub>u</sub></i> = 119.42 kN，<b class=\"fail\">不满足</b>",
+                    "Dear！Vu&lt;v 请您调整配筋！",
+                    "<i>V/V<sub>u</sub></i> = 1.256",
+                    "<i>ρ<sub>sv</sub></i> = 0.2793% ≥",
+                    "0.9784 mm²/mm",
+                    "<td class=\"num\">100</td>",
+                });
+}
+
+TEST(CalculationBook, SaysWhyNothingWasWorkedOut)
+{
+    const std::string html =
+        bookFor(CheckKind::Concentrated, inputsWith({{"b", "12a"}, {"vv", "1"}}));
+    expectHolds(html, {"未进行计算", "Dear！b 的输入“12a”不是有效数字", "截面尺寸无法按比例绘制"});
+    EXPECT_EQ(html.find("四、验算"), std::string::npos);
+}
+
+TEST(CalculationBook, EscapesEveryInputText)
+{
+    const std::string html =
+        bookFor(CheckKind::General, inputsWith({{"vv", "<script>alert(1)</script>"},
+                                                {"b", "\"><img src=x onerror=alert(1)>"},
+                                                {"aa", "a&b'\n"}}));
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    expectHolds(html,
+                {"&lt;script&gt;alert(1)&lt;/script&gt;", "&quot;&gt;&lt;img", "a&amp;b&#39;\\n"});
+}
+
+TEST(NotationHtml, SetsTheCodeSubscripts)
+{
+    EXPECT_EQ(notationHtml("fc × b × h0"), "f<sub>c</sub> × b × h<sub>0</sub>");
+    EXPECT_EQ(notationHtml("0.2 + 0.025 × (6 − hw/b)"), "0.2 + 0.025 × (6 − h<sub>w</sub>/b)");
+    EXPECT_EQ(notationHtml("100 × 0.02 × fc / fyv"), "100 × 0.02 × f<sub>c</sub> / f<sub>yv</sub>");
+    EXPECT_EQ(notationHtml("a<b"), "a&lt;b");
+}
+
+struct DrawingCase {
+    const char* name;
+    CheckKind kind;
+    Changes changes;
+    std::vector<std::string_view> holds; // empty: no drawing
+};
+
+void PrintTo(const DrawingCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SectionDrawing : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(SectionDrawing, DimensionsWhatTheSectionHas)
+{
+    const DrawingCase& c = GetParam();
+    const std::string svg = sectionSvg(c.kind, inputsWith(c.changes));
+    if (c.holds.empty()) {
+        EXPECT_EQ(svg, "");
+        return;
+    }
+    for (const std::string_view part : c.holds)
+        EXPECT_NE(svg.find(part), std::string::npos) << "missing: " << part;
+}
+
+constexpr const char* kSub = "<tspan baseline-shift=\"sub\" font-size=\"9\">";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SectionDrawing, ::testing::Values(
+    DrawingCase{"Rectangle",   CheckKind::General,      {},
+                {"b = 240", "h = 350", std::string_view("a = 35"), "2 肢箍筋 Φ8@150"}},
+    DrawingCase{"ISection",    CheckKind::General,      {{"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}, {"n", "4"}},
+                {"b = 120", "h = 1200", "4 肢箍筋", "翼缘宽度为示意"}},
+    // The concentrated-load check takes the section as rectangular.
+    DrawingCase{"FlangesIgnored", CheckKind::Concentrated, {{"hff", "100"}}, {"b = 240"}},
+    DrawingCase{"NotANumber",  CheckKind::General,      {{"h", "35O"}},  {}},
+    DrawingCase{"ZeroWidth",   CheckKind::General,      {{"b", "0"}},    {}},
+    DrawingCase{"AAboveTop",   CheckKind::General,      {{"a", "400"}},  {}},
+    DrawingCase{"FlangesTooDeep", CheckKind::General,   {{"hf", "200"}, {"hff", "200"}}, {}}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(SectionDrawing, SubscriptsEffectiveDepthAndFlanges)
+{
+    const std::string svg =
+        sectionSvg(CheckKind::General, inputsWith({{"hf", "100"}, {"hff", "80"}, {"h", "600"}}));
+    EXPECT_NE(svg.find(std::string("h") + kSub + "0</tspan> = 565"), std::string::npos);
+    EXPECT_NE(svg.find(std::string("h") + kSub + "f</tspan> = 80′"), std::string::npos);
+    EXPECT_NE(svg.find(std::string("h") + kSub + "f</tspan> = 100"), std::string::npos);
+}
+
+} // namespace
+} // namespace tovrane::book

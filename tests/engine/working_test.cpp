@@ -1,0 +1,194 @@
+// The working: which quantities a check explains, their values for the worked
+// examples, and that every line's formula and numbers give its value.
+
+#include "engine/number_text.h"
+#include "engine/shear_check.h"
+#include "formula_evaluator.h"
+#include "step_matchers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tovrane {
+namespace {
+
+using test::inputsWith;
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<std::string> symbols(const std::vector<WorkingLine>& working)
+{
+    std::vector<std::string> out;
+    for (const WorkingLine& line : working)
+        out.push_back(line.symbol);
+    return out;
+}
+
+double valueOf(const std::vector<WorkingLine>& working, std::string_view symbol)
+{
+    const auto line = std::ranges::find(working, symbol, &WorkingLine::symbol);
+    EXPECT_NE(line, working.end()) << symbol;
+    return line == working.end() ? 0 : line->value;
+}
+
+const std::vector<std::string> kUpToVc{"fc",  "V",  "h0",   "fcbh0", "Asv", "Tsv",
+                                       "Tsb", "hw", "hw/b", "limit", "kd",  "Vc"};
+
+std::vector<std::string> withLambda(std::vector<std::string> symbols)
+{
+    symbols.insert(std::ranges::find(symbols, "kd"), "lambda");
+    return symbols;
+}
+
+std::vector<std::string> throughCapacity(std::vector<std::string> symbols)
+{
+    for (const char* symbol : {"Vu", "V/Vu", "psv", "psvmin"})
+        symbols.emplace_back(symbol);
+    return symbols;
+}
+
+struct ExtentCase {
+    const char* name;
+    CheckKind kind;
+    Changes changes;
+    std::vector<std::string> symbols;
+};
+
+void PrintTo(const ExtentCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WorkingExtent : public ::testing::TestWithParam<ExtentCase> {};
+
+TEST_P(WorkingExtent, GoesAsFarAsTheCheck)
+{
+    const ExtentCase& c = GetParam();
+    EXPECT_EQ(symbols(explainCheck(c.kind, inputsWith(c.changes)).working), c.symbols);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(BothChecks, WorkingExtent, ::testing::Values(
+    ExtentCase{"GeneralCapacity",        CheckKind::General,      {{"vv", "150"}}, throughCapacity(kUpToVc)},
+    ExtentCase{"GeneralSectionWarning",  CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}},
+               throughCapacity(kUpToVc)},
+    ExtentCase{"GeneralDetailing",       CheckKind::General,      {{"vv", "50"}},  kUpToVc},
+    ExtentCase{"ConcentratedCapacity",   CheckKind::Concentrated, {{"vv", "150"}}, throughCapacity(withLambda(kUpToVc))},
+    ExtentCase{"ConcentratedDetailing",  CheckKind::Concentrated, {{"vv", "30"}},  withLambda(kUpToVc)},
+    ExtentCase{"EmptyForce",             CheckKind::General,      {},              {}},
+    ExtentCase{"NotANumber",             CheckKind::General,      {{"vv", "150"}, {"b", "12a"}}, {}},
+    ExtentCase{"ZeroSpacing",            CheckKind::Concentrated, {{"vv", "150"}, {"s", "0"}},   {}},
+    ExtentCase{"ZeroEffectiveDepth",     CheckKind::Concentrated, {{"vv", "150"}, {"a", "350"}}, {}},
+    ExtentCase{"OutOfRange",             CheckKind::General,      {{"vv", "1e306"}},             {}}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(Working, GivesTheValuesOfTheWorkedExamples)
+{
+    const auto general = explainCheck(CheckKind::General, inputsWith({{"vv", "150"}})).working;
+    EXPECT_EQ(valueOf(general, "h0"), 315);
+    EXPECT_EQ(valueOf(general, "fcbh0"), 756000);
+    EXPECT_NEAR(valueOf(general, "Tsv"), 44334.15, 0.005);
+    EXPECT_EQ(valueOf(general, "kd"), 0.07);
+    EXPECT_NEAR(valueOf(general, "Vu"), 119.421, 0.0005);
+    EXPECT_NEAR(valueOf(general, "V/Vu"), 150 / 119.42123, 1e-6);
+
+    const auto concentrated =
+        explainCheck(CheckKind::Concentrated, inputsWith({{"vv", "150"}})).working;
+    EXPECT_EQ(valueOf(concentrated, "lambda"), 3);
+    EXPECT_DOUBLE_EQ(valueOf(concentrated, "kd"), 0.2 / 4.5);
+    EXPECT_NEAR(valueOf(concentrated, "Vu"), 89.018, 0.0005);
+}
+
+// The working, the steps and V/Vu all come from one computation: the steps of
+// an explained check are those of the plain check.
+TEST(Working, LeavesTheStepsAsThePlainCheckGivesThem)
+{
+    for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+        for (const Changes& changes : std::vector<Changes>{{{"vv", "150"}},
+                                                           {{"vv", "50"}},
+                                                           {{"vv", ""}},
+                                                           {{"vv", "200"}, {"aa", "600"}},
+                                                           {{"vv", "150"}, {"c", "22"}}}) {
+            const DesignInputs inputs = inputsWith(changes);
+            const CheckOutcome explained = explainCheck(kind, inputs);
+            const CheckOutcome assessed = assessCheck(kind, inputs);
+            EXPECT_EQ(explained.result, runCheck(kind, inputs));
+            EXPECT_EQ(explained.utilisation, assessed.utilisation);
+        }
+    }
+}
+
+struct FormulaCase {
+    const char* name;
+    CheckKind kind;
+    Changes changes;
+};
+
+void PrintTo(const FormulaCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class WorkingFormulas : public ::testing::TestWithParam<FormulaCase> {};
+
+// Each line's numbers put in give its value, and so does its formula with the
+// inputs and the earlier lines put in by hand: a formula that prints one
+// coefficient while the value uses another, or a value in the wrong unit,
+// fails here.
+TEST_P(WorkingFormulas, GiveTheValueTheyShow)
+{
+    const FormulaCase& c = GetParam();
+    const DesignInputs inputs = inputsWith(c.changes);
+    const std::vector<WorkingLine> working = explainCheck(c.kind, inputs).working;
+    ASSERT_FALSE(working.empty());
+
+    std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
+    for (const auto& [field, shown] : {std::pair{"vv", "vv"},
+                                       {"fyv", "fyv"},
+                                       {"b", "b"},
+                                       {"h", "h"},
+                                       {"a", "a"},
+                                       {"hf", "hf"},
+                                       {"hff", "hf′"},
+                                       {"n", "n"},
+                                       {"d", "d"},
+                                       {"s", "s"},
+                                       {"asb", "Asb"},
+                                       {"sb", "αs"},
+                                       {"aa", "aa"}})
+        known[shown] = toNumber(inputs.*findInputField(field)->text).value();
+
+    for (const WorkingLine& line : working) {
+        SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
+        const double tolerance = 1e-6 * std::max(1.0, std::fabs(line.value));
+        if (line.symbol != "fc") { // fc is read from the grade table
+            const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
+            ASSERT_TRUE(fromNumbers.has_value());
+            EXPECT_NEAR(*fromNumbers, line.value, tolerance);
+            const auto fromFormula = test::FormulaEvaluator(known).evaluate(line.formula);
+            ASSERT_TRUE(fromFormula.has_value());
+            EXPECT_NEAR(*fromFormula, line.value, tolerance);
+        }
+        known[std::string(displaySymbol(line.symbol))] = line.value;
+    }
+    // Units: V in N, Vu in kN, V/Vu of the force in kN.
+    EXPECT_NEAR(known["V"] / 1000 / known["Vu"], known["V/Vu"], 1e-9);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(BothChecks, WorkingFormulas, ::testing::Values(
+    FormulaCase{"GeneralWorkedExample", CheckKind::General,      {{"vv", "150"}}},
+    FormulaCase{"BentUpBars",           CheckKind::General,      {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}}},
+    FormulaCase{"ISection",             CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}},
+    FormulaCase{"TSection",             CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}}},
+    FormulaCase{"InterpolatedLimit",    CheckKind::General,      {{"vv", "450"}, {"b", "200"}, {"h", "1000"}}},
+    FormulaCase{"NegativeDepth",        CheckKind::General,      {{"vv", "150"}, {"a", "400"}}},
+    FormulaCase{"ConcentratedExample",  CheckKind::Concentrated, {{"vv", "150"}}},
+    FormulaCase{"ShearSpanBetween",     CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}, {"asb", "402"}, {"sb", "60"}}},
+    FormulaCase{"ShearSpanBelow",       CheckKind::Concentrated, {{"vv", "60"}, {"aa", "300"}}}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace tovrane
