@@ -104,11 +104,12 @@ h2 { font-size: 12pt; border-bottom: 1px solid #000; margin: 5mm 0 2mm; padding-
 .meta { text-align: center; font-size: 9.5pt; margin-bottom: 3mm; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.6pt solid #555; padding: 1mm 2mm; vertical-align: top; }
-th { background: #eee; font-weight: normal; text-align: left; }
+th { background: #eee; font-weight: normal; text-align: left; white-space: nowrap; }
 tr { page-break-inside: avoid; }
 td.num { text-align: right; white-space: nowrap; }
 td.formula { font-family: "DejaVu Serif", serif; }
-.ignored { color: #777; }
+.ignored { color: #888; }
+table.inputs td { padding: 0.6mm 1.5mm; font-size: 9.5pt; }
 .figure { text-align: center; page-break-inside: avoid; }
 .ok { color: #006000; } .fail { color: #b00000; }
 ul { margin: 1mm 0; padding-left: 6mm; }
@@ -116,19 +117,27 @@ sub { font-size: 70%; }
 </style>
 )";
 
-void appendInputs(std::string& html, const BookContent& content)
+std::string inputCells(const InputRow& row, const BookContent& content)
 {
     const CheckRule& rule = checkRule(content.kind);
-    html += "<h2>一、设计条件</h2>\n<table>\n"
-            "<tr><th>参数</th><th>符号</th><th>输入值</th><th>单位</th></tr>\n";
-    for (const InputRow& row : kInputRows) {
-        const bool ignored = std::ranges::find(rule.ignored, row.text) != rule.ignored.end();
-        html += ignored ? "<tr class=\"ignored\">" : "<tr>";
-        html += "<td>" + std::string(row.name) + (ignored ? "（本验算不用）" : "") + "</td><td>" +
-                symbol(row.symbol) + "</td><td class=\"num\">" +
-                escapeHtml(content.inputs.*row.text) + "</td><td>" + std::string(row.unit) +
-                "</td></tr>\n";
-    }
+    const bool ignored = std::ranges::find(rule.ignored, row.text) != rule.ignored.end();
+    const std::string open = ignored ? "<td class=\"ignored\">" : "<td>";
+    return open + std::string(row.name) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
+           symbol(row.symbol) + "</td>" +
+           (ignored ? "<td class=\"num ignored\">" : "<td class=\"num\">") +
+           escapeHtml(content.inputs.*row.text) + "</td>" + open + std::string(row.unit) + "</td>";
+}
+
+// Two inputs a row, so the inputs and the drawing share the first page.
+void appendInputs(std::string& html, const BookContent& content)
+{
+    html += "<h2>一、设计条件</h2>\n<table class=\"inputs\">\n"
+            "<tr><th>参数</th><th>符号</th><th>输入值</th><th>单位</th>"
+            "<th>参数</th><th>符号</th><th>输入值</th><th>单位</th></tr>\n";
+    constexpr std::size_t half = kInputRows.size() / 2;
+    for (std::size_t i = 0; i < half; ++i)
+        html += "<tr>" + inputCells(kInputRows[i], content) +
+                inputCells(kInputRows[i + half], content) + "</tr>\n";
     html += "</table>\n";
 }
 
@@ -236,16 +245,22 @@ void appendDesign(std::string& html, const StirrupDesign& design)
             " mm²/mm（按承载力与最小配箍率两者取大）。各肢数、直径下满足验算的最大间距（" +
             std::to_string(kDesignSpacingMin) + "～" + std::to_string(kDesignSpacingMax) +
             " mm，级差 " + std::to_string(kDesignSpacingStep) + " mm）：</p>\n";
-    html += "<table>\n<tr><th>肢数 <i>n</i></th><th>直径 <i>d</i> (mm)</th>"
-            "<th>最大间距 <i>s</i> (mm)</th></tr>\n";
-    for (const StirrupArrangement& arrangement : design.arrangements) {
-        html += "<tr><td class=\"num\">" + std::to_string(arrangement.n) +
-                "</td><td class=\"num\">" + std::to_string(arrangement.d) +
-                "</td><td class=\"num\">" +
-                (arrangement.s ? std::to_string(*arrangement.s) : std::string("—（无）")) +
-                "</td></tr>\n";
+    html += "<table>\n<tr><th>肢数 <i>n</i> \\ 直径 <i>d</i> (mm)</th>";
+    for (const int d : kDesignDiameters)
+        html += "<th class=\"num\">" + std::to_string(d) + "</th>";
+    html += "</tr>\n";
+    for (const int n : kDesignLegs) {
+        html += "<tr><th>" + std::to_string(n) + "</th>";
+        for (const StirrupArrangement& arrangement : design.arrangements) {
+            if (arrangement.n == n)
+                html += "<td class=\"num\">" +
+                        (arrangement.s ? std::to_string(*arrangement.s) : std::string("—")) +
+                        "</td>";
+        }
+        html += "</tr>\n";
     }
-    html += "</table>\n";
+    html += "</table>\n<p>表中为最大间距 <i>s</i> (mm)；“—”表示 " +
+            std::to_string(kDesignSpacingMin) + " mm 亦不满足。</p>\n";
 }
 
 } // namespace

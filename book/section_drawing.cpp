@@ -12,7 +12,7 @@ namespace tovrane::book {
 namespace {
 
 // The drawing area, px.
-constexpr double kLeft = 150, kTop = 30, kWidth = 220, kHeight = 300;
+constexpr double kLeft = 150, kTop = 20, kWidth = 200, kHeight = 240;
 
 struct Section {
     double b, h, a, hf, hff; // mm
