@@ -1,9 +1,10 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace tovrane {
@@ -57,17 +58,54 @@ bool isPlainDecimal(std::string_view text)
     return i == text.size();
 }
 
-// Adds one to a string of decimal digits.
-void incrementDigits(std::string& digits)
+// Adds one to a run of decimal digits; true when it carries out of the run.
+bool incrementDigits(char* first, char* last)
 {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
+    while (last != first) {
+        --last;
+        if (*last != '9') {
+            ++*last;
+            return false;
         }
-        *it = '0';
+        *last = '0';
     }
-    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+// The fixed-point text of |value| from its 15 significant digits, rounded
+// half away from zero at the given decimal, without sign.
+std::string roundedMagnitude(double magnitude, int decimals, int& exponent)
+{
+    // d.dddddddddddddde±x: 15 significant digits.
+    char scientific[32];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                    std::chars_format::scientific, 14)
+                          .ptr;
+    char mantissa[15];
+    mantissa[0] = scientific[0];
+    std::memcpy(mantissa + 1, scientific + 2, 14);
+    const char* exponentText = scientific + 17;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, end, exponent);
+
+    // |value| = mantissa × 10^(exponent − 14); scaled = |value| × 10^decimals.
+    const int shift = exponent - 14 + decimals;
+    std::string scaled;
+    if (shift >= 0) {
+        scaled.reserve(15 + static_cast<std::size_t>(shift) + 2);
+        scaled.assign(mantissa, 15);
+        scaled.append(static_cast<std::size_t>(shift), '0');
+    } else if (shift >= -15) {
+        const auto kept = static_cast<std::size_t>(15 + shift);
+        scaled.assign(1, '0');
+        scaled.append(mantissa, kept);
+        if (mantissa[kept] >= '5')
+            incrementDigits(scaled.data(), scaled.data() + scaled.size());
+    } else {
+        scaled = "0";
+    }
+    return scaled;
 }
 
 } // namespace
@@ -91,40 +129,41 @@ std::string formatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
-    // 15 significant digits: d.dddddddddddddde±x
-    char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                       std::chars_format::scientific, 14);
-    *written.ptr = '\0';
-    std::string mantissa{scientific[0]};
-    mantissa.append(scientific + 2, 14);
-    const int exponent = std::atoi(scientific + 17);
+    int exponent = 0;
+    std::string scaled = roundedMagnitude(std::fabs(value), decimals, exponent);
 
-    // |value| = mantissa × 10^(exponent − 14); scaled = |value| × 10^decimals.
-    const int shift = exponent - 14 + decimals;
-    std::string scaled = "0";
-    if (shift >= 0) {
-        scaled = mantissa + std::string(static_cast<std::size_t>(shift), '0');
-    } else if (-shift <= 15) {
-        const auto kept = static_cast<std::size_t>(15 + shift);
-        if (kept > 0)
-            scaled = mantissa.substr(0, kept);
-        if (mantissa[kept] >= '5')
-            incrementDigits(scaled);
-    }
-
+    // The digits without leading zeros, padded to one before the point.
     const auto fraction = static_cast<std::size_t>(decimals);
-    if (scaled.size() <= fraction)
-        scaled.insert(0, fraction + 1 - scaled.size(), '0');
-    const bool isZero = scaled.find_first_not_of('0') == std::string::npos;
+    const std::size_t firstDigit = std::min(scaled.find_first_not_of('0'), scaled.size());
+    const bool isZero = firstDigit == scaled.size();
+    std::string_view digits = std::string_view(scaled).substr(firstDigit);
 
     std::string text;
+    text.reserve(digits.size() + fraction + 3);
     if (value < 0 && !isZero)
         text += '-';
-    text.append(scaled, 0, scaled.size() - fraction);
-    if (fraction > 0) {
-        text += '.';
-        text.append(scaled, scaled.size() - fraction);
+    if (digits.size() <= fraction) {
+        text += '0';
+        if (fraction > 0)
+            text += '.';
+        text.append(fraction - digits.size(), '0');
+        text.append(digits);
+    } else {
+        text.append(digits.substr(0, digits.size() - fraction));
+        if (fraction > 0) {
+            text += '.';
+            text.append(digits.substr(digits.size() - fraction));
+        }
+    }
+
+    // Near the largest double, 15 significant digits can round past it, and
+    // the text would no longer read back. The exact decimal of the double is
+    // then written instead: it always reads back as the same value.
+    if (exponent >= 308 && !toNumber(text)) {
+        char exact[400];
+        const auto written =
+            std::to_chars(exact, exact + sizeof exact, value, std::chars_format::fixed, decimals);
+        return std::string(exact, written.ptr);
     }
     return text;
 }

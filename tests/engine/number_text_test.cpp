@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -68,6 +69,24 @@ TEST(ToNumberLocale, IgnoresTheProcessLocale)
     std::setlocale(LC_NUMERIC, "C");
 }
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+#define kLargestText                                                                               \
+    "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863" \
+    "2"                                                                                            \
+    "76687817154045895351438246423432132688946418276846754670353751698604991057655128207624549009" \
+    "0"                                                                                            \
+    "38932894407586850845513394230458323690322294816580855933212334827479782620414472316873817718" \
+    "0"                                                                                            \
+    "919299881250404026184124858368"
+#define kZeros294                                                                                  \
+    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "0"                                                                                            \
+    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "0"                                                                                            \
+    "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" \
+    "0"                                                                                            \
+    "000000000000000"
+
 struct FormatCase {
     const char* name;
     double value;
@@ -104,9 +123,35 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFixed, ::testing::Values(
     FormatCase{"BelowHalf",         0.00004999, 4, "0.0000"},
     FormatCase{"TinyValue",         1e-20,      2, "0.00"},
     FormatCase{"LargeNoGrouping",   1234567.891, 2, "1234567.89"},
-    FormatCase{"VeryLarge",         1e20,       2, "100000000000000000000.00"}
+    FormatCase{"VeryLarge",         1e20,       2, "100000000000000000000.00"},
+    // 15 significant digits of these round past the largest double; the exact
+    // decimal of the double is shown instead, so the text reads back.
+    FormatCase{"LargestDouble",     kLargest,   2, kLargestText ".00"},
+    FormatCase{"LargestNegative",   -kLargest,  4, "-" kLargestText ".0000"},
+    FormatCase{"BelowLargest",      1.7976931348623e308, 2, "179769313486230" kZeros294 ".00"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// Every shown text reads back, within half a unit of its last decimal, or of
+// the 15th significant digit where that is coarser.
+TEST(FormatFixed, ReadsBackAcrossTheRangeOfDoubles)
+{
+    for (const double value :
+         {kLargest, std::nextafter(kLargest, 0.0), 1.7976931348623157e307, 9.999999999999999e307,
+          123456789012345678.0, 0.5, 2.5e-5, std::numeric_limits<double>::denorm_min(), 1e-300}) {
+        for (const double signedValue : {value, -value}) {
+            for (const int decimals : {2, 3, 4}) {
+                const std::string text = formatFixed(signedValue, decimals);
+                const std::optional<double> back = toNumber(text);
+                ASSERT_TRUE(back.has_value()) << signedValue << " → " << text;
+                const double unit =
+                    std::max(std::pow(10.0, -decimals), std::fabs(signedValue) * 1e-14);
+                EXPECT_LE(std::fabs(*back - signedValue), unit / 2 * (1 + 1e-9))
+                    << signedValue << " → " << text;
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace tovrane
