@@ -1,11 +1,15 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace tovrane {
 namespace {
@@ -29,14 +33,17 @@ std::string_view trimBlanks(std::string_view text)
 }
 
 // True when the whole text is [sign] digits [. digits] [e [sign] digits],
-// with at least one digit in the mantissa.
-bool isPlainDecimal(std::string_view text)
+// with at least one digit in the mantissa. Says whether one of the
+// mantissa's digits is not zero, to tell an underflow from a written zero.
+bool isPlainDecimal(std::string_view text, bool& nonZeroDigit)
 {
     std::size_t i = 0;
     const auto skipDigits = [&] {
         const std::size_t start = i;
-        while (i < text.size() && isDigit(text[i]))
+        while (i < text.size() && isDigit(text[i])) {
+            nonZeroDigit = nonZeroDigit || text[i] != '0';
             ++i;
+        }
         return i - start;
     };
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
@@ -52,8 +59,10 @@ bool isPlainDecimal(std::string_view text)
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             ++i;
+        const bool mantissaNonZero = nonZeroDigit;
         if (skipDigits() == 0)
             return false;
+        nonZeroDigit = mantissaNonZero;
     }
     return i == text.size();
 }
@@ -108,19 +117,157 @@ std::string roundedMagnitude(double magnitude, int decimals, int& exponent)
     return scaled;
 }
 
+// The common input, a short decimal such as "150" or "-201.1", read without
+// the general parser: its digits fit a double's 53-bit mantissa exactly and
+// one division by an exact power of ten rounds correctly, as the general
+// parser would. Anything else is left to the general parser.
+std::optional<double> readShortDecimal(std::string_view text)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative || text[0] == '+')
+        ++i;
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool inFraction = false;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (isDigit(ch)) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+            ++digits;
+            fractionDigits += inFraction ? 1 : 0;
+        } else if (ch == '.' && !inFraction) {
+            inFraction = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return std::nullopt;
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -magnitude : magnitude;
+}
+
+__extension__ using U128 = unsigned __int128;
+
+// The digits of a non-negative integer with the given number of decimals:
+// 11942 with 2 gives "119.42", 5 with 4 gives "0.0005".
+void appendWithDecimals(std::string& text, U128 scaled, int decimals)
+{
+    char digits[48];
+    char* first = digits + sizeof digits;
+    do {
+        *--first = static_cast<char>('0' + static_cast<int>(scaled % 10));
+        scaled /= 10;
+    } while (scaled != 0);
+    const auto fraction = static_cast<std::size_t>(decimals);
+    std::string_view written(first, static_cast<std::size_t>(digits + sizeof digits - first));
+    if (written.size() <= fraction) {
+        text += '0';
+        if (fraction > 0)
+            text += '.';
+        text.append(fraction - written.size(), '0');
+        text.append(written);
+        return;
+    }
+    text.append(written.substr(0, written.size() - fraction));
+    if (fraction > 0) {
+        text += '.';
+        text.append(written.substr(written.size() - fraction));
+    }
+}
+
+// formatFixed for the values a check shows, in integer arithmetic: the
+// 15-digit decimal is formed exactly from the double's binary mantissa (ties
+// to even, as the general path's printf-style conversion does), then rounded
+// half away from zero at the decimal shown. Gives up, for the general path,
+// outside about 1e-8 … 4e15.
+std::optional<std::string> formatFixedQuickly(double value, int decimals)
+{
+    static constexpr auto kPowers = [] {
+        std::array<U128, 27> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-8 && magnitude < 4e15) || decimals < 0 || decimals > 4)
+        return std::nullopt;
+
+    // magnitude = mantissa × 2^-shift exactly.
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;
+    if (shift <= 0 || shift >= 120)
+        return std::nullopt;
+
+    // The decimal exponent e with 10^14 ≤ magnitude × 10^(14 − e) < 10^15.
+    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    U128 digits15 = 0;
+    int p = 0;
+    for (int tries = 0;; ++tries) {
+        p = 14 - e;
+        if (p < 0 || p > 22 || tries > 3)
+            return std::nullopt;
+        const U128 scaled = static_cast<U128>(mantissa) * kPowers[static_cast<std::size_t>(p)];
+        const U128 whole = scaled >> shift;
+        if (whole >= kPowers[15]) {
+            ++e;
+            continue;
+        }
+        if (whole < kPowers[14]) {
+            --e;
+            continue;
+        }
+        const U128 rest = scaled - (whole << shift);
+        const U128 half = static_cast<U128>(1) << (shift - 1);
+        digits15 = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+        break;
+    }
+
+    // digits15 × 10^-p, shown at the given decimal, half away from zero.
+    U128 shown = 0;
+    if (decimals >= p) {
+        shown = digits15 * kPowers[static_cast<std::size_t>(decimals - p)];
+    } else {
+        const U128 unit = kPowers[static_cast<std::size_t>(p - decimals)];
+        shown = (digits15 + unit / 2) / unit;
+    }
+    std::string text;
+    if (value < 0 && shown != 0)
+        text += '-';
+    appendWithDecimals(text, shown, decimals);
+    return text;
+}
+
 } // namespace
 
 std::optional<double> toNumber(std::string_view text)
 {
+    if (const std::optional<double> value = readShortDecimal(text))
+        return value;
     text = trimBlanks(text);
-    if (!isPlainDecimal(text))
+    bool nonZeroDigit = false;
+    if (!isPlainDecimal(text, nonZeroDigit))
         return std::nullopt;
-    // from_chars takes no leading "+".
+    // The parser takes no leading "+".
     if (text.front() == '+')
         text.remove_prefix(1);
+    // fast_float rounds correctly, as from_chars does, in a fraction of the
+    // time; it is told the format, so no locale plays a part.
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), value,
+                                                     fast_float::chars_format::general);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    if (value == 0 && nonZeroDigit) // below the smallest double
         return std::nullopt;
     return value;
 }
@@ -129,6 +276,8 @@ std::string formatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
+    if (std::optional<std::string> text = formatFixedQuickly(value, decimals))
+        return std::move(*text);
     int exponent = 0;
     std::string scaled = roundedMagnitude(std::fabs(value), decimals, exponent);
 

@@ -6,8 +6,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace tovrane {
 namespace {
@@ -55,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToNumber, ::testing::Values(
     ToNumberCase{"ExponentNoDigits",  "1e",       std::nullopt},
     ToNumberCase{"DoubleSign",        "+-1",      std::nullopt},
     ToNumberCase{"Overflow",          "1e999",    std::nullopt},
+    ToNumberCase{"Underflow",         "1e-400",   std::nullopt},
+    ToNumberCase{"ZeroAnyExponent",   "0.0e-400", 0},
+    ToNumberCase{"FifteenDigits",     "-0.12345678901234", -0.12345678901234},
+    ToNumberCase{"SixteenDigits",     "1234567890.123456", 1234567890.123456},
+    ToNumberCase{"NegativeZero",      "-0",       -0.0},
     ToNumberCase{"FullWidthDigits",   "１５０",   std::nullopt}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
@@ -149,6 +157,60 @@ TEST(FormatFixed, ReadsBackAcrossTheRangeOfDoubles)
                 EXPECT_LE(std::fabs(*back - signedValue), unit / 2 * (1 + 1e-9))
                     << signedValue << " → " << text;
             }
+        }
+    }
+}
+
+// An independent reading of the rule: printf's 15 significant digits, then
+// the decimal rounded half away from zero by hand.
+std::string referenceFixed(double value, int decimals)
+{
+    char scientific[40];
+    std::snprintf(scientific, sizeof scientific, "%.14e", std::fabs(value));
+    std::string digits = std::string(1, scientific[0]) + std::string(scientific + 2, 14);
+    const int exponent = std::atoi(scientific + 17);
+    // The decimal point sits after digit (exponent + 1); pad either side.
+    int point = exponent + 1;
+    if (point < 0) {
+        digits.insert(0, static_cast<std::size_t>(-point), '0');
+        point = 0;
+    }
+    digits.insert(0, "0");
+    ++point;
+    if (static_cast<int>(digits.size()) < point + decimals + 1)
+        digits.append(static_cast<std::size_t>(point + decimals + 1) - digits.size(), '0');
+    std::string kept = digits.substr(0, static_cast<std::size_t>(point + decimals));
+    if (digits[static_cast<std::size_t>(point + decimals)] >= '5') {
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+            if (*it != '9') {
+                ++*it;
+                break;
+            }
+            *it = '0';
+        }
+    }
+    std::string whole = kept.substr(0, static_cast<std::size_t>(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    const std::string text =
+        whole + (decimals > 0 ? "." + kept.substr(static_cast<std::size_t>(point)) : "");
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + text;
+}
+
+TEST(FormatFixed, AgreesWithTheWrittenRuleOverManyValues)
+{
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(-10, 17);
+    std::uniform_int_distribution<int> cents(0, 2'000'000);
+    for (int i = 0; i < 200'000; ++i) {
+        // Random magnitudes, and values on or next to a shown tie.
+        const double spread = std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1);
+        const double tie = (cents(random) + 0.5) / 100;
+        for (const double value :
+             {spread, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)}) {
+            for (const int decimals : {2, 3, 4})
+                ASSERT_EQ(formatFixed(value, decimals), referenceFixed(value, decimals))
+                    << std::hexfloat << value << " with " << decimals;
         }
     }
 }
