@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -149,7 +150,10 @@ std::optional<double> readShortDecimal(std::string_view text)
     }
     if (digits == 0 || digits > 15)
         return std::nullopt;
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    // An exact integer needs no division, the slowest step here.
+    const double magnitude = fractionDigits == 0
+                                 ? static_cast<double>(mantissa)
+                                 : static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
     return negative ? -magnitude : magnitude;
 }
 
@@ -157,9 +161,9 @@ __extension__ using U128 = unsigned __int128;
 
 // The digits of a non-negative integer with the given number of decimals:
 // 11942 with 2 gives "119.42", 5 with 4 gives "0.0005".
-void appendWithDecimals(std::string& text, U128 scaled, int decimals)
+void appendWithDecimals(std::string& text, std::uint64_t scaled, int decimals)
 {
-    char digits[48];
+    char digits[24];
     char* first = digits + sizeof digits;
     do {
         *--first = static_cast<char>('0' + static_cast<int>(scaled % 10));
@@ -187,7 +191,7 @@ void appendWithDecimals(std::string& text, U128 scaled, int decimals)
 // to even, as the general path's printf-style conversion does), then rounded
 // half away from zero at the decimal shown. Gives up, for the general path,
 // outside about 1e-8 … 4e15.
-std::optional<std::string> formatFixedQuickly(double value, int decimals)
+std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
 {
     static constexpr auto kPowers = [] {
         std::array<U128, 27> powers{};
@@ -200,16 +204,19 @@ std::optional<std::string> formatFixedQuickly(double value, int decimals)
     if (!(magnitude >= 1e-8 && magnitude < 4e15) || decimals < 0 || decimals > 4)
         return std::nullopt;
 
-    // magnitude = mantissa × 2^-shift exactly.
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    // magnitude = mantissa × 2^-shift exactly, read from the bits of a
+    // normal double (the range test above excludes subnormals).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e-1), 2^e)
     const int shift = 53 - binaryExponent;
     if (shift <= 0 || shift >= 120)
         return std::nullopt;
 
     // The decimal exponent e with 10^14 ≤ magnitude × 10^(14 − e) < 10^15.
-    int e = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // log10(2) ≈ 77/256; the loop below corrects an estimate off by one.
+    int e = ((binaryExponent - 1) * 77) >> 8;
     U128 digits15 = 0;
     int p = 0;
     for (int tries = 0;; ++tries) {
@@ -232,27 +239,41 @@ std::optional<std::string> formatFixedQuickly(double value, int decimals)
         break;
     }
 
-    // digits15 × 10^-p, shown at the given decimal, half away from zero.
-    U128 shown = 0;
+    // digits15 × 10^-p, shown at the given decimal, half away from zero;
+    // below 10^19, so it fits 64 bits.
+    const auto digits = static_cast<std::uint64_t>(digits15);
+    std::uint64_t shown = 0;
     if (decimals >= p) {
-        shown = digits15 * kPowers[static_cast<std::size_t>(decimals - p)];
-    } else {
-        const U128 unit = kPowers[static_cast<std::size_t>(p - decimals)];
-        shown = (digits15 + unit / 2) / unit;
-    }
-    std::string text;
+        shown =
+            digits * static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(decimals - p)]);
+    } else if (p - decimals <= 16) {
+        const auto unit =
+            static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(p - decimals)]);
+        shown = (digits + unit / 2) / unit;
+    } // else less than half a unit: 0
+    ShownNumber result;
     if (value < 0 && shown != 0)
-        text += '-';
-    appendWithDecimals(text, shown, decimals);
-    return text;
+        result.text += '-';
+    appendWithDecimals(result.text, shown, decimals);
+    // What the text reads back as: below 2^53 both the digits and the power
+    // of ten are exact doubles, and one division rounds as reading would.
+    if (shown < (std::uint64_t{1} << 53)) {
+        const double shownMagnitude = static_cast<double>(shown) /
+                                 static_cast<double>(kPowers[static_cast<std::size_t>(decimals)]);
+        result.value = value < 0 && shown != 0 ? -shownMagnitude : shownMagnitude;
+    } else {
+        result.value = toNumber(result.text);
+    }
+    return result;
 }
 
 } // namespace
 
-std::optional<double> toNumber(std::string_view text)
+namespace {
+
+// Every other text: blanks, exponents, long mantissas.
+[[gnu::noinline]] std::optional<double> readGeneralDecimal(std::string_view text)
 {
-    if (const std::optional<double> value = readShortDecimal(text))
-        return value;
     text = trimBlanks(text);
     bool nonZeroDigit = false;
     if (!isPlainDecimal(text, nonZeroDigit))
@@ -272,12 +293,21 @@ std::optional<double> toNumber(std::string_view text)
     return value;
 }
 
+} // namespace
+
+std::optional<double> toNumber(std::string_view text)
+{
+    if (const std::optional<double> value = readShortDecimal(text))
+        return value;
+    return readGeneralDecimal(text);
+}
+
 std::string formatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
-    if (std::optional<std::string> text = formatFixedQuickly(value, decimals))
-        return std::move(*text);
+    if (std::optional<ShownNumber> shown = formatFixedQuickly(value, decimals))
+        return std::move(shown->text);
     int exponent = 0;
     std::string scaled = roundedMagnitude(std::fabs(value), decimals, exponent);
 
@@ -315,6 +345,15 @@ std::string formatFixed(double value, int decimals)
         return std::string(exact, written.ptr);
     }
     return text;
+}
+
+ShownNumber formatShown(double value, int decimals)
+{
+    if (std::optional<ShownNumber> shown = formatFixedQuickly(value, decimals))
+        return std::move(*shown);
+    ShownNumber shown{formatFixed(value, decimals), std::nullopt};
+    shown.value = toNumber(shown.text);
+    return shown;
 }
 
 } // namespace tovrane

@@ -20,4 +20,13 @@ std::optional<double> toNumber(std::string_view text);
 // lies just below. A value that rounds to zero has no minus sign.
 std::string formatFixed(double value, int decimals);
 
+// A shown result: its text and the number that text reads back as (unset
+// when it does not read back). The same as formatFixed and toNumber of its
+// text, without reading the text again.
+struct ShownNumber {
+    std::string text;
+    std::optional<double> value;
+};
+ShownNumber formatShown(double value, int decimals);
+
 } // namespace tovrane

@@ -94,21 +94,19 @@ void endWithWarning(ShearCheckResult& result, std::string_view text)
 // Step 7 on the values worked out.
 void appendCapacityStage(double Vu, double vv, double psv, double psvmin, ShearCheckResult& result)
 {
-    const std::string vuText = formatFixed(Vu, 2);
-    const std::string psvText = formatFixed(psv, 4);
-    const std::string psvminText = formatFixed(psvmin, 4);
-    const std::optional<double> shownVu = toNumber(vuText);
-    const std::optional<double> shownPsv = toNumber(psvText);
-    const std::optional<double> shownPsvmin = toNumber(psvminText);
-    if (!shownVu || !shownPsv || !shownPsvmin)
+    ShownNumber shownVu = formatShown(Vu, 2);
+    ShownNumber shownPsv = formatShown(psv, 4);
+    ShownNumber shownPsvmin = formatShown(psvmin, 4);
+    if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
         return endWithWarning(result, warning::kOutOfRange);
 
-    result.set(ResultBox::vu, vuText);
-    if (*shownVu < vv)
+    result.steps.reserve(result.steps.size() + 5);
+    result.set(ResultBox::vu, std::move(shownVu.text));
+    if (*shownVu.value < vv)
         result.warn(warning::kCapacityShort);
-    result.set(ResultBox::psv, psvText);
-    result.set(ResultBox::psvmin, psvminText);
-    if (*shownPsv < *shownPsvmin)
+    result.set(ResultBox::psv, std::move(shownPsv.text));
+    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
+    if (*shownPsv.value < *shownPsvmin.value)
         result.warn(warning::kBelowMinimumRatio);
 }
 

@@ -208,9 +208,14 @@ TEST(FormatFixed, AgreesWithTheWrittenRuleOverManyValues)
         const double tie = (cents(random) + 0.5) / 100;
         for (const double value :
              {spread, tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9)}) {
-            for (const int decimals : {2, 3, 4})
-                ASSERT_EQ(formatFixed(value, decimals), referenceFixed(value, decimals))
+            for (const int decimals : {2, 3, 4}) {
+                const std::string expected = referenceFixed(value, decimals);
+                ASSERT_EQ(formatFixed(value, decimals), expected)
                     << std::hexfloat << value << " with " << decimals;
+                const ShownNumber shown = formatShown(value, decimals);
+                ASSERT_EQ(shown.text, expected);
+                ASSERT_EQ(shown.value, toNumber(expected)) << expected;
+            }
         }
     }
 }
