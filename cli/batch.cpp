@@ -1,9 +1,11 @@
 #include "cli/batch.h"
 
-#include "cli/check_kind.h"
 #include "cli/csv.h"
+#include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"
+#include "engine/shear_check.h"
+#include "engine/shown_text.h"
 
 #include <algorithm>
 #include <array>
@@ -26,16 +28,19 @@ std::string lineError(std::size_t line, const std::string& what)
     return "line " + std::to_string(line) + ": " + what;
 }
 
+std::string quoted(std::string_view text)
+{
+    return "\"" + shownText(text) + "\"";
+}
+
 std::string readHeader(const CsvRecord& record, Header& header)
 {
     std::optional<std::size_t> checkColumn;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         const std::string& name = record.fields[i];
-        const bool repeated =
-            std::find(record.fields.begin(), record.fields.begin() + static_cast<long>(i), name) !=
-            record.fields.begin() + static_cast<long>(i);
-        if (repeated)
-            return lineError(record.line, "column \"" + name + "\" is given twice");
+        const auto before = record.fields.begin() + static_cast<long>(i);
+        if (std::find(record.fields.begin(), before, name) != before)
+            return lineError(record.line, "column " + quoted(name) + " is given twice");
         if (name == "check") {
             checkColumn = i;
             header.fields.emplace_back();
@@ -43,7 +48,7 @@ std::string readHeader(const CsvRecord& record, Header& header)
         }
         const std::optional<InputField> field = findInputField(name);
         if (!field)
-            return lineError(record.line, "unknown column \"" + name + "\"");
+            return lineError(record.line, "unknown column " + quoted(name));
         header.fields.push_back(field);
     }
     if (!checkColumn)
@@ -61,93 +66,120 @@ std::string validateRow(const CsvRecord& record, const Header& header)
     const std::string& check = record.fields[header.checkColumn];
     if (!parseCheckKind(check))
         return lineError(record.line,
-                         "unknown check \"" + check + "\" (expected general or concentrated)");
+                         "unknown check " + quoted(check) + " (expected general or concentrated)");
     return {};
 }
 
-void appendCheckedRow(const CsvRecord& record, const Header& header, std::string& out)
+// The first pass: the header and the shape of every row, nothing written.
+std::string validate(CsvReader& reader, Header& header)
 {
-    DesignInputs inputs = openingInputs();
+    CsvRecord record;
+    bool headerRead = false;
+    for (;;) {
+        switch (reader.next(record)) {
+        case CsvReader::Status::Failed:
+            return reader.failure();
+        case CsvReader::Status::End:
+            return headerRead ? std::string() : "line 1: the input is empty; it needs a header row";
+        case CsvReader::Status::Record:
+            break;
+        }
+        std::string error = headerRead ? validateRow(record, header) : readHeader(record, header);
+        headerRead = true;
+        if (!error.empty())
+            return error;
+    }
+}
+
+void appendCheckedRow(const CsvRecord& record, const Header& header, DesignInputs& inputs,
+                      std::string& out)
+{
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (header.fields[i])
-            inputs.*header.fields[i]->text = record.fields[i];
+            (inputs.*header.fields[i]->text).assign(record.fields[i]);
     }
     const CheckOutcome outcome =
         assessCheck(*parseCheckKind(record.fields[header.checkColumn]), inputs);
 
-    std::array<std::string, 3> boxes; // vu, psv, psvmin
-    std::string warnings;
+    std::array<std::string_view, 3> boxes; // vu, psv, psvmin
     for (const CheckStep& step : outcome.result.steps) {
-        if (step.kind == CheckStep::Kind::SetResult) {
+        if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
-            continue;
-        }
-        if (!warnings.empty())
-            warnings += kWarningSeparator;
-        warnings += step.text;
     }
-
     for (const std::string& field : record.fields) {
         appendCsvField(out, field);
         out += ',';
     }
-    for (const std::string& box : boxes) {
-        appendCsvField(out, box);
+    for (const std::string_view box : boxes) {
+        out += box; // digits, a point and a sign: never quoted
         out += ',';
     }
     if (outcome.utilisation)
         out += formatFixed(*outcome.utilisation, 3);
     out += ',';
+
+    std::string warnings;
+    for (const CheckStep& step : outcome.result.steps) {
+        if (step.kind != CheckStep::Kind::Warning)
+            continue;
+        if (!warnings.empty())
+            warnings += kWarningSeparator;
+        warnings += step.text;
+    }
     appendCsvField(out, warnings);
     out += "\r\n";
 }
 
 } // namespace
 
-std::string runBatch(std::string_view csvText, std::ostream& out)
+std::string runBatch(ByteSource& input, ByteSink& output)
 {
-    // First pass: the header and the shape of every row.
     Header header;
-    std::string error;
-    bool headerRead = false;
-    std::string syntaxError = readCsv(csvText, [&](const CsvRecord& record) {
-        if (!error.empty())
-            return;
-        if (!headerRead) {
-            headerRead = true;
-            error = readHeader(record, header);
-            return;
-        }
-        error = validateRow(record, header);
-    });
-    if (!syntaxError.empty())
-        return syntaxError;
-    if (!error.empty())
-        return error;
-    if (!headerRead)
-        return "line 1: the input is empty; it needs a header row";
+    {
+        CsvReader reader(input);
+        if (std::string error = validate(reader, header); !error.empty())
+            return error;
+    }
+    if (!input.rewind())
+        return input.failure();
 
-    // Second pass: check each row, writing the output in large pieces.
-    constexpr std::size_t kFlushSize = 1 << 16;
-    std::string buffer;
-    headerRead = false;
-    readCsv(csvText, [&](const CsvRecord& record) {
-        if (!headerRead) {
-            headerRead = true;
+    // The second pass: the rows are known to be well formed.
+    CsvReader reader(input);
+    CsvRecord record;
+    std::string piece;
+    DesignInputs inputs = openingInputs();
+    bool headerWritten = false;
+    for (;;) {
+        const CsvReader::Status status = reader.next(record);
+        if (status == CsvReader::Status::Failed)
+            return reader.failure();
+        if (status == CsvReader::Status::End)
+            break;
+        piece.clear();
+        if (!headerWritten) {
+            headerWritten = true;
             std::vector<std::string> columns = record.fields;
             for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
                 columns.emplace_back(added);
-            appendCsvRecord(buffer, columns);
-            return;
+            appendCsvRecord(piece, columns);
+        } else {
+            appendCheckedRow(record, header, inputs, piece);
         }
-        appendCheckedRow(record, header, buffer);
-        if (buffer.size() >= kFlushSize) {
-            out << buffer;
-            buffer.clear();
-        }
-    });
-    out << buffer;
+        if (!output.write(piece))
+            return output.failure();
+    }
+    if (!output.flush())
+        return output.failure();
     return {};
+}
+
+std::string runBatch(std::string_view csvText, std::ostream& out)
+{
+    MemorySource input(csvText);
+    StringSink output;
+    std::string error = runBatch(input, output);
+    out << output.text();
+    return error;
 }
 
 } // namespace tovrane::cli

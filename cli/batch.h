@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/byte_io.h"
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,10 +13,17 @@ namespace tovrane::cli {
 // not given takes the opening text of the window. The output repeats the
 // input columns and adds vu, psv, psvmin (empty where the check set none),
 // the utilisation V/Vu to three decimals (empty where the check set no Vu)
-// and the warnings joined by " | ". The whole input is validated before any row
-// is checked, so a malformed file gives an error and no partial output; a
-// row whose values the check cannot take is reported in its warnings.
-// Returns the error that stopped the batch ("line N: …"), or an empty string.
+// and the warnings joined by " | ".
+//
+// The input is read twice, in pieces: a first pass validates the whole file,
+// so a malformed one gives an error and no output at all; the second checks
+// the rows and writes them out in pieces. A row whose values the check cannot
+// take is reported in its warnings. Returns what stopped the batch ("line N:
+// …", a read or write failure), or an empty string; a reader that went away
+// is left to the caller (see ByteSink::readerGone).
+std::string runBatch(ByteSource& input, ByteSink& output);
+
+// The same on a text in memory, for tests and benchmarks.
 std::string runBatch(std::string_view csvText, std::ostream& out);
 
 } // namespace tovrane::cli

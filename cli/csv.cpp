@@ -1,80 +1,208 @@
 #include "cli/csv.h"
 
+#include <cstring>
+
 namespace tovrane::cli {
+namespace {
 
-std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord)
+constexpr std::size_t kFirstBufferSize = 256 << 10;
+
+std::string lineError(std::size_t line, std::string_view what)
 {
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.starts_with(bom))
-        text.remove_prefix(bom.size());
+    return "line " + std::to_string(line) + ": " + std::string(what);
+}
 
-    std::size_t pos = 0;
-    std::size_t line = 1;
-    CsvRecord record;
-    const auto atLineEnd = [&] {
-        return pos == text.size() || text[pos] == '\n' ||
-               (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n');
+} // namespace
+
+bool CsvReader::refill()
+{
+    // Keep the record begun, move it to the front, and make room.
+    buffer_.erase(0, begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    if (buffer_.size() == end_) {
+        if (buffer_.size() >= kLongestRecord) {
+            failure_ = lineError(line_, "a record longer than 8 MiB");
+            return false;
+        }
+        buffer_.resize(std::max(kFirstBufferSize, buffer_.size() * 2));
+    }
+    const std::size_t count = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (count == 0) {
+        if (!source_.failure().empty()) {
+            failure_ = source_.failure();
+            return false;
+        }
+        atEnd_ = true;
+    }
+    end_ += count;
+    return true;
+}
+
+// Parses one record from begin_. Without the whole record in the buffer
+// (and more to come) it consumes nothing and asks for more.
+CsvReader::Parse CsvReader::parse(CsvRecord& record)
+{
+    const char* const data = buffer_.data();
+    std::size_t pos = begin_;
+    std::size_t line = line_;
+    // 1: a line break, 0: no line break, -1: cannot tell before more is read.
+    const auto lineBreakAt = [&](std::size_t at) -> int {
+        if (at == end_)
+            return atEnd_ ? 1 : -1;
+        if (data[at] == '\n')
+            return 1;
+        if (data[at] != '\r')
+            return 0;
+        if (at + 1 == end_)
+            return atEnd_ ? 0 : -1;
+        return data[at + 1] == '\n' ? 1 : 0;
     };
-    const auto skipLineEnd = [&] {
-        if (pos < text.size())
-            pos += text[pos] == '\r' ? 2 : 1;
+    const auto skipLineBreak = [&] {
+        if (pos < end_)
+            pos += data[pos] == '\r' ? 2 : 1;
         ++line;
     };
 
-    while (pos < text.size()) {
-        if (atLineEnd()) { // an empty line holds no record
-            skipLineEnd();
-            continue;
+    // Empty lines hold no record.
+    for (;;) {
+        if (pos == end_ && atEnd_) {
+            begin_ = pos;
+            line_ = line;
+            return Parse::Empty;
         }
-        record.fields.clear();
-        record.line = line;
-        for (;;) {
-            std::string field;
-            if (pos < text.size() && text[pos] == '"') {
-                const std::size_t openedOn = line;
-                ++pos;
-                for (;;) {
-                    if (pos == text.size())
-                        return "line " + std::to_string(openedOn) +
-                               ": a quoted field is not closed";
-                    const char ch = text[pos++];
-                    if (ch == '"') {
-                        if (pos < text.size() && text[pos] == '"') {
-                            field += '"';
-                            ++pos;
-                            continue;
-                        }
-                        break;
-                    }
-                    if (ch == '\n')
-                        ++line;
-                    field += ch;
-                }
-                if (!atLineEnd() && text[pos] != ',')
-                    return "line " + std::to_string(line) +
-                           ": a closing quote must be followed by a comma or the line end";
-            } else {
-                while (!atLineEnd() && text[pos] != ',') {
-                    if (text[pos] == '"')
-                        return "line " + std::to_string(line) +
-                               ": a quote inside an unquoted field (quote the whole field)";
-                    field += text[pos++];
-                }
-            }
-            record.fields.push_back(std::move(field));
-            if (atLineEnd())
-                break;
-            ++pos; // the comma
-        }
-        skipLineEnd();
-        onRecord(record);
+        const int atBreak = lineBreakAt(pos);
+        if (atBreak < 0)
+            return Parse::NeedMore;
+        if (atBreak == 0)
+            break;
+        skipLineBreak();
+        begin_ = pos;
+        line_ = line;
     }
-    return {};
+
+    record.fields.clear();
+    record.line = line;
+    for (;;) {
+        std::string& field = record.fields.emplace_back();
+        if (pos < end_ && data[pos] == '"') {
+            const std::size_t openedOn = line;
+            ++pos;
+            for (;;) {
+                if (pos == end_) {
+                    if (!atEnd_)
+                        return Parse::NeedMore;
+                    failure_ = lineError(openedOn, "a quoted field is not closed");
+                    return Parse::Failed;
+                }
+                const char* quote =
+                    static_cast<const char*>(std::memchr(data + pos, '"', end_ - pos));
+                const std::size_t stop = quote ? static_cast<std::size_t>(quote - data) : end_;
+                for (std::size_t i = pos; i < stop; ++i)
+                    line += data[i] == '\n' ? 1 : 0;
+                field.append(data + pos, stop - pos);
+                pos = stop;
+                if (pos == end_)
+                    continue;
+                if (pos + 1 == end_ && !atEnd_)
+                    return Parse::NeedMore;
+                if (pos + 1 < end_ && data[pos + 1] == '"') { // a doubled quote
+                    field += '"';
+                    pos += 2;
+                    continue;
+                }
+                ++pos; // the closing quote
+                break;
+            }
+            const int atBreak = lineBreakAt(pos);
+            if (atBreak < 0)
+                return Parse::NeedMore;
+            if (atBreak == 0 && data[pos] != ',') {
+                failure_ = lineError(line, "a closing quote must be followed by a comma or the "
+                                           "line end");
+                return Parse::Failed;
+            }
+        } else {
+            const std::size_t start = pos;
+            while (pos < end_ && data[pos] != ',' && data[pos] != '\n' && data[pos] != '"' &&
+                   (data[pos] != '\r' || lineBreakAt(pos) == 0))
+                ++pos;
+            if (pos < end_ && data[pos] == '"') {
+                failure_ = lineError(line, "a quote inside an unquoted field (quote the whole "
+                                           "field)");
+                return Parse::Failed;
+            }
+            if (pos == end_ && !atEnd_)
+                return Parse::NeedMore;
+            if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) < 0)
+                return Parse::NeedMore;
+            field.assign(data + start, pos - start);
+        }
+        const int atBreak = lineBreakAt(pos);
+        if (atBreak < 0)
+            return Parse::NeedMore;
+        if (atBreak == 1)
+            break;
+        ++pos; // the comma
+    }
+    skipLineBreak();
+    begin_ = pos;
+    line_ = line;
+    return Parse::Complete;
+}
+
+CsvReader::Status CsvReader::next(CsvRecord& record)
+{
+    if (!failure_.empty())
+        return Status::Failed;
+    if (!started_) {
+        started_ = true;
+        while (end_ < 3 && !atEnd_) {
+            if (!refill())
+                return Status::Failed;
+        }
+        if (std::string_view(buffer_.data(), end_).starts_with("\xEF\xBB\xBF"))
+            begin_ = 3;
+    }
+    for (;;) {
+        switch (parse(record)) {
+        case Parse::Complete:
+            return Status::Record;
+        case Parse::Empty:
+            return Status::End;
+        case Parse::Failed:
+            return Status::Failed;
+        case Parse::NeedMore:
+            if (!refill())
+                return Status::Failed;
+        }
+    }
+}
+
+std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord)
+{
+    MemorySource source(text);
+    CsvReader reader(source);
+    CsvRecord record;
+    for (;;) {
+        switch (reader.next(record)) {
+        case CsvReader::Status::Record:
+            onRecord(record);
+            break;
+        case CsvReader::Status::End:
+            return {};
+        case CsvReader::Status::Failed:
+            return reader.failure();
+        }
+    }
 }
 
 void appendCsvField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool needsQuotes = false;
+    for (const char ch : field)
+        needsQuotes = needsQuotes || ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
+    if (!needsQuotes) {
         out += field;
         return;
     }

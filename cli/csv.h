@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/byte_io.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -14,12 +16,42 @@ struct CsvRecord {
     std::size_t line = 0;
 };
 
-// Reads RFC 4180 CSV: fields separated by ",", records by CR LF or LF,
-// quoted fields may hold commas, line breaks and doubled quotes. A leading
-// UTF-8 byte-order mark is skipped, empty lines are passed over. Calls
-// onRecord for each record in order; stops at the first syntax error and
-// returns its description ("line 3: …"), or an empty string when all was
-// read.
+// Reads RFC 4180 CSV from a source in pieces: fields separated by ",",
+// records by CR LF or LF, quoted fields may hold commas, line breaks and
+// doubled quotes. A leading UTF-8 byte-order mark is skipped, empty lines are
+// passed over. Memory stays bounded by the longest record.
+class CsvReader {
+public:
+    enum class Status { Record, End, Failed };
+
+    explicit CsvReader(ByteSource& source) : source_(source) {}
+
+    // The next record into record (its strings reused); Failed on a syntax
+    // error ("line 3: …") or a read failure, said by failure().
+    Status next(CsvRecord& record);
+    const std::string& failure() const { return failure_; }
+
+    // The longest record read whole; longer is refused.
+    static constexpr std::size_t kLongestRecord = 8 << 20;
+
+private:
+    enum class Parse { Complete, NeedMore, Failed, Empty };
+    Parse parse(CsvRecord& record);
+    bool refill();
+
+    ByteSource& source_;
+    std::string buffer_;
+    std::size_t begin_ = 0; // the first byte not yet taken
+    std::size_t end_ = 0;   // one past the last byte read
+    std::size_t line_ = 1;
+    bool atEnd_ = false;
+    bool started_ = false;
+    std::string failure_;
+};
+
+// Reads the whole text and calls onRecord for each record in order; stops at
+// the first syntax error and returns its description ("line 3: …"), or an
+// empty string when all was read.
 std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord);
 
 // Appends one field, quoted when it holds a comma, a quote or a line break.

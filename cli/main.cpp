@@ -1,48 +1,56 @@
 // tovrane-check: the shear checks from the shell, one beam at a time or a
 // CSV batch.
+//
+// Exit status: 0 when all was written; 1 when reading or writing failed
+// part-way (said on stderr); 2 for a usage error, an input that cannot be
+// opened or a malformed batch (said on stderr, nothing written). A reader that stops early
+// (`| head`) ends the program quietly.
 
 #include "book/calculation_book.h"
 #include "cli/batch.h"
+#include "cli/byte_io.h"
 #include "cli/check_kind.h"
 #include "cli/inputs_from_arguments.h"
 #include "cli/step_output.h"
+#include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
 #include "tovrane_version.h"
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <unistd.h>
 
 namespace {
 
 using namespace tovrane;
 using namespace tovrane::cli;
 
+constexpr int kOutputFailed = 1;
 constexpr int kUsageError = 2;
 
-int fail(const std::string& message)
+int fail(const std::string& message, int status = kUsageError)
 {
-    std::cerr << "tovrane-check: " << message << '\n';
-    return kUsageError;
+    std::cerr << "tovrane-check: " << shownText(message) << '\n';
+    return status;
 }
 
-bool readAll(const std::string& path, std::string& text)
+// Ends the run after the output: a failure to write is never passed as
+// success, a reader that went away ends it quietly.
+int finish(ByteSink& output, int status = 0)
 {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
+    output.flush();
+    if (output.readerGone()) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+        return 128 + SIGPIPE;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = std::move(content).str();
-    return true;
+    if (!output.failure().empty())
+        return fail(output.failure(), kOutputFailed);
+    return status;
 }
 
 // What a one-beam run prints besides the steps.
@@ -71,8 +79,25 @@ int writeBook(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& 
     file << html;
     file.close();
     if (!file)
-        return fail("cannot write the calculation book \"" + options.bookPath + "\"");
+        return fail("cannot write the calculation book \"" + options.bookPath + "\"",
+                    kOutputFailed);
     return 0;
+}
+
+std::string oneBeamOutput(CheckKind kind, const DesignInputs& inputs,
+                          const OneBeamOptions& options)
+{
+    if (options.design) {
+        const StirrupDesign design = designStirrups(kind, inputs);
+        return options.json ? designAsJson(kind, design) : designAsText(design);
+    }
+    if (options.explain) {
+        const CheckOutcome outcome = explainCheck(kind, inputs);
+        return options.json ? explanationAsJson(kind, outcome.result, outcome.working)
+                            : explanationAsText(outcome.result, outcome.working);
+    }
+    const ShearCheckResult result = runCheck(kind, inputs);
+    return options.json ? stepsAsJson(kind, result) : stepsAsText(result);
 }
 
 int checkOne(CheckKind kind, const std::vector<std::string>& assignments,
@@ -83,30 +108,24 @@ int checkOne(CheckKind kind, const std::vector<std::string>& assignments,
         return fail(error);
     if (!options.bookPath.empty())
         return writeBook(kind, inputs, options);
-    if (options.design) {
-        const StirrupDesign design = designStirrups(kind, inputs);
-        std::cout << (options.json ? designAsJson(kind, design) : designAsText(design));
-        return 0;
-    }
-    if (options.explain) {
-        const CheckOutcome outcome = explainCheck(kind, inputs);
-        std::cout << (options.json ? explanationAsJson(kind, outcome.result, outcome.working)
-                                   : explanationAsText(outcome.result, outcome.working));
-        return 0;
-    }
-    const ShearCheckResult result = runCheck(kind, inputs);
-    std::cout << (options.json ? stepsAsJson(kind, result) : stepsAsText(result));
-    return 0;
+    FileSink output(STDOUT_FILENO);
+    output.write(oneBeamOutput(kind, inputs, options));
+    return finish(output);
 }
 
 int checkBatch(const std::string& path)
 {
-    std::string text;
-    if (!readAll(path, text))
-        return fail("cannot read \"" + path + "\"");
-    if (const std::string error = runBatch(text, std::cout); !error.empty())
-        return fail(path + ": " + error);
-    return 0;
+    std::string failure;
+    const std::unique_ptr<ByteSource> input = openInput(path, failure);
+    if (!input)
+        return fail(failure);
+    FileSink output(STDOUT_FILENO);
+    const std::string error = runBatch(*input, output);
+    if (error.empty() || output.readerGone())
+        return finish(output);
+    // A malformed file is a usage error; a failed read or write is not.
+    const bool malformed = error.starts_with("line ");
+    return fail(path + ": " + error, malformed ? kUsageError : kOutputFailed);
 }
 
 } // namespace

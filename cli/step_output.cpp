@@ -22,7 +22,8 @@ Json stepsJson(const ShearCheckResult& result)
 
 std::string dumped(const Json& document)
 {
-    return document.dump(2) + '\n';
+    // Replace, never throw, should a text not be UTF-8.
+    return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 } // namespace

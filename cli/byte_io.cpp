@@ -1,0 +1,150 @@
+#include "cli/byte_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tovrane::cli {
+namespace {
+
+constexpr std::size_t kPiece = 1 << 20;
+
+std::string systemReason()
+{
+    return std::strerror(errno);
+}
+
+// Writes all bytes, retrying after interruptions and short writes.
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t MemorySource::read(char* data, std::size_t size)
+{
+    const std::size_t count = std::min(size, text_.size() - position_);
+    std::memcpy(data, text_.data() + position_, count);
+    position_ += count;
+    return count;
+}
+
+bool MemorySource::rewind()
+{
+    position_ = 0;
+    return true;
+}
+
+FileSource::~FileSource()
+{
+    ::close(fd_);
+}
+
+std::size_t FileSource::read(char* data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t count = ::read(fd_, data, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno == EINTR)
+            continue;
+        failure_ = "cannot read: " + systemReason();
+        return 0;
+    }
+}
+
+bool FileSource::rewind()
+{
+    if (::lseek(fd_, 0, SEEK_SET) == 0)
+        return true;
+    failure_ = "cannot read the input a second time: " + systemReason();
+    return false;
+}
+
+std::unique_ptr<ByteSource> openInput(const std::string& path, std::string& failure)
+{
+    if (path != "-") {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            failure = "cannot read \"" + path + "\": " + systemReason();
+            return nullptr;
+        }
+        return std::make_unique<FileSource>(fd);
+    }
+
+    // Standard input is read once, into a file that vanishes when closed.
+    std::FILE* spool = std::tmpfile();
+    if (!spool) {
+        failure = "cannot make a temporary file for standard input: " + systemReason();
+        return nullptr;
+    }
+    const int fd = ::dup(::fileno(spool));
+    std::fclose(spool);
+    if (fd < 0) {
+        failure = "cannot make a temporary file for standard input: " + systemReason();
+        return nullptr;
+    }
+    auto source = std::make_unique<FileSource>(fd);
+    FileSource input(::dup(STDIN_FILENO));
+    std::string piece(kPiece, '\0');
+    while (const std::size_t count = input.read(piece.data(), piece.size())) {
+        if (!writeAll(fd, std::string_view(piece.data(), count))) {
+            failure = "cannot copy standard input to a temporary file: " + systemReason();
+            return nullptr;
+        }
+    }
+    if (!input.failure().empty()) {
+        failure = "standard input: " + input.failure();
+        return nullptr;
+    }
+    if (!source->rewind()) {
+        failure = source->failure();
+        return nullptr;
+    }
+    return source;
+}
+
+bool StringSink::write(std::string_view bytes)
+{
+    text_ += bytes;
+    return true;
+}
+
+bool FileSink::write(std::string_view bytes)
+{
+    if (!failure_.empty() || readerGone_)
+        return false;
+    held_ += bytes;
+    return held_.size() < kPiece || flush();
+}
+
+bool FileSink::flush()
+{
+    if (!failure_.empty() || readerGone_)
+        return false;
+    if (writeAll(fd_, held_)) {
+        held_.clear();
+        return true;
+    }
+    if (errno == EPIPE)
+        readerGone_ = true;
+    else
+        failure_ = "cannot write the output: " + systemReason();
+    held_.clear();
+    return false;
+}
+
+} // namespace tovrane::cli

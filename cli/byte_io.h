@@ -1,0 +1,94 @@
+#pragma once
+
+// Input read and output written in pieces, so a batch of any size runs in
+// bounded memory, and every failure is told rather than passed as success.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tovrane::cli {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to size bytes into data; 0 at the end, or when reading failed.
+    virtual std::size_t read(char* data, std::size_t size) = 0;
+    // Back to the first byte, for a second pass.
+    virtual bool rewind() = 0;
+    // Why the last read or rewind failed; empty when none did.
+    const std::string& failure() const { return failure_; }
+
+protected:
+    std::string failure_;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::string_view text) : text_(text) {}
+    std::size_t read(char* data, std::size_t size) override;
+    bool rewind() override;
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// A file descriptor that this source owns and closes.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(int fd) : fd_(fd) {}
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    std::size_t read(char* data, std::size_t size) override;
+    bool rewind() override;
+
+private:
+    int fd_;
+};
+
+// Opens a file, or for "-" copies standard input to an unnamed temporary
+// file first, so it can be read twice. Null with the reason on failure.
+std::unique_ptr<ByteSource> openInput(const std::string& path, std::string& failure);
+
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // Takes the bytes; false once writing has failed.
+    virtual bool write(std::string_view bytes) = 0;
+    // Writes out what is held; false once writing has failed.
+    virtual bool flush() = 0;
+    const std::string& failure() const { return failure_; }
+    // The reader went away (a closed pipe): not a failure to report.
+    bool readerGone() const { return readerGone_; }
+
+protected:
+    std::string failure_;
+    bool readerGone_ = false;
+};
+
+class StringSink final : public ByteSink {
+public:
+    bool write(std::string_view bytes) override;
+    bool flush() override { return true; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// A file descriptor, written in pieces of about a mebibyte; not closed.
+class FileSink final : public ByteSink {
+public:
+    explicit FileSink(int fd) : fd_(fd) {}
+    bool write(std::string_view bytes) override;
+    bool flush() override;
+
+private:
+    int fd_;
+    std::string held_;
+};
+
+} // namespace tovrane::cli
