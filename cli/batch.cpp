@@ -30,7 +30,10 @@ std::string lineError(std::size_t line, const std::string& what)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + shownText(text) + "\"";
+    std::string out(1, '"');
+    out += shownText(text);
+    out += '"';
+    return out;
 }
 
 std::string readHeader(const CsvRecord& record, Header& header)
@@ -76,7 +79,9 @@ std::string validate(CsvReader& reader, Header& header)
     CsvRecord record;
     bool headerRead = false;
     for (;;) {
-        switch (reader.next(record)) {
+        const auto status =
+            headerRead ? reader.skim(record, header.checkColumn) : reader.next(record);
+        switch (status) {
         case CsvReader::Status::Failed:
             return reader.failure();
         case CsvReader::Status::End:
@@ -107,7 +112,10 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, DesignInput
             boxes[static_cast<std::size_t>(step.target)] = step.text;
     }
     for (const std::string& field : record.fields) {
-        appendCsvField(out, field);
+        if (record.plain) // as read: no quotes needed
+            out += field;
+        else
+            appendCsvField(out, field);
         out += ',';
     }
     for (const std::string_view box : boxes) {

@@ -26,7 +26,10 @@ protected:
 
 class MemorySource final : public ByteSource {
 public:
-    explicit MemorySource(std::string_view text) : text_(text) {}
+    explicit MemorySource(std::string_view text)
+        : text_(text)
+    {
+    }
     std::size_t read(char* data, std::size_t size) override;
     bool rewind() override;
 
@@ -38,7 +41,10 @@ private:
 // A file descriptor that this source owns and closes.
 class FileSource final : public ByteSource {
 public:
-    explicit FileSource(int fd) : fd_(fd) {}
+    explicit FileSource(int fd)
+        : fd_(fd)
+    {
+    }
     ~FileSource() override;
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
@@ -82,7 +88,10 @@ private:
 // A file descriptor, written in pieces of about a mebibyte; not closed.
 class FileSink final : public ByteSink {
 public:
-    explicit FileSink(int fd) : fd_(fd) {}
+    explicit FileSink(int fd)
+        : fd_(fd)
+    {
+    }
     bool write(std::string_view bytes) override;
     bool flush() override;
 

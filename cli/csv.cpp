@@ -1,11 +1,26 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tovrane::cli {
 namespace {
 
 constexpr std::size_t kFirstBufferSize = 256 << 10;
+
+// The characters that end an unquoted field, or make one need quotes.
+constexpr auto kSpecial = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char ch : {',', '"', '\r', '\n'})
+        table[ch] = true;
+    return table;
+}();
+
+bool isSpecial(char ch)
+{
+    return kSpecial[static_cast<unsigned char>(ch)];
+}
 
 std::string lineError(std::size_t line, std::string_view what)
 {
@@ -41,7 +56,7 @@ bool CsvReader::refill()
 
 // Parses one record from begin_. Without the whole record in the buffer
 // (and more to come) it consumes nothing and asks for more.
-CsvReader::Parse CsvReader::parse(CsvRecord& record)
+CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
 {
     const char* const data = buffer_.data();
     std::size_t pos = begin_;
@@ -83,9 +98,11 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record)
 
     record.fields.clear();
     record.line = line;
+    record.plain = true;
     for (;;) {
         std::string& field = record.fields.emplace_back();
         if (pos < end_ && data[pos] == '"') {
+            record.plain = false;
             const std::size_t openedOn = line;
             ++pos;
             for (;;) {
@@ -124,9 +141,17 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record)
             }
         } else {
             const std::size_t start = pos;
-            while (pos < end_ && data[pos] != ',' && data[pos] != '\n' && data[pos] != '"' &&
-                   (data[pos] != '\r' || lineBreakAt(pos) == 0))
-                ++pos;
+            for (;;) {
+                while (pos < end_ && !isSpecial(data[pos]))
+                    ++pos;
+                // A carriage return that starts no line break belongs to the field.
+                if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) == 0) {
+                    record.plain = false;
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
             if (pos < end_ && data[pos] == '"') {
                 failure_ = lineError(line, "a quote inside an unquoted field (quote the whole "
                                            "field)");
@@ -136,7 +161,8 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record)
                 return Parse::NeedMore;
             if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) < 0)
                 return Parse::NeedMore;
-            field.assign(data + start, pos - start);
+            if (keptColumn == kAllColumns || keptColumn == record.fields.size() - 1)
+                field.assign(data + start, pos - start);
         }
         const int atBreak = lineBreakAt(pos);
         if (atBreak < 0)
@@ -153,6 +179,16 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record)
 
 CsvReader::Status CsvReader::next(CsvRecord& record)
 {
+    return read(record, kAllColumns);
+}
+
+CsvReader::Status CsvReader::skim(CsvRecord& record, std::size_t column)
+{
+    return read(record, column);
+}
+
+CsvReader::Status CsvReader::read(CsvRecord& record, std::size_t keptColumn)
+{
     if (!failure_.empty())
         return Status::Failed;
     if (!started_) {
@@ -165,7 +201,7 @@ CsvReader::Status CsvReader::next(CsvRecord& record)
             begin_ = 3;
     }
     for (;;) {
-        switch (parse(record)) {
+        switch (parse(record, keptColumn)) {
         case Parse::Complete:
             return Status::Record;
         case Parse::Empty:
@@ -199,10 +235,7 @@ std::string readCsv(std::string_view text, const std::function<void(const CsvRec
 
 void appendCsvField(std::string& out, std::string_view field)
 {
-    bool needsQuotes = false;
-    for (const char ch : field)
-        needsQuotes = needsQuotes || ch == ',' || ch == '"' || ch == '\r' || ch == '\n';
-    if (!needsQuotes) {
+    if (std::ranges::none_of(field, isSpecial)) {
         out += field;
         return;
     }

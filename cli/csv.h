@@ -14,6 +14,7 @@ namespace tovrane::cli {
 struct CsvRecord {
     std::vector<std::string> fields;
     std::size_t line = 0;
+    bool plain = true; // no field was quoted or holds a carriage return
 };
 
 // Reads RFC 4180 CSV from a source in pieces: fields separated by ",",
@@ -24,19 +25,27 @@ class CsvReader {
 public:
     enum class Status { Record, End, Failed };
 
-    explicit CsvReader(ByteSource& source) : source_(source) {}
+    explicit CsvReader(ByteSource& source)
+        : source_(source)
+    {
+    }
 
     // The next record into record (its strings reused); Failed on a syntax
     // error ("line 3: …") or a read failure, said by failure().
     Status next(CsvRecord& record);
+    // The same, but only the field of one column is read; the others are
+    // counted and left empty. For a pass that checks the shape alone.
+    Status skim(CsvRecord& record, std::size_t column);
     const std::string& failure() const { return failure_; }
 
     // The longest record read whole; longer is refused.
     static constexpr std::size_t kLongestRecord = 8 << 20;
+    static constexpr std::size_t kAllColumns = static_cast<std::size_t>(-1);
 
 private:
     enum class Parse { Complete, NeedMore, Failed, Empty };
-    Parse parse(CsvRecord& record);
+    Parse parse(CsvRecord& record, std::size_t keptColumn);
+    Status read(CsvRecord& record, std::size_t keptColumn);
     bool refill();
 
     ByteSource& source_;

@@ -84,8 +84,7 @@ int writeBook(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& 
     return 0;
 }
 
-std::string oneBeamOutput(CheckKind kind, const DesignInputs& inputs,
-                          const OneBeamOptions& options)
+std::string oneBeamOutput(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& options)
 {
     if (options.design) {
         const StirrupDesign design = designStirrups(kind, inputs);
