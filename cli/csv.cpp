@@ -7,7 +7,7 @@
 namespace tovrane::cli {
 namespace {
 
-constexpr std::size_t kFirstBufferSize = 256 << 10;
+constexpr std::size_t kFirstBufferSize = 64 << 10;
 
 // The characters that end an unquoted field, or make one need quotes.
 constexpr auto kSpecial = [] {

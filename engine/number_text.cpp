@@ -258,8 +258,9 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
     // What the text reads back as: below 2^53 both the digits and the power
     // of ten are exact doubles, and one division rounds as reading would.
     if (shown < (std::uint64_t{1} << 53)) {
-        const double shownMagnitude = static_cast<double>(shown) /
-                                 static_cast<double>(kPowers[static_cast<std::size_t>(decimals)]);
+        const double shownMagnitude =
+            static_cast<double>(shown) /
+            static_cast<double>(kPowers[static_cast<std::size_t>(decimals)]);
         result.value = value < 0 && shown != 0 ? -shownMagnitude : shownMagnitude;
     } else {
         result.value = toNumber(result.text);

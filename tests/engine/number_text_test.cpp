@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFixed, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
-// Every shown text reads back, within half a unit of its last decimal, or of
-// the 15th significant digit where that is coarser.
+// Every shown text reads back, within half a unit of its last decimal plus
+// what taking the value at 15 significant digits first may add.
 TEST(FormatFixed, ReadsBackAcrossTheRangeOfDoubles)
 {
     for (const double value :

@@ -1,0 +1,59 @@
+// The CSV reader and the whole batch. Writing the records read back out and
+// reading them again gives the same records; a batch either fails with a
+// line-numbered error and no output, or writes one row per input row.
+
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "fuzz_input.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+using namespace tovrane;
+using namespace tovrane::cli;
+
+namespace {
+
+std::vector<std::vector<std::string>> records(std::string_view text, std::string& error)
+{
+    std::vector<std::vector<std::string>> out;
+    error = readCsv(text, [&](const CsvRecord& record) { out.push_back(record.fields); });
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    std::string error;
+    const auto read = records(text, error);
+    if (error.empty()) {
+        std::string written;
+        for (const auto& fields : read) {
+            // A record of one empty field would be written as an empty line,
+            // which holds no record: such records do not round-trip by design.
+            if (fields.size() == 1 && fields[0].empty())
+                return 0;
+            appendCsvRecord(written, fields);
+        }
+        std::string again;
+        FUZZ_ASSERT(records(written, again) == read);
+        FUZZ_ASSERT(again.empty());
+    }
+
+    std::ostringstream out;
+    const std::string batchError = runBatch(text, out);
+    if (!batchError.empty()) {
+        FUZZ_ASSERT(batchError.starts_with("line "));
+        FUZZ_ASSERT(out.str().empty());
+        return 0;
+    }
+    std::string outputError;
+    const auto output = records(out.str(), outputError);
+    FUZZ_ASSERT(outputError.empty());
+    FUZZ_ASSERT(output.size() == read.size());
+    return 0;
+}

@@ -1,0 +1,87 @@
+// Both checks with all fourteen texts fuzzed, with their working and the
+// stirrup design. A check gives either exactly one "Dear！…" warning and no
+// result, or result texts that read back with two (vu) or four (psv,
+// psvmin) decimals; the working never changes the steps; a design line
+// passes the check at its spacing.
+
+#include "engine/number_text.h"
+#include "engine/shear_check.h"
+#include "engine/stirrup_design.h"
+#include "fuzz_input.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tovrane;
+
+namespace {
+
+bool hasDecimals(const std::string& text, std::size_t decimals)
+{
+    const std::size_t point = text.find('.');
+    return point != std::string::npos && text.size() - point - 1 == decimals;
+}
+
+void checkSteps(const ShearCheckResult& result)
+{
+    FUZZ_ASSERT(!result.steps.empty());
+    const auto results =
+        std::count_if(result.steps.begin(), result.steps.end(),
+                      [](const auto& step) { return step.kind == CheckStep::Kind::SetResult; });
+    for (const CheckStep& step : result.steps) {
+        if (step.kind == CheckStep::Kind::Warning) {
+            FUZZ_ASSERT(step.text.starts_with("Dear！"));
+            FUZZ_ASSERT(step.text.find('\n') == std::string::npos);
+            continue;
+        }
+        FUZZ_ASSERT(toNumber(step.text).has_value());
+        FUZZ_ASSERT(hasDecimals(step.text, step.target == ResultBox::vu ? 2 : 4));
+    }
+    if (results == 0)
+        FUZZ_ASSERT(result.steps.size() <= 2); // one warning, or the section and detailing ones
+    else
+        FUZZ_ASSERT(results == 3);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t mode = input.byte();
+    DesignInputs inputs = openingInputs();
+    inputs.vv = "150";
+    // Each field keeps its opening text, or takes a fuzzed text or number.
+    for (const InputField& field : kInputFields) {
+        const std::uint8_t how = input.byte();
+        if (how % 3 == 1)
+            inputs.*field.text = input.text();
+        else if (how % 3 == 2)
+            inputs.*field.text = input.numberText();
+    }
+
+    for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+        const ShearCheckResult plain = runCheck(kind, inputs);
+        checkSteps(plain);
+        const CheckOutcome explained = explainCheck(kind, inputs);
+        FUZZ_ASSERT(explained.result == plain);
+        for (const WorkingLine& line : explained.working)
+            FUZZ_ASSERT(!line.formula.empty() && !line.substituted.empty());
+
+        if (mode & 1) { // the design runs 312 checks: now and then
+            const StirrupDesign design = designStirrups(kind, inputs);
+            FUZZ_ASSERT(design.warnings.empty() != design.arrangements.empty());
+            for (const StirrupArrangement& arrangement : design.arrangements) {
+                if (!arrangement.s)
+                    continue;
+                DesignInputs trial = inputs;
+                trial.n = std::to_string(arrangement.n);
+                trial.d = std::to_string(arrangement.d);
+                trial.s = std::to_string(*arrangement.s);
+                FUZZ_ASSERT(stirrupsPass(kind, trial));
+            }
+        }
+    }
+    return 0;
+}
