@@ -235,7 +235,9 @@ std::string readCsv(std::string_view text, const std::function<void(const CsvRec
 
 void appendCsvField(std::string& out, std::string_view field)
 {
-    if (std::ranges::none_of(field, isSpecial)) {
+    // A leading byte-order mark is quoted, or a reader would take it for the
+    // file's own and drop it.
+    if (std::ranges::none_of(field, isSpecial) && !field.starts_with("\xEF\xBB\xBF")) {
         out += field;
         return;
     }

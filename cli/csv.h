@@ -63,7 +63,8 @@ private:
 // empty string when all was read.
 std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord);
 
-// Appends one field, quoted when it holds a comma, a quote or a line break.
+// Appends one field, quoted when it holds a comma, a quote or a line break,
+// or begins with a byte-order mark.
 void appendCsvField(std::string& out, std::string_view field);
 
 // Appends a record of fields, ended by CR LF.

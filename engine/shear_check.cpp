@@ -100,7 +100,6 @@ void appendCapacityStage(double Vu, double vv, double psv, double psvmin, ShearC
     if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
         return endWithWarning(result, warning::kOutOfRange);
 
-    result.steps.reserve(result.steps.size() + 5);
     result.set(ResultBox::vu, std::move(shownVu.text));
     if (*shownVu.value < vv)
         result.warn(warning::kCapacityShort);
@@ -115,6 +114,7 @@ void runRule(const CheckRule& rule, const DesignInputs& texts, Worksheet<Num>& s
              CheckOutcome& outcome)
 {
     ShearCheckResult& result = outcome.result;
+    result.steps.reserve(6); // the longest result: one allocation
     InputNumbers numbers;
     if (const std::optional<std::string> failed = convertInputs(rule, texts, numbers))
         return endWithWarning(result, *failed);

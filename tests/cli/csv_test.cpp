@@ -48,6 +48,17 @@ TEST(ReadCsv, NamesTheLineOfASyntaxError)
     EXPECT_EQ(error, "line 2: a closing quote must be followed by a comma or the line end");
 }
 
+// Found by fuzzing: a first field that began with a byte-order mark lost it
+// when read back.
+TEST(AppendCsvRecord, KeepsAFieldThatBeginsWithAByteOrderMark)
+{
+    std::string out;
+    appendCsvRecord(out, {"\xEF\xBB\xBF", "a"});
+    std::vector<std::vector<std::string>> back;
+    EXPECT_EQ(readCsv(out, [&](const CsvRecord& r) { back.push_back(r.fields); }), "");
+    EXPECT_EQ(back, (std::vector<std::vector<std::string>>{{"\xEF\xBB\xBF", "a"}}));
+}
+
 TEST(AppendCsvRecord, QuotesOnlyWhereNeeded)
 {
     std::string out;

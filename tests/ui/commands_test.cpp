@@ -56,6 +56,24 @@ TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay)
                                                    "119.42", "0.2793", "0.0952"}}));
 }
 
+// Values at the edge of the double range once aborted the program through a
+// shown ratio that no longer read back; the window now shows results.
+TEST_F(CheckCommand, ExtremeValuesLeaveTheWindowUp)
+{
+    box("vv")->setText("1000");
+    combo("c")->setEditText("60");
+    combo("fyv")->setEditText("2.9482228625220426e-307");
+    click("Command1");
+    EXPECT_FALSE(box("psvmin")->text().isEmpty());
+
+    // A typed line break is shown escaped, never as a line of its own.
+    warnings.clear();
+    box("vv")->setText("1\nvu 999.99");
+    click("Command1");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text, "Dear！vv 的输入“1\\nvu 999.99”不是有效数字，请您检查！");
+}
+
 TEST_F(CheckCommand, TextsAreTakenUntrimmed)
 {
     box("vv")->setText(" 150");
