@@ -1,5 +1,6 @@
 #include "ui/clock.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTime>
 #include <QTimer>
@@ -22,12 +23,29 @@ QString timeOfDayFormat(const QLocale& locale)
     return format.simplified();
 }
 
+ClockFace clockFace(const QLocale& locale, const QFontMetrics& metrics, int width)
+{
+    const auto fits = [&](const ClockFace& face) {
+        for (const QTime widest : {QTime(23, 58, 58), QTime(11, 58, 58), QTime(20, 0, 0)}) {
+            if (metrics.horizontalAdvance(face.locale.toString(widest, face.format)) > width)
+                return false;
+        }
+        return true;
+    };
+    const QString clockTime = QStringLiteral("HH:mm:ss");
+    for (ClockFace face :
+         {ClockFace{locale, timeOfDayFormat(locale)}, ClockFace{locale, clockTime}}) {
+        if (fits(face))
+            return face;
+    }
+    return {QLocale::c(), clockTime};
+}
+
 Clock::Clock(QLabel* label, QObject* parent)
     : QObject(parent)
     , label_(label)
     , timer_(new QTimer(this))
-    , locale_(QLocale::system())
-    , format_(timeOfDayFormat(locale_))
+    , face_(clockFace(QLocale::system(), label->fontMetrics(), label->contentsRect().width()))
 {
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(kIntervalMs);
@@ -37,7 +55,7 @@ Clock::Clock(QLabel* label, QObject* parent)
 
 void Clock::tick()
 {
-    label_->setText(locale_.toString(QTime::currentTime(), format_));
+    label_->setText(face_.locale.toString(QTime::currentTime(), face_.format));
 }
 
 } // namespace tovrane::ui

@@ -26,6 +26,29 @@ TEST(TimeOfDayFormat, KeepsHoursMinutesSecondsAndDropsTheZone)
 
 using ClockLabel = WindowTest;
 
+// "11:22:48 PM" does not fit the 57-pixel label: the clock falls back to a
+// 24-hour time rather than cut off "PM".
+TEST_F(ClockLabel, StaysReadableUnderEveryLocale)
+{
+    auto* lbt = control<QLabel>("lbt");
+    const QFontMetrics metrics = lbt->fontMetrics();
+    const int width = lbt->contentsRect().width();
+    for (const char* name : {"en_US", "de_DE", "zh_CN", "C", "ko_KR", "ar_EG"}) {
+        const QLocale locale(QString::fromLatin1(name));
+        const ClockFace face = clockFace(QLocale(QString::fromLatin1(name)), metrics, width);
+        for (const QTime time : {QTime(23, 58, 58), QTime(11, 22, 48)}) {
+            const QString shown = face.locale.toString(time, face.format);
+            EXPECT_LE(metrics.horizontalAdvance(shown), width)
+                << name << ": " << shown.toStdString();
+            EXPECT_EQ(face.locale.toTime(shown, face.format), time) << name;
+        }
+    }
+    const QLocale english(QStringLiteral("en_US"));
+    EXPECT_EQ(clockFace(english, metrics, width).format, QStringLiteral("HH:mm:ss"));
+    // Where there is room, the locale's own format stays.
+    EXPECT_EQ(clockFace(english, metrics, 1000).format, timeOfDayFormat(english));
+}
+
 TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond)
 {
     auto* timer = window->findChild<QTimer*>(QStringLiteral("Timer1"));
@@ -35,7 +58,9 @@ TEST_F(ClockLabel, IsFilledAfterATickAndRewrittenFiveTimesASecond)
 
     auto* lbt = control<QLabel>("lbt");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !lbt->text().isEmpty(); }, 2000));
-    const QTime shown = QLocale::system().toTime(lbt->text(), timeOfDayFormat(QLocale::system()));
+    const ClockFace face =
+        clockFace(QLocale::system(), lbt->fontMetrics(), lbt->contentsRect().width());
+    const QTime shown = face.locale.toTime(lbt->text(), face.format);
     ASSERT_TRUE(shown.isValid()) << lbt->text().toStdString();
     // The time of day wraps at midnight: 23:59:59 and 00:00:00 are a second apart.
     const int apart = qAbs(shown.secsTo(QTime::currentTime()));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,18 @@ TEST(WarningBox, IsModalWithTitleIconAndOneOkButton)
     EXPECT_EQ(box.icon(), QMessageBox::Warning);
     EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+}
+
+// Typing "<b>240</b>" into b once showed a bold 240 in the warning.
+TEST(WarningBox, ShowsTheTextAsWrittenNeverAsMarkup)
+{
+    const QString text = QStringLiteral("Dear！b 的输入“<b>240</b>”不是有效数字，请您检查！");
+    const WarningBox box(text, nullptr);
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), text);
 }
 
 TEST(WarningBox, F1OpensTheHelp)
