@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 
-#include "cli/csv.h"
+#include "engine/csv.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"

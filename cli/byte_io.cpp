@@ -34,20 +34,6 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::size_t MemorySource::read(char* data, std::size_t size)
-{
-    const std::size_t count = std::min(size, text_.size() - position_);
-    std::memcpy(data, text_.data() + position_, count);
-    position_ += count;
-    return count;
-}
-
-bool MemorySource::rewind()
-{
-    position_ = 0;
-    return true;
-}
-
 FileSource::~FileSource()
 {
     ::close(fd_);

@@ -3,6 +3,8 @@
 // Input read and output written in pieces, so a batch of any size runs in
 // bounded memory, and every failure is told rather than passed as success.
 
+#include "engine/byte_source.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,33 +12,8 @@
 
 namespace tovrane::cli {
 
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    // Up to size bytes into data; 0 at the end, or when reading failed.
-    virtual std::size_t read(char* data, std::size_t size) = 0;
-    // Back to the first byte, for a second pass.
-    virtual bool rewind() = 0;
-    // Why the last read or rewind failed; empty when none did.
-    const std::string& failure() const { return failure_; }
-
-protected:
-    std::string failure_;
-};
-
-class MemorySource final : public ByteSource {
-public:
-    explicit MemorySource(std::string_view text)
-        : text_(text)
-    {
-    }
-    std::size_t read(char* data, std::size_t size) override;
-    bool rewind() override;
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
+using tovrane::ByteSource;
+using tovrane::MemorySource;
 
 // A file descriptor that this source owns and closes.
 class FileSource final : public ByteSource {

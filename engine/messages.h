@@ -4,6 +4,7 @@
 // string constants; warnings that repeat an input are built by the functions
 // at the end, which show the input so that it cannot pass for output.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,14 @@ std::string notANumber(std::string_view field, std::string_view text);
 
 // "Dear！s 不能为 0，无法计算，请您检查！"
 std::string zeroDivisor(std::string_view field);
+
+// "Dear！输入文件“beam.csv”第 2 行：未知的列“width”，请您检查！"
+std::string inputsFileProblem(std::string_view path, std::size_t line, std::string_view what);
+
+// "Dear！无法读取输入文件“beam.csv”（…），请您检查！"
+std::string inputsFileUnreadable(std::string_view path, std::string_view reason);
+
+// "Dear！无法保存输入文件“beam.csv”（…），请您检查！"
+std::string inputsFileUnwritable(std::string_view path, std::string_view reason);
 
 } // namespace tovrane::warning

@@ -59,6 +59,18 @@ void appendEscape(std::string& out, unsigned char ch)
 
 } // namespace
 
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = utf8SequenceLength(text.substr(at));
+        if (length == 0)
+            return at;
+        at += length;
+    }
+    return at;
+}
+
 std::string shownText(std::string_view raw)
 {
     std::string out;

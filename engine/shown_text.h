@@ -11,4 +11,8 @@ namespace tovrane {
 // warning look like a line of output of its own.
 std::string shownText(std::string_view raw);
 
+// Where the first byte that is not part of well-formed UTF-8 lies; the
+// text's size when all of it is UTF-8.
+std::size_t firstInvalidUtf8(std::string_view text);
+
 } // namespace tovrane

@@ -3,7 +3,7 @@
 // line-numbered error and no output, or writes one row per input row.
 
 #include "cli/batch.h"
-#include "cli/csv.h"
+#include "engine/csv.h"
 #include "fuzz_input.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/byte_io.h"
+#include "engine/byte_source.h"
 
 #include <cstddef>
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tovrane::cli {
+namespace tovrane {
 
 // A record of an RFC 4180 file and the line it starts on (1-based).
 struct CsvRecord {
@@ -70,4 +70,4 @@ void appendCsvField(std::string& out, std::string_view field);
 // Appends a record of fields, ended by CR LF.
 void appendCsvRecord(std::string& out, const std::vector<std::string>& fields);
 
-} // namespace tovrane::cli
+} // namespace tovrane

@@ -1,10 +1,10 @@
 // Reading RFC 4180 CSV and quoting fields on the way out.
 
-#include "cli/csv.h"
+#include "engine/csv.h"
 
 #include <gtest/gtest.h>
 
-namespace tovrane::cli {
+namespace tovrane {
 namespace {
 
 std::vector<CsvRecord> readAll(std::string_view text, std::string* error = nullptr)
@@ -67,4 +67,4 @@ TEST(AppendCsvRecord, QuotesOnlyWhereNeeded)
 }
 
 } // namespace
-} // namespace tovrane::cli
+} // namespace tovrane

@@ -1,10 +1,10 @@
-#include "cli/csv.h"
+#include "engine/csv.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-namespace tovrane::cli {
+namespace tovrane {
 namespace {
 
 constexpr std::size_t kFirstBufferSize = 64 << 10;
@@ -260,4 +260,4 @@ void appendCsvRecord(std::string& out, const std::vector<std::string>& fields)
     out += "\r\n";
 }
 
-} // namespace tovrane::cli
+} // namespace tovrane

@@ -1,0 +1,35 @@
+#pragma once
+
+// A beam's inputs kept in a file: one CSV row under the batch's header (the
+// check and the fourteen fields), UTF-8 with CR LF line ends, so the same
+// file feeds tovrane-check --csv.
+
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tovrane {
+
+struct SavedInputs {
+    CheckKind kind = CheckKind::General;
+    DesignInputs inputs;
+};
+
+// Why a file does not read as inputs: the line at fault and what is wrong,
+// in the words the window shows.
+struct InputsFileProblem {
+    std::size_t line = 1;
+    std::string what;
+};
+
+std::string writeInputsFile(const SavedInputs& saved);
+
+// The inputs of a file written by writeInputsFile, or of a batch file with one
+// row; a field the file does not give takes the window's opening text.
+std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view text);
+
+} // namespace tovrane

@@ -1,0 +1,78 @@
+// The inputs file: every text comes back exactly, and a file that does not
+// read says which line and why.
+
+#include "engine/inputs_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrane {
+namespace {
+
+TEST(InputsFile, GivesBackEveryTextExactly)
+{
+    SavedInputs saved{CheckKind::Concentrated, openingInputs()};
+    saved.inputs.vv = " 150";   // untrimmed
+    saved.inputs.b = "240,5";   // a comma
+    saved.inputs.c = "C\"20\""; // quotes
+    saved.inputs.h = "三百五";  // Chinese
+    saved.inputs.aa = "1\n000"; // a line break
+    saved.inputs.sb = "";       // empty
+    const std::string text = writeInputsFile(saved);
+    EXPECT_TRUE(text.starts_with("check,vv,fyv,c,b,h,a,hf,hff,n,d,s,asb,sb,aa\r\n"
+                                 "concentrated, 150,210,\"C\"\"20\"\"\",\"240,5\",三百五,"));
+    const auto read = readInputsFile(text);
+    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
+    EXPECT_EQ(std::get<SavedInputs>(read).kind, CheckKind::Concentrated);
+    EXPECT_EQ(std::get<SavedInputs>(read).inputs, saved.inputs);
+}
+
+TEST(InputsFile, ReadsABatchRowAndFillsTheFieldsItLacks)
+{
+    const auto read = readInputsFile("\xEF\xBB\xBF"
+                                     "vv,check,b\n150,general,300\n");
+    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
+    DesignInputs expected = openingInputs();
+    expected.vv = "150";
+    expected.b = "300";
+    EXPECT_EQ(std::get<SavedInputs>(read).inputs, expected);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string text;
+    std::size_t line;
+    std::string what;
+};
+
+void PrintTo(const BrokenCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BrokenInputsFile : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenInputsFile, NamesTheLineAndTheFault)
+{
+    const auto read = readInputsFile(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<InputsFileProblem>(read));
+    EXPECT_EQ(std::get<InputsFileProblem>(read).line, GetParam().line);
+    EXPECT_EQ(std::get<InputsFileProblem>(read).what, GetParam().what);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
+    BrokenCase{"Empty",         "",                                    1, "文件是空的，缺少标题行"},
+    BrokenCase{"HeaderOnly",    "check,vv\n",                          1, "输入文件应当只有标题行和一行数据"},
+    BrokenCase{"TwoRows",       "check,vv\ngeneral,1\ngeneral,2\n",    3, "输入文件应当只有标题行和一行数据"},
+    BrokenCase{"UnknownColumn", "check,width\ngeneral,240\n",          1, "未知的列“width”"},
+    BrokenCase{"RepeatedColumn","check,vv,vv\ngeneral,1,2\n",          1, "列“vv”重复"},
+    BrokenCase{"NoCheck",       "vv\n150\n",                           1, "缺少 check 列"},
+    BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general 或 concentrated"},
+    BrokenCase{"ShortRow",      "check,vv,b\ngeneral,150\n",           2, "有 2 个字段，标题行有 3 个"},
+    BrokenCase{"NotUtf8",       "check,vv\ngeneral,\xB1\xB0\n",        2, "不是 UTF-8 编码的文本"},
+    BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace tovrane
