@@ -144,9 +144,19 @@ void appendInputs(std::string& html, const BookContent& content)
 void appendDrawing(std::string& html, const BookContent& content)
 {
     html += "<h2>二、截面</h2>\n";
-    const std::string svg = sectionSvg(content.kind, content.inputs);
-    html += svg.empty() ? "<p>截面尺寸无法按比例绘制，请检查 b、h、a、hf′、hf 的输入。</p>\n"
-                        : "<div class=\"figure\">\n" + svg + "</div>\n";
+    const SectionDrawing drawing = sectionDrawing(content.kind, content.inputs);
+    if (drawing.svg.empty()) {
+        html += "<p>截面尺寸无法按比例绘制，请检查 b、h、a、hf′、hf 的输入。</p>\n";
+        return;
+    }
+    html += "<div class=\"figure\" align=\"center\">\n";
+    if (content.inlineDrawing)
+        html += drawing.svg;
+    else
+        html += "<img src=\"" + std::string(kDrawingSource) + "\" width=\"" +
+                std::to_string(static_cast<int>(drawing.width)) + "\" height=\"" +
+                std::to_string(static_cast<int>(drawing.height)) + "\">\n";
+    html += "</div>\n";
 }
 
 void appendWorking(std::string& html, const std::vector<WorkingLine>& working)

@@ -24,7 +24,13 @@ struct BookContent {
     std::optional<StirrupDesign> design; // the design table, when asked for
     std::string version;                 // "2002.09.0007"
     std::string date;                    // "2026-12-13"
+    // Inline SVG for a browser; a page laid out by a toolkit without SVG
+    // support gets <img src="kDrawingSource"> of the same size instead and
+    // draws the section there itself.
+    bool inlineDrawing = true;
 };
+
+inline constexpr std::string_view kDrawingSource = "tovrane-section.svg";
 
 // The book of one check run now: explains the check and, when asked, designs
 // the stirrups for the same inputs.

@@ -110,6 +110,11 @@ private:
 
 std::string sectionSvg(CheckKind kind, const DesignInputs& inputs)
 {
+    return sectionDrawing(kind, inputs).svg;
+}
+
+SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
+{
     const std::optional<Section> section = readSection(kind, inputs);
     if (!section)
         return {};
@@ -175,7 +180,8 @@ std::string sectionSvg(CheckKind kind, const DesignInputs& inputs)
     if (flanged)
         note += "（翼缘宽度为示意）";
     svg.text(centre, Y(h) + 54, "middle", note);
-    return svg.finish(kLeft * 2 + kWidth, Y(h) + 66);
+    const double width = kLeft * 2 + kWidth, height = Y(h) + 66;
+    return {svg.finish(width, height), width, height};
 }
 
 } // namespace tovrane::book

@@ -14,4 +14,12 @@ namespace tovrane::book {
 // (a text that is no number, a zero or negative size, a above the top face).
 std::string sectionSvg(CheckKind kind, const DesignInputs& inputs);
 
+// The same with its size in CSS pixels, for a page that places it itself.
+struct SectionDrawing {
+    std::string svg; // empty when there is nothing to draw
+    double width = 0;
+    double height = 0;
+};
+SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs);
+
 } // namespace tovrane::book

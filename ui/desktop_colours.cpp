@@ -1,5 +1,7 @@
 #include "ui/desktop_colours.h"
 
+#include <QWidget>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -33,5 +35,14 @@ QColor threeDLightColour()
     return QColor(0xF1, 0xEF, 0xE2);
 }
 #endif
+
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
 
 } // namespace tovrane::ui

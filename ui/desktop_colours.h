@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 namespace tovrane::ui {
 
@@ -8,5 +11,9 @@ namespace tovrane::ui {
 // them; elsewhere fixed equivalents of the classic grey scheme stand in.
 QColor activeBorderColour(); // the window's background
 QColor threeDLightColour();  // the separator line inside the calculation panel
+
+// Gives the widget one colour of its palette; with Window it also paints
+// its own background in it.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
 } // namespace tovrane::ui

@@ -17,9 +17,7 @@ void showHelp(QWidget* parent)
 
     auto* browser = new QTextBrowser(&dialog);
     browser->setOpenLinks(false);
-    QFile page(QStringLiteral(":/help/help.html"));
-    if (page.open(QIODevice::ReadOnly))
-        browser->setHtml(QString::fromUtf8(page.readAll()));
+    browser->setHtml(helpPageHtml());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -28,6 +26,12 @@ void showHelp(QWidget* parent)
     layout->addWidget(browser);
     layout->addWidget(buttons);
     dialog.exec();
+}
+
+QString helpPageHtml()
+{
+    QFile page(QStringLiteral(":/help/help.html"));
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
 }
 
 } // namespace tovrane::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace tovrane::ui {
@@ -8,5 +10,8 @@ namespace tovrane::ui {
 // formulas, and what each warning asks the engineer to change. Shown modally
 // over the given window until closed.
 void showHelp(QWidget* parent);
+
+// The page the help shows (HTML).
+QString helpPageHtml();
 
 } // namespace tovrane::ui

@@ -4,26 +4,92 @@
 #include "ui/chinese_fonts.h"
 #include "ui/clock.h"
 #include "ui/control_table.h"
+#include "ui/design_window.h"
 #include "ui/desktop_colours.h"
+#include "ui/help_window.h"
+#include "ui/warning_box.h"
 #include "ui/window_builder.h"
+#include "ui/working_window.h"
 
-#include "engine/concentrated_load_check.h"
-#include "engine/general_check.h"
+#include "book/calculation_book.h"
+#include "engine/inputs_file.h"
+#include "engine/messages.h"
+#include "engine/shear_check.h"
+#include "engine/stirrup_design.h"
+#include "tovrane_version.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace tovrane::ui {
+namespace {
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// An inputs file is a couple of hundred bytes; anything far larger is not one.
+constexpr qint64 kLargestInputsFile = 1 << 20;
+
+const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
-    , presentWarning_([this](const QString& text) { showWarningBox(this, text); })
+    , presentWarning_([this](const QString& text) { showWarningBox(this, text, presentHelp_); })
+    , presentHelp_([](QWidget* over) { ui::showHelp(over); })
     , reportPath_(ReportFile::defaultPath())
 {
     createControls();
     createConnections();
+    createActions();
+}
+
+MainWindow::~MainWindow() = default;
+
+WorkingWindow* MainWindow::workingWindow() const
+{
+    return working_.get();
+}
+
+DesignWindow* MainWindow::designWindow() const
+{
+    return design_.get();
+}
+
+void MainWindow::setWarningPresenter(WarningPresenter presenter)
+{
+    replaceSeam(presentWarning_, std::move(presenter));
+}
+
+void MainWindow::setHelpPresenter(HelpPresenter presenter)
+{
+    replaceSeam(presentHelp_, std::move(presenter));
+}
+
+void MainWindow::setFileChooser(FileChooser chooser)
+{
+    replaceSeam(chooseFile_, std::move(chooser));
+}
+
+void MainWindow::setDocumentPrinter(DocumentPrinter printer)
+{
+    replaceSeam(printDocument_, std::move(printer));
+}
+
+void MainWindow::setProgramStarter(ProgramStarter start)
+{
+    replaceSeam(startProgram_, std::move(start));
 }
 
 void MainWindow::createControls()
@@ -33,70 +99,227 @@ void MainWindow::createControls()
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setWindowIcon(appIcon());
     setFixedSize(toPixels(kClientWidth), toPixels(kClientHeight));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, activeBorderColour());
-    setPalette(background);
+    setColour(this, QPalette::Window, activeBorderColour());
 
-    buildControls(this);
-
-    results_ = {findChild<QLineEdit*>(QStringLiteral("vu")),
-                findChild<QLineEdit*>(QStringLiteral("psv")),
-                findChild<QLineEdit*>(QStringLiteral("psvmin"))};
-
-    new Clock(findChild<QLabel*>(QStringLiteral("lbt")), this);
-    findChild<QLineEdit*>(QStringLiteral("vv"))->setFocus();
+    controls_ = takeControls(buildControls(this));
+    new Clock(controls_.clock, this);
+    controls_.inputs.vv->setFocus();
 }
 
 void MainWindow::createConnections()
 {
-    const auto onClick = [this](const char* name, auto command) {
-        connect(findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked, this,
-                command);
-    };
-    onClick("Command1", [this] { runCheck(&runGeneralCheck); });
-    onClick("Command3", [this] { runCheck(&runConcentratedLoadCheck); });
-    onClick("Command10", &MainWindow::clearResults);
-    onClick("Command11", &MainWindow::createReportFile);
-    onClick("Command12", &MainWindow::saveCalculation);
-    onClick("Command13", &MainWindow::openReport);
+    const CommandButtons& buttons = controls_.buttons;
+    connect(buttons.general, &QPushButton::clicked, this, [this] { runCheck(CheckKind::General); });
+    connect(buttons.concentrated, &QPushButton::clicked, this,
+            [this] { runCheck(CheckKind::Concentrated); });
+    connect(buttons.clearResults, &QPushButton::clicked, this, &MainWindow::clearResults);
+    connect(buttons.createReport, &QPushButton::clicked, this, &MainWindow::createReportFile);
+    connect(buttons.saveRow, &QPushButton::clicked, this, &MainWindow::saveCalculation);
+    connect(buttons.openReport, &QPushButton::clicked, this, &MainWindow::openReport);
 }
 
-QString MainWindow::controlText(std::string_view name) const
+void MainWindow::createActions()
 {
-    const auto* widget = findChild<const QWidget*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-        return combo->currentText();
-    return qobject_cast<const QLineEdit*>(widget)->text();
+    const auto add = [this](const QString& text, const QKeySequence& key, auto command) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command);
+        addAction(action);
+    };
+    add(QStringLiteral("计算过程"), QKeySequence(Qt::Key_F2), &MainWindow::showWorking);
+    add(QStringLiteral("配箍设计"), QKeySequence(Qt::Key_F3), &MainWindow::showStirrupDesign);
+    add(QStringLiteral("保存输入…"), QKeySequence::Save, &MainWindow::saveInputs);
+    add(QStringLiteral("打开输入…"), QKeySequence::Open, &MainWindow::openInputs);
+    add(QStringLiteral("帮助"), QKeySequence::HelpContents, &MainWindow::showHelp);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(event->globalPos());
 }
 
 DesignInputs MainWindow::designInputs() const
 {
     DesignInputs inputs;
     for (const InputField& field : kInputFields)
-        inputs.*field.text = controlText(field.name).toStdString();
+        inputs.*field.text = controls_.inputs.text(field.name).toStdString();
     return inputs;
+}
+
+void MainWindow::setInputs(const DesignInputs& inputs)
+{
+    for (const InputField& field : kInputFields)
+        controls_.inputs.setText(field.name, fromUtf8(inputs.*field.text));
 }
 
 ReportRow MainWindow::reportRow() const
 {
-    return {controlText("vv"),   controlText("fyv"),   controlText("c"),
-            controlText("b"),    controlText("h"),     controlText("a"),
-            results_.vu->text(), results_.psv->text(), results_.psvmin->text()};
+    const InputControls& in = controls_.inputs;
+    const ResultBoxes& out = controls_.results;
+    return {in.text("vv"), in.text("fyv"), in.text("c"),    in.text("b"),      in.text("h"),
+            in.text("a"),  out.vu->text(), out.psv->text(), out.psvmin->text()};
 }
 
-QLineEdit* MainWindow::resultBox(ResultBox box) const
+void MainWindow::runCheck(CheckKind kind)
 {
-    switch (box) {
-    case ResultBox::vu:
-        return results_.vu;
-    case ResultBox::psv:
-        return results_.psv;
-    case ResultBox::psvmin:
-        return results_.psvmin;
+    const DesignInputs inputs = designInputs();
+    lastCheck_ = LastCheck{kind, inputs};
+    lastKind_ = kind;
+    // The book follows the check before its warnings wait for the user.
+    if (working_)
+        showBookOfLastCheck();
+    applyCheckResult(tovrane::runCheck(kind, inputs));
+}
+
+void MainWindow::applyCheckResult(const ShearCheckResult& result)
+{
+    for (const CheckStep& step : result.steps) {
+        const QString text = fromUtf8(step.text);
+        if (step.kind == CheckStep::Kind::Warning) {
+            showWarning(text);
+            continue;
+        }
+        switch (step.target) {
+        case ResultBox::vu:
+            controls_.results.vu->setText(text);
+            break;
+        case ResultBox::psv:
+            controls_.results.psv->setText(text);
+            break;
+        case ResultBox::psvmin:
+            controls_.results.psvmin->setText(text);
+            break;
+        }
     }
-    return nullptr;
+}
+
+void MainWindow::clearResults()
+{
+    controls_.results.vu->clear();
+    controls_.results.psv->clear();
+    controls_.results.psvmin->clear();
+}
+
+void MainWindow::createReportFile()
+{
+    showFailure(createReport(reportPath_));
+}
+
+void MainWindow::saveCalculation()
+{
+    showFailure(appendReportRow(reportPath_, reportRow()));
+}
+
+void MainWindow::openReport()
+{
+    showFailure(openReportInEditor(reportPath_, startProgram_));
+}
+
+void MainWindow::showFailure(const ReportError& error)
+{
+    if (error)
+        showWarning(*error);
+}
+
+void MainWindow::showBookOfLastCheck()
+{
+    if (!lastCheck_) {
+        working_->showBook(std::nullopt);
+        return;
+    }
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    working_->showBook(book::bookOf(lastCheck_->kind, lastCheck_->inputs, false,
+                                    std::string(kVersion), date.toStdString()));
+}
+
+void MainWindow::showWorking()
+{
+    if (!working_) {
+        working_ = std::make_unique<WorkingWindow>(
+            nullptr,
+            [this](QWidget* parent, const FileQuestion& q) { return chooseFile_(parent, q); },
+            [this](QWidget* parent, QTextDocument& document) { printDocument_(parent, document); },
+            [this](const QString& text) { presentWarning_(text); });
+        working_->setFont(font());
+    }
+    showBookOfLastCheck();
+    working_->show();
+    working_->raise();
+    working_->activateWindow();
+}
+
+void MainWindow::showStirrupDesign()
+{
+    if (!design_) {
+        design_ = std::make_unique<DesignWindow>(nullptr);
+        design_->setFont(font());
+        connect(design_.get(), &DesignWindow::arrangementChosen, this, &MainWindow::putArrangement);
+    }
+    design_->show();
+    design_->raise();
+    design_->activateWindow();
+    design_->showDesign(lastKind_, designStirrups(lastKind_, designInputs()));
+}
+
+void MainWindow::putArrangement(int n, int d, int s)
+{
+    controls_.inputs.n->setEditText(QString::number(n));
+    controls_.inputs.d->setEditText(QString::number(d));
+    controls_.inputs.s->setEditText(QString::number(s));
+}
+
+void MainWindow::saveInputs()
+{
+    const QString path = chooseFile_(this, {QStringLiteral("保存输入"), kCsvFilter, true});
+    if (path.isEmpty())
+        return;
+    const std::string text = writeInputsFile({lastKind_, designInputs()});
+    // Written whole or not at all: a failure leaves an earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        file.cancelWriting();
+        showWarning(fromUtf8(
+            warning::inputsFileUnwritable(path.toStdString(), file.errorString().toStdString())));
+    }
+}
+
+void MainWindow::openInputs()
+{
+    const QString path = chooseFile_(this, {QStringLiteral("打开输入"), kCsvFilter, false});
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showWarning(fromUtf8(
+            warning::inputsFileUnreadable(path.toStdString(), file.errorString().toStdString())));
+        return;
+    }
+    if (file.size() > kLargestInputsFile) {
+        showWarning(
+            fromUtf8(warning::inputsFileProblem(path.toStdString(), 1, "文件过大，不是输入文件")));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto read = readInputsFile(std::string_view(bytes.constData(), bytes.size()));
+    if (const auto* problem = std::get_if<InputsFileProblem>(&read)) {
+        showWarning(
+            fromUtf8(warning::inputsFileProblem(path.toStdString(), problem->line, problem->what)));
+        return;
+    }
+    const SavedInputs& saved = std::get<SavedInputs>(read);
+    setInputs(saved.inputs);
+    lastKind_ = saved.kind;
+}
+
+void MainWindow::showHelp()
+{
+    presentHelp_(this);
 }
 
 } // namespace tovrane::ui

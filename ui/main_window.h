@@ -1,43 +1,62 @@
 #pragma once
 
-// form1, the program's one window.
+// form1, the program's one main window.
 //
 // The layout is data (control_table.cpp); window_builder.cpp turns it into
-// widgets named after their controls. The window keeps no state of its own:
-// a check command reads the input controls into a DesignInputs record, runs
-// the engine's check, and carries out the returned steps in order, setting
-// result boxes at once and showing each warning through the WarningPresenter
-// before the next step. The report commands read the controls into a
-// ReportRow and call the report operations; any failure they return is shown
-// as a warning too. A Clock writes the time of day into lbt.
+// widgets named after their controls, and the window keeps typed pointers to
+// those it uses (window_controls.h). The window keeps no state of its own
+// beyond the last check: a check command reads the input controls into a
+// DesignInputs record, runs the engine's check, and carries out the returned
+// steps in order, setting result boxes at once and showing each warning
+// through the warning presenter before the next step. The report commands
+// read the controls into a ReportRow and call the report operations; any
+// failure they return is shown as a warning too. A Clock writes the time of
+// day into lbt.
 //
-// Tests replace the presenter, the report path and the program starter, and
-// so see every warning with what the result boxes showed at that moment.
+// Added to the window, without changing any of its controls: F2 opens 计算过程
+// (the calculation book of the last check), F3 opens 配箍设计 (which stirrups
+// pass), Ctrl+S and Ctrl+O save and open the fourteen input texts, F1 shows
+// the help, and a right click on the background lists these. The two windows
+// are made when first opened.
+//
+// Every dialog and side effect goes through a seam (seams.h) that tests
+// replace, so they see every warning with what the result boxes showed at
+// that moment.
 
 #include "engine/check_result.h"
+#include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "report/editor_launch.h"
 #include "report/report_error.h"
 #include "report/report_file.h"
-#include "ui/warning_box.h"
+#include "ui/seams.h"
+#include "ui/window_controls.h"
 
 #include <QWidget>
 
-#include <string_view>
+#include <memory>
+#include <optional>
 
-class QLineEdit;
-class QPushButton;
+class QAction;
 
 namespace tovrane::ui {
+
+class DesignWindow;
+class WorkingWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    void setWarningPresenter(WarningPresenter presenter) { presentWarning_ = std::move(presenter); }
+    // The seams; each is guaranteed not null (a null one is refused).
+    void setWarningPresenter(WarningPresenter presenter);
+    void setHelpPresenter(HelpPresenter presenter);
+    void setFileChooser(FileChooser chooser);
+    void setDocumentPrinter(DocumentPrinter printer);
+    void setProgramStarter(ProgramStarter start);
     void setReportPath(const QString& path) { reportPath_ = path; }
-    void setProgramStarter(ProgramStarter start) { startProgram_ = std::move(start); }
 
     // The current texts of the input controls, untrimmed.
     DesignInputs designInputs() const;
@@ -48,29 +67,55 @@ public:
     void applyCheckResult(const ShearCheckResult& result);
     void clearResults();
 
+    // The added commands, as F2, F3, Ctrl+S, Ctrl+O and F1 run them.
+    void showWorking();
+    void showStirrupDesign();
+    void saveInputs();
+    void openInputs();
+    void showHelp();
+
+    // The commands the background's context menu lists, with their keys.
+    QList<QAction*> contextActions() const { return actions(); }
+    // The windows, once opened.
+    WorkingWindow* workingWindow() const;
+    DesignWindow* designWindow() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
-    using Check = ShearCheckResult (*)(const DesignInputs&);
+    struct LastCheck {
+        CheckKind kind;
+        DesignInputs inputs;
+    };
 
     void createControls();
     void createConnections();
-    void runCheck(Check check);
+    void createActions();
+    void runCheck(CheckKind kind);
     void createReportFile();
     void saveCalculation();
     void openReport();
     void showWarning(const QString& text) { presentWarning_(text); }
     void showFailure(const ReportError& error);
-    QString controlText(std::string_view name) const;
-    QLineEdit* resultBox(ResultBox box) const;
+    void showBookOfLastCheck();
+    void putArrangement(int n, int d, int s);
+    void setInputs(const DesignInputs& inputs);
 
-    struct ResultBoxes {
-        QLineEdit* vu = nullptr;
-        QLineEdit* psv = nullptr;
-        QLineEdit* psvmin = nullptr;
-    } results_;
+    WindowControls controls_;
+    std::optional<LastCheck> lastCheck_;
+    CheckKind lastKind_ = CheckKind::General;
+    // Windows of their own rather than children, so their keys (Ctrl+S
+    // saves the book there) never reach this window's; they go with it.
+    std::unique_ptr<WorkingWindow> working_;
+    std::unique_ptr<DesignWindow> design_;
 
     WarningPresenter presentWarning_;
-    QString reportPath_;
+    HelpPresenter presentHelp_;
+    FileChooser chooseFile_ = chooseFileWithDialog;
+    DocumentPrinter printDocument_ = printWithDialog;
     ProgramStarter startProgram_ = startDetached;
+    QString reportPath_;
 };
 
 } // namespace tovrane::ui

@@ -1,26 +1,22 @@
 #pragma once
 
+#include "ui/seams.h"
+
 #include <QMessageBox>
 #include <QString>
-
-#include <functional>
 
 namespace tovrane::ui {
 
 // The one message box of the program: title "注意", the warning icon, a
-// single OK button, application-modal. F1 while it is open shows the
-// program's help.
+// single OK button, application-modal, the text shown as written. F1 while
+// it is open shows the program's help through the given presenter.
 class WarningBox : public QMessageBox {
     Q_OBJECT
 public:
-    WarningBox(const QString& text, QWidget* parent);
+    WarningBox(const QString& text, QWidget* parent, HelpPresenter help);
 };
 
 // Shows a WarningBox and returns once the user has closed it.
-void showWarningBox(QWidget* parent, const QString& text);
-
-// How the window shows a warning and waits for it to be closed; tests put a
-// recorder in place of the modal box.
-using WarningPresenter = std::function<void(const QString& text)>;
+void showWarningBox(QWidget* parent, const QString& text, const HelpPresenter& help);
 
 } // namespace tovrane::ui

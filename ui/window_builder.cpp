@@ -27,13 +27,6 @@ QFont fontFor(const FontDescription& description)
     return font;
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, QColor::fromRgb(colour));
-    widget->setPalette(palette);
-}
-
 QComboBox* createComboBox(const ControlDescription& c, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
@@ -99,9 +92,9 @@ int toPixels(int twips)
     return qRound(static_cast<double>(twips) / kTwipsPerPixel);
 }
 
-void buildControls(QWidget* form)
+ControlMap buildControls(QWidget* form)
 {
-    QHash<QString, QWidget*> byName{{text(kWindowName), form}};
+    ControlMap byName{{text(kWindowName), form}};
 
     for (const ControlDescription& c : controls()) {
         QWidget* widget = createControl(c, byName.value(text(c.parent)));
@@ -111,11 +104,9 @@ void buildControls(QWidget* form)
         if (*c.tooltip)
             widget->setToolTip(text(c.tooltip));
         if (c.textColour != kStandardColour && c.kind != ControlKind::Frame)
-            setColour(widget, QPalette::WindowText, c.textColour);
-        if (c.background != kStandardColour) {
-            widget->setAutoFillBackground(true);
-            setColour(widget, QPalette::Window, c.background);
-        }
+            setColour(widget, QPalette::WindowText, QColor::fromRgb(c.textColour));
+        if (c.background != kStandardColour)
+            setColour(widget, QPalette::Window, QColor::fromRgb(c.background));
         byName.insert(widget->objectName(), widget);
     }
 
@@ -127,16 +118,14 @@ void buildControls(QWidget* form)
         const int y = toPixels(qMin(line.y1, line.y2));
         widget->setGeometry(x, y, toPixels(qAbs(line.x2 - line.x1)) + 1,
                             toPixels(qAbs(line.y2 - line.y1)) + 1);
-        widget->setAutoFillBackground(true);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, line.colour == LineColour::Red ? QColor::fromRgb(kRed)
-                                                                          : threeDLightColour());
-        widget->setPalette(palette);
+        setColour(widget, QPalette::Window,
+                  line.colour == LineColour::Red ? QColor::fromRgb(kRed) : threeDLightColour());
     }
 
     const auto order = tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(byName.value(text(order[i - 1])), byName.value(text(order[i])));
+    return byName;
 }
 
 } // namespace tovrane::ui

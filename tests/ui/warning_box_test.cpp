@@ -1,6 +1,7 @@
 // The warning box: its title, icon and single button, and F1 opening the
 // program's help over the real modal box.
 
+#include "ui/help_window.h"
 #include "ui/warning_box.h"
 
 #include "support/qt_printers.h"
@@ -19,25 +20,11 @@
 namespace tovrane::ui {
 namespace {
 
-// Runs `inspect` on the active modal widget once one other than `under` is open.
-void whenModalOpens(std::function<void(QWidget*)> inspect, const QWidget* under = nullptr)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, inspect, under] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != under) {
-            poll->stop();
-            poll->deleteLater();
-            inspect(modal);
-        }
-    });
-    poll->start();
-}
+const HelpPresenter kNoHelp = [](QWidget*) {};
 
 TEST(WarningBox, IsModalWithTitleIconAndOneOkButton)
 {
-    const WarningBox box(QStringLiteral("Dear！请您输入V值！"), nullptr);
+    const WarningBox box(QStringLiteral("Dear！请您输入V值！"), nullptr, kNoHelp);
     EXPECT_EQ(box.windowTitle(), "注意");
     EXPECT_EQ(box.text(), "Dear！请您输入V值！");
     EXPECT_EQ(box.icon(), QMessageBox::Warning);
@@ -49,7 +36,7 @@ TEST(WarningBox, IsModalWithTitleIconAndOneOkButton)
 TEST(WarningBox, ShowsTheTextAsWrittenNeverAsMarkup)
 {
     const QString text = QStringLiteral("Dear！b 的输入“<b>240</b>”不是有效数字，请您检查！");
-    const WarningBox box(text, nullptr);
+    const WarningBox box(text, nullptr, kNoHelp);
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
@@ -57,24 +44,23 @@ TEST(WarningBox, ShowsTheTextAsWrittenNeverAsMarkup)
     EXPECT_EQ(label->text(), text);
 }
 
-TEST(WarningBox, F1OpensTheHelp)
+TEST(WarningBox, F1AsksForTheHelpOverTheBox)
 {
-    QString helpText;
-    whenModalOpens([&](QWidget* box) {
-        (void)QTest::qWaitForWindowActive(box);
-        whenModalOpens(
-            [&, box](QWidget* help) {
-                if (auto* browser = help->findChild<QTextBrowser*>())
-                    helpText = browser->toPlainText();
-                qobject_cast<QDialog*>(help)->reject();
-                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
-            },
-            box);
-        QTest::keyClick(box, Qt::Key_F1);
-    });
-    showWarningBox(nullptr, QStringLiteral("Dear！Vu<v 请您调整配筋！"));
-    EXPECT_TRUE(helpText.contains(QStringLiteral("Vu<v 请您调整配筋"))) << helpText.toStdString();
-    EXPECT_TRUE(helpText.contains(QStringLiteral("0.2 / (λ + 1.5)")));
+    std::vector<QWidget*> helpOver;
+    WarningBox box(QStringLiteral("Dear！Vu<v 请您调整配筋！"), nullptr,
+                   [&](QWidget* over) { helpOver.push_back(over); });
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, Qt::Key_F1);
+    EXPECT_EQ(helpOver, std::vector<QWidget*>{&box});
+}
+
+TEST(HelpPage, ExplainsTheChecksTheWarningsAndTheCommands)
+{
+    const QString page = helpPageHtml();
+    for (const char* part : {"Vu&lt;v 请您调整配筋", "0.2 / (λ + 1.5)", "λ = aa / h0", "F2", "F3",
+                             "Ctrl+S", "Ctrl+O", "计算过程", "配箍设计"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
 }
 
 } // namespace

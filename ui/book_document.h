@@ -1,0 +1,29 @@
+#pragma once
+
+// The calculation book as the 计算过程 window shows, prints and saves it: the
+// page the book module writes, laid out by Qt's text engine, with the section
+// drawn from its SVG as vectors, so it is crisp on screen, on paper and in
+// the PDF.
+
+#include "book/calculation_book.h"
+
+#include <QString>
+
+#include <memory>
+
+class QFont;
+class QTextDocument;
+
+namespace tovrane::ui {
+
+std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, const QFont& font);
+
+// The page shown before any check has run.
+std::unique_ptr<QTextDocument> noCheckDocument(const QFont& font);
+
+// Writes the document as a PDF of A4 pages, the text embedded as text and the
+// drawing as vectors. The file is replaced whole or not at all. Gives why it
+// failed, or an empty string.
+QString writeBookPdf(QTextDocument& document, const QString& path);
+
+} // namespace tovrane::ui

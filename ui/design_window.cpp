@@ -1,0 +1,102 @@
+#include "ui/design_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tovrane::ui {
+namespace {
+
+QString checkTitle(CheckKind kind)
+{
+    return kind == CheckKind::General ? QStringLiteral("一般矩形、T形和工字形梁")
+                                      : QStringLiteral("集中荷载作用下矩形梁");
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+DesignWindow::DesignWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , summary_(new QLabel(this))
+    , table_(new QTableWidget(0, 3, this))
+{
+    // It closes with the main window rather than keeping the program open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(QStringLiteral("designWindow"));
+    setWindowTitle(QStringLiteral("配箍设计"));
+    resize(420, 480);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    summary_->setTextFormat(Qt::PlainText); // warnings repeat what was typed
+    table_->setObjectName(QStringLiteral("arrangements"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("肢数 n"), QStringLiteral("直径 d (mm)"),
+                                       QStringLiteral("最大间距 s (mm)")});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setTabKeyNavigation(false);
+
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { chooseCurrentRow(); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, table_, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, &DesignWindow::chooseCurrentRow);
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(table_);
+}
+
+void DesignWindow::showDesign(CheckKind kind, const StirrupDesign& design)
+{
+    design_ = design;
+    table_->setRowCount(0);
+    if (!design.warnings.empty()) {
+        QStringList lines{checkTitle(kind) + QStringLiteral("：不进行配箍设计。")};
+        for (const std::string& warning : design.warnings)
+            lines << QString::fromStdString(warning);
+        summary_->setText(lines.join(u'\n'));
+        table_->hide();
+        return;
+    }
+    summary_->setText(checkTitle(kind) + QStringLiteral("：所需 Asv/s = %1 mm²/mm。选一行按 Enter，"
+                                                        "其 n、d、s 即填入主窗口。")
+                                             .arg(QString::fromStdString(design.requiredText)));
+    table_->setRowCount(static_cast<int>(design.arrangements.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const StirrupArrangement& arrangement = design.arrangements[static_cast<std::size_t>(row)];
+        table_->setItem(row, 0, cell(QString::number(arrangement.n)));
+        table_->setItem(row, 1, cell(QString::number(arrangement.d)));
+        table_->setItem(
+            row, 2,
+            cell(arrangement.s ? QString::number(*arrangement.s) : QStringLiteral("—（不满足）")));
+    }
+    table_->show();
+    table_->setCurrentCell(0, 0);
+    table_->setFocus();
+}
+
+void DesignWindow::chooseCurrentRow()
+{
+    const int row = table_->currentRow();
+    if (row < 0 || row >= static_cast<int>(design_.arrangements.size()))
+        return;
+    const StirrupArrangement& arrangement = design_.arrangements[static_cast<std::size_t>(row)];
+    if (arrangement.s)
+        emit arrangementChosen(arrangement.n, arrangement.d, *arrangement.s);
+}
+
+} // namespace tovrane::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/check_rules.h"
+#include "engine/stirrup_design.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace tovrane::ui {
+
+// 配箍设计: for the inputs of the window and a check, the required Asv/s and
+// the largest passing spacing of each leg count and diameter, or the warning
+// that stops the design. The table opens with the focus on its first row;
+// Enter or a double click on a row hands its n, d and s to the window, which
+// runs nothing until a check button is pressed. Escape closes the window.
+class DesignWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DesignWindow(QWidget* parent);
+
+    void showDesign(CheckKind kind, const StirrupDesign& design);
+
+signals:
+    void arrangementChosen(int n, int d, int s);
+
+private:
+    void chooseCurrentRow();
+
+    QLabel* summary_;
+    QTableWidget* table_;
+    StirrupDesign design_;
+};
+
+} // namespace tovrane::ui

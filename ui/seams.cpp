@@ -1,0 +1,34 @@
+#include "ui/seams.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+namespace tovrane::ui {
+
+QString chooseFileWithDialog(QWidget* parent, const FileQuestion& question)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!question.forSaving)
+        return QFileDialog::getOpenFileName(parent, question.title, folder, question.filter);
+    QFileDialog dialog(parent, question.title, folder, question.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix of the first filter, so "梁1" is saved as "梁1.csv".
+    const qsizetype star = question.filter.indexOf(QStringLiteral("*."));
+    if (star >= 0)
+        dialog.setDefaultSuffix(question.filter.mid(star + 2).section(u')', 0, 0));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void printWithDialog(QWidget* parent, QTextDocument& document)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        document.print(&printer);
+}
+
+} // namespace tovrane::ui

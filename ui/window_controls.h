@@ -1,0 +1,56 @@
+#pragma once
+
+// The controls of form1 that the commands use, as typed pointers taken once
+// from the builder's table. A name missing from the table, or of another
+// kind, stops the program at start with the name, so it shows in every
+// window test rather than as a null pointer later.
+
+#include "ui/window_builder.h"
+
+#include <array>
+#include <string_view>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QString;
+
+namespace tovrane::ui {
+
+struct InputControls {
+    QLineEdit* vv = nullptr;
+    QComboBox *fyv = nullptr, *c = nullptr, *b = nullptr, *h = nullptr, *a = nullptr;
+    QComboBox *hf = nullptr, *hff = nullptr, *n = nullptr, *d = nullptr, *s = nullptr;
+    QComboBox *asb = nullptr, *sb = nullptr, *aa = nullptr;
+
+    // The text of the input field of that name (one of kInputFields).
+    QString text(std::string_view field) const;
+    void setText(std::string_view field, const QString& text) const;
+};
+
+struct ResultBoxes {
+    QLineEdit* vu = nullptr;
+    QLineEdit* psv = nullptr;
+    QLineEdit* psvmin = nullptr;
+};
+
+struct CommandButtons {
+    QPushButton* general = nullptr;      // Command1
+    QPushButton* concentrated = nullptr; // Command3
+    QPushButton* clearResults = nullptr; // Command10
+    QPushButton* createReport = nullptr; // Command11
+    QPushButton* saveRow = nullptr;      // Command12
+    QPushButton* openReport = nullptr;   // Command13
+};
+
+struct WindowControls {
+    InputControls inputs;
+    ResultBoxes results;
+    CommandButtons buttons;
+    QLabel* clock = nullptr; // lbt
+};
+
+WindowControls takeControls(const ControlMap& controls);
+
+} // namespace tovrane::ui

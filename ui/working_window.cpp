@@ -1,0 +1,85 @@
+#include "ui/working_window.h"
+
+#include "ui/book_document.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace tovrane::ui {
+
+WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPrinter print,
+                             WarningPresenter presentWarning)
+    : QWidget(parent, Qt::Window)
+    , view_(new QTextBrowser(this))
+    , chooseFile_(std::move(chooseFile))
+    , print_(std::move(print))
+    , presentWarning_(std::move(presentWarning))
+{
+    // It closes with the main window rather than keeping the program open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(QStringLiteral("workingWindow"));
+    setWindowTitle(QStringLiteral("计算过程"));
+    resize(760, 820);
+    view_->setObjectName(QStringLiteral("book"));
+
+    auto* save = new QPushButton(QStringLiteral("保存为 PDF…"), this);
+    save->setObjectName(QStringLiteral("savePdf"));
+    auto* printButton = new QPushButton(QStringLiteral("打印…"), this);
+    printButton->setObjectName(QStringLiteral("print"));
+    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    connect(save, &QPushButton::clicked, this, &WorkingWindow::savePdf);
+    connect(printButton, &QPushButton::clicked, this, &WorkingWindow::print);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &WorkingWindow::savePdf);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &WorkingWindow::print);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(printButton);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_);
+    layout->addLayout(buttons);
+
+    showBook(std::nullopt);
+}
+
+WorkingWindow::~WorkingWindow()
+{
+    view_->setDocument(nullptr); // the view lets go before the document goes
+}
+
+void WorkingWindow::showBook(const std::optional<book::BookContent>& content)
+{
+    std::unique_ptr<QTextDocument> next =
+        content ? bookDocument(*content, font()) : noCheckDocument(font());
+    view_->setDocument(next.get());
+    document_ = std::move(next);
+}
+
+void WorkingWindow::savePdf()
+{
+    const QString path =
+        chooseFile_(this, {QStringLiteral("保存计算书"), QStringLiteral("PDF 文件 (*.pdf)"), true});
+    if (path.isEmpty())
+        return;
+    if (const QString failure = writeBookPdf(*document_, path); !failure.isEmpty())
+        presentWarning_(
+            QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
+}
+
+void WorkingWindow::print()
+{
+    print_(this, *document_);
+}
+
+} // namespace tovrane::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "book/calculation_book.h"
+#include "ui/seams.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QTextBrowser;
+class QTextDocument;
+
+namespace tovrane::ui {
+
+// 计算过程: the calculation book of the last check, following each new one
+// while open. Ctrl+S (or its button) saves it as PDF through a dialog titled
+// "保存计算书", Ctrl+P prints it, Escape closes the window.
+class WorkingWindow : public QWidget {
+    Q_OBJECT
+public:
+    WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPrinter print,
+                  WarningPresenter presentWarning);
+    ~WorkingWindow() override;
+
+    // The book of a check, or none before the first.
+    void showBook(const std::optional<book::BookContent>& content);
+    const QTextDocument& document() const { return *document_; }
+
+    void savePdf();
+    void print();
+
+private:
+    QTextBrowser* view_;
+    std::unique_ptr<QTextDocument> document_;
+    FileChooser chooseFile_;
+    DocumentPrinter print_;
+    WarningPresenter presentWarning_;
+};
+
+} // namespace tovrane::ui
