@@ -1,28 +1,52 @@
 // Renders form1 as it opens, once its clock shows the time, into a PNG file
-// without a display:
-//   QT_QPA_PLATFORM=offscreen tovrane-screenshot FILE.png
+// without a display; with two more files, also 计算过程 and 配箍设计 after the
+// general check of the worked example (150 kN), with its warning answered:
+//   QT_QPA_PLATFORM=offscreen tovrane-screenshot WINDOW.png [WORKING.png DESIGN.png]
 
+#include "ui/design_window.h"
 #include "ui/main_window.h"
+#include "ui/working_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
 
+namespace {
+
+bool save(QWidget& widget, const char* path)
+{
+    if (widget.grab().save(QString::fromLocal8Bit(path)))
+        return true;
+    std::fprintf(stderr, "tovrane-screenshot: cannot write %s\n", path);
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tovrane-screenshot FILE.png\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: tovrane-screenshot WINDOW.png [WORKING.png DESIGN.png]\n");
         return 2;
     }
     tovrane::ui::MainWindow form1;
     form1.show();
     QTest::qWait(300); // past the clock's first tick
-    if (!form1.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "tovrane-screenshot: cannot write %s\n", argv[1]);
+    if (!save(form1, argv[1]))
         return 1;
-    }
-    return 0;
+    if (argc == 2)
+        return 0;
+
+    form1.setWarningPresenter([](const QString&) {});
+    form1.findChild<QLineEdit*>(QStringLiteral("vv"))->setText(QStringLiteral("150"));
+    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form1.showWorking();
+    form1.showStirrupDesign();
+    QTest::qWait(100);
+    return save(*form1.workingWindow(), argv[2]) && save(*form1.designWindow(), argv[3]) ? 0 : 1;
 }
