@@ -127,15 +127,27 @@ int checkBatch(const std::string& path)
     return fail(path + ": " + error, malformed ? kUsageError : kOutputFailed);
 }
 
+// The fields and the texts a field not given takes, from the engine itself.
+std::string description()
+{
+    std::string names, openings;
+    const DesignInputs opening = openingInputs();
+    for (const InputField& field : kInputFields) {
+        names += (names.empty() ? "" : " ") + std::string(field.name);
+        const std::string& text = opening.*field.text;
+        openings += (openings.empty() ? "" : ", ") + std::string(field.name) + " " +
+                    (text.empty() ? "empty" : text);
+    }
+    return "Checks the stirrups of reinforced-concrete beams against the shear force.\n"
+           "Fields: " +
+           names + "; a field not given takes the window's opening text (" + openings + ").";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"Checks the stirrups of reinforced-concrete beams against the shear force.\n"
-                 "Fields: vv fyv c b h a hf hff n d s asb sb aa; a field not given takes the\n"
-                 "window's opening text (vv empty, fyv 210, c 20, b 240, h 350, a 35, hf 0,\n"
-                 "hff 0, n 2, d 8, s 150, asb 0, sb 45, aa 1000).",
-                 "tovrane-check"};
+    CLI::App app{description(), "tovrane-check"};
     app.set_version_flag("--version", "tovrane-check " + std::string(kVersion));
     app.require_subcommand(0, 1);
 

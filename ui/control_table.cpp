@@ -1,8 +1,18 @@
 #include "ui/control_table.h"
 
+#include "tovrane_version.h"
+
 #include <array>
 
 namespace tovrane::ui {
+
+QString windowCaption()
+{
+    return QStringLiteral("Tovrane v") +
+           QString::fromLatin1(kCaptionVersion.data(), kCaptionVersion.size()) +
+           QStringLiteral("    ");
+}
+
 namespace {
 
 using enum ControlKind;

@@ -6,6 +6,7 @@
 // window builder turns it into pixels.
 
 #include <QRgb>
+#include <QString>
 
 #include <span>
 
@@ -61,7 +62,8 @@ struct LineDescription {
 };
 
 inline constexpr const char* kWindowName = "form1";
-inline constexpr const char* kWindowCaption = "Tovrane v2002.09.01    ";
+// "Tovrane v2002.09.01    ": the version from the build, four spaces after it.
+QString windowCaption();
 inline constexpr int kClientWidth = 8385;
 inline constexpr int kClientHeight = 6690;
 inline constexpr int kTwipsPerPixel = 15; // at 96 pixels per inch

@@ -96,7 +96,7 @@ void MainWindow::createControls()
 {
     installChineseFontSubstitutes();
     setObjectName(QString::fromUtf8(kWindowName));
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setWindowTitle(windowCaption());
     setWindowIcon(appIcon());
     setFixedSize(toPixels(kClientWidth), toPixels(kClientHeight));
     setColour(this, QPalette::Window, activeBorderColour());
