@@ -6,11 +6,11 @@
 
 namespace tovrane::ui {
 
-QIcon appIcon()
+void paintAppIcon(QPainter& painter, qreal side)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0x00, 0x00, 0x80));
-    QPainter painter(&pixmap);
+    painter.save();
+    painter.scale(side / 32, side / 32);
+    painter.fillRect(QRectF(0, 0, 32, 32), QColor(0x00, 0x00, 0x80));
     painter.setRenderHint(QPainter::Antialiasing);
 
     // A white stroke like a standing figure, brushed top to bottom.
@@ -28,8 +28,15 @@ QIcon appIcon()
     red.cubicTo(20, 24, 23, 27, 27, 28);
     painter.setPen(QPen(QColor(0xFF, 0x00, 0x00), 3.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(red);
-    painter.end();
+    painter.restore();
+}
 
+QIcon appIcon()
+{
+    QPixmap pixmap(32, 32);
+    QPainter painter(&pixmap);
+    paintAppIcon(painter, 32);
+    painter.end();
     return QIcon(pixmap);
 }
 
