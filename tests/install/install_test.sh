@@ -16,8 +16,10 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
-  share/man/man1/tovrane.1
-  share/man/man1/tovrane-check.1
+  share/man/man1/tovrane.1.gz
+  share/man/man1/tovrane-check.1.gz
+  share/doc/tovrane/changelog.gz
+  share/doc/tovrane/copyright
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -40,7 +42,7 @@ desktop-file-validate "$root/share/applications/$id.desktop" || status=1
 # Hints and pedantic notes are not errors; warnings and errors are.
 appstreamcli validate --no-net --explain "$root/share/metainfo/$id.metainfo.xml" || status=1
 for page in tovrane tovrane-check; do
-  man --warnings -l -Tutf8 "$root/share/man/man1/$page.1" >/dev/null 2>"$dest/man.log" || status=1
+  man --warnings -l -Tutf8 "$root/share/man/man1/$page.1.gz" >/dev/null 2>"$dest/man.log" || status=1
   if [[ -s $dest/man.log ]]; then
     cat "$dest/man.log"
     status=1
