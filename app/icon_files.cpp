@@ -1,6 +1,7 @@
 // Writes the program's icon for the desktop's icon theme, from the same
-// design as the window's icon: tovrane.svg and tovrane-SIZE.png for each size
-// given, into a folder. Run at build time without a display:
+// design as the window's icon: tovrane.svg, tovrane.ico (32 × 32, for the
+// Windows program file) and tovrane-SIZE.png for each size given, into a
+// folder. Run at build time without a display:
 //   QT_QPA_PLATFORM=offscreen tovrane-icon-files FOLDER 16 32 48 …
 
 #include "ui/app_icon.h"
@@ -30,6 +31,16 @@ int main(int argc, char* argv[])
     {
         QPainter painter(&svg);
         tovrane::ui::paintAppIcon(painter, 32);
+    }
+
+    QImage ico(32, 32, QImage::Format_ARGB32);
+    {
+        QPainter painter(&ico);
+        tovrane::ui::paintAppIcon(painter, 32);
+    }
+    if (!ico.save(folder.filePath(QStringLiteral("tovrane.ico")), "ICO")) {
+        std::fprintf(stderr, "tovrane-icon-files: cannot write tovrane.ico\n");
+        return 1;
     }
 
     for (int i = 2; i < argc; ++i) {

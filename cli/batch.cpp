@@ -1,7 +1,7 @@
 #include "cli/batch.h"
 
-#include "engine/csv.h"
 #include "engine/check_rules.h"
+#include "engine/csv.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"
 #include "engine/shear_check.h"

@@ -7,6 +7,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// Windows opens files in text mode unless told, which would turn CR LF into
+// LF on the way in; elsewhere there is no such mode, and no O_CLOEXEC there.
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+
 namespace tovrane::cli {
 namespace {
 
@@ -21,7 +30,8 @@ std::string systemReason()
 bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const auto written = ::write(
+            fd, bytes.data(), static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30)));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -42,7 +52,8 @@ FileSource::~FileSource()
 std::size_t FileSource::read(char* data, std::size_t size)
 {
     for (;;) {
-        const ssize_t count = ::read(fd_, data, size);
+        const auto count =
+            ::read(fd_, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno == EINTR)
@@ -63,7 +74,7 @@ bool FileSource::rewind()
 std::unique_ptr<ByteSource> openInput(const std::string& path, std::string& failure)
 {
     if (path != "-") {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
         if (fd < 0) {
             failure = "cannot read \"" + path + "\": " + systemReason();
             return nullptr;

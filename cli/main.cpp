@@ -24,6 +24,11 @@
 #include <iostream>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using namespace tovrane;
@@ -44,9 +49,13 @@ int finish(ByteSink& output, int status = 0)
 {
     output.flush();
     if (output.readerGone()) {
+#ifdef SIGPIPE
         std::signal(SIGPIPE, SIG_DFL);
         std::raise(SIGPIPE);
         return 128 + SIGPIPE;
+#else
+        return kOutputFailed;
+#endif
     }
     if (!output.failure().empty())
         return fail(output.failure(), kOutputFailed);
@@ -65,7 +74,11 @@ std::string today()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
     return date;
@@ -147,6 +160,11 @@ std::string description()
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // Bytes in and out as they are: no CR added before each LF on Windows.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     CLI::App app{description(), "tovrane-check"};
     app.set_version_flag("--version", "tovrane-check " + std::string(kVersion));
     app.require_subcommand(0, 1);

@@ -9,8 +9,15 @@
 #include <iterator>
 #include <map>
 #include <string>
+#ifdef _WIN32
+#include <process.h>
+#define popen _popen
+#define pclose _pclose
+#define getpid _getpid
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,7 +35,11 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
     const std::string command =
         std::string(TOVRANE_CHECK_PATH) + " " + arguments + " <" + inputFile + " 2>&1";
     ProgramRun run;
+#ifdef _WIN32
+    FILE* pipe = popen(command.c_str(), "rb");
+#else
     FILE* pipe = popen(command.c_str(), "r");
+#endif
     if (!pipe)
         return run;
     std::array<char, 4096> chunk{};
@@ -36,7 +47,11 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
         run.output.append(chunk.data(), n);
     const int status = pclose(pipe);
     std::remove(inputFile.c_str());
+#ifdef _WIN32
+    run.status = status; // the exit code itself
+#else
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     return run;
 }
 
