@@ -96,22 +96,34 @@ std::string validate(CsvReader& reader, Header& header)
     }
 }
 
-void appendCheckedRow(const CsvRecord& record, const Header& header, DesignInputs& inputs,
+// What one row needs from row to row, kept so that a row allocates little.
+struct RowScratch {
+    DesignInputs inputs = openingInputs();
+    CheckOutcome outcome;
+    std::string warnings;
+};
+
+void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scratch,
                       std::string& out)
 {
+    // The texts move into the inputs (and the record keeps the old ones,
+    // overwritten by the next row): no copy.
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (header.fields[i])
-            (inputs.*header.fields[i]->text).assign(record.fields[i]);
+            std::swap(scratch.inputs.*header.fields[i]->text, record.fields[i]);
     }
-    const CheckOutcome outcome =
-        assessCheck(*parseCheckKind(record.fields[header.checkColumn]), inputs);
+    const CheckKind kind = *parseCheckKind(record.fields[header.checkColumn]);
+    assessCheck(kind, scratch.inputs, scratch.outcome);
+    const CheckOutcome& outcome = scratch.outcome;
 
     std::array<std::string_view, 3> boxes; // vu, psv, psvmin
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
     }
-    for (const std::string& field : record.fields) {
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        const std::string& field =
+            header.fields[i] ? scratch.inputs.*header.fields[i]->text : record.fields[i];
         if (record.plain) // as read: no quotes needed
             out += field;
         else
@@ -126,15 +138,15 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, DesignInput
         out += formatFixed(*outcome.utilisation, 3);
     out += ',';
 
-    std::string warnings;
+    scratch.warnings.clear();
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind != CheckStep::Kind::Warning)
             continue;
-        if (!warnings.empty())
-            warnings += kWarningSeparator;
-        warnings += step.text;
+        if (!scratch.warnings.empty())
+            scratch.warnings += kWarningSeparator;
+        scratch.warnings += step.text;
     }
-    appendCsvField(out, warnings);
+    appendCsvField(out, scratch.warnings);
     out += "\r\n";
 }
 
@@ -155,7 +167,7 @@ std::string runBatch(ByteSource& input, ByteSink& output)
     CsvReader reader(input);
     CsvRecord record;
     std::string piece;
-    DesignInputs inputs = openingInputs();
+    RowScratch scratch;
     bool headerWritten = false;
     for (;;) {
         const CsvReader::Status status = reader.next(record);
@@ -171,7 +183,7 @@ std::string runBatch(ByteSource& input, ByteSink& output)
                 columns.emplace_back(added);
             appendCsvRecord(piece, columns);
         } else {
-            appendCheckedRow(record, header, inputs, piece);
+            appendCheckedRow(record, header, scratch, piece);
         }
         if (!output.write(piece))
             return output.failure();

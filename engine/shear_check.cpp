@@ -200,9 +200,17 @@ ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs)
 CheckOutcome assessCheck(CheckKind kind, const DesignInputs& inputs)
 {
     CheckOutcome outcome;
+    assessCheck(kind, inputs, outcome);
+    return outcome;
+}
+
+void assessCheck(CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome)
+{
+    outcome.result.steps.clear();
+    outcome.utilisation.reset();
+    outcome.working.clear();
     Worksheet<double> sheet;
     runRule(checkRule(kind), inputs, sheet, outcome);
-    return outcome;
 }
 
 CheckOutcome explainCheck(CheckKind kind, const DesignInputs& inputs)

@@ -37,6 +37,9 @@ ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs);
 // The steps and V / Vu, still without working.
 CheckOutcome assessCheck(CheckKind kind, const DesignInputs& inputs);
 
+// The same into an outcome whose storage is reused, for a batch of many.
+void assessCheck(CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome);
+
 // The steps, V / Vu and the working, from the same computation.
 CheckOutcome explainCheck(CheckKind kind, const DesignInputs& inputs);
 
