@@ -159,8 +159,28 @@ std::optional<double> readShortDecimal(std::string_view text)
 
 __extension__ using U128 = unsigned __int128;
 
-// The digits of a non-negative integer with the given number of decimals:
-// 11942 with 2 gives "119.42", 5 with 4 gives "0.0005".
+// Digits without leading zeros, written with the given number of decimals
+// and at least one digit before the point: "11942" with 2 gives "119.42",
+// "5" with 4 gives "0.0005", "" with 2 gives "0.00".
+void appendWithDecimals(std::string& text, std::string_view digits, int decimals)
+{
+    const auto fraction = static_cast<std::size_t>(decimals);
+    if (digits.size() <= fraction) {
+        text += '0';
+        if (fraction > 0)
+            text += '.';
+        text.append(fraction - digits.size(), '0');
+        text.append(digits);
+        return;
+    }
+    text.append(digits.substr(0, digits.size() - fraction));
+    if (fraction > 0) {
+        text += '.';
+        text.append(digits.substr(digits.size() - fraction));
+    }
+}
+
+// The same for a non-negative integer.
 void appendWithDecimals(std::string& text, std::uint64_t scaled, int decimals)
 {
     char digits[24];
@@ -169,21 +189,8 @@ void appendWithDecimals(std::string& text, std::uint64_t scaled, int decimals)
         *--first = static_cast<char>('0' + static_cast<int>(scaled % 10));
         scaled /= 10;
     } while (scaled != 0);
-    const auto fraction = static_cast<std::size_t>(decimals);
-    std::string_view written(first, static_cast<std::size_t>(digits + sizeof digits - first));
-    if (written.size() <= fraction) {
-        text += '0';
-        if (fraction > 0)
-            text += '.';
-        text.append(fraction - written.size(), '0');
-        text.append(written);
-        return;
-    }
-    text.append(written.substr(0, written.size() - fraction));
-    if (fraction > 0) {
-        text += '.';
-        text.append(written.substr(written.size() - fraction));
-    }
+    const std::string_view written(first, static_cast<std::size_t>(digits + sizeof digits - first));
+    appendWithDecimals(text, written, decimals);
 }
 
 // formatFixed for the values a check shows, in integer arithmetic: the
@@ -322,19 +329,7 @@ std::string formatFixed(double value, int decimals)
     text.reserve(digits.size() + fraction + 3);
     if (value < 0 && !isZero)
         text += '-';
-    if (digits.size() <= fraction) {
-        text += '0';
-        if (fraction > 0)
-            text += '.';
-        text.append(fraction - digits.size(), '0');
-        text.append(digits);
-    } else {
-        text.append(digits.substr(0, digits.size() - fraction));
-        if (fraction > 0) {
-            text += '.';
-            text.append(digits.substr(digits.size() - fraction));
-        }
-    }
+    appendWithDecimals(text, digits, decimals);
 
     // Near the largest double, 15 significant digits can round past it, and
     // the text would no longer read back. The exact decimal of the double is
