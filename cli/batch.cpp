@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include "cli/row_blocks.h"
+
 #include "engine/check_rules.h"
 #include "engine/csv.h"
 #include "engine/design_inputs.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace tovrane::cli {
@@ -163,30 +166,72 @@ std::string runBatch(ByteSource& input, ByteSink& output)
     if (!input.rewind())
         return input.failure();
 
-    // The second pass: the rows are known to be well formed.
-    CsvReader reader(input);
-    CsvRecord record;
+    // The second pass: the rows are known to be well formed. This thread
+    // checks and writes them while another reads the next block.
+    constexpr std::size_t kRowsPerBlock = 1024;
+    std::array<RowBlock, 2> blocks;
+    BlockQueue toRead, toCheck;
+    for (RowBlock& block : blocks) {
+        block.records.resize(kRowsPerBlock);
+        toRead.push(&block);
+    }
+    std::jthread reading([&] {
+        CsvReader reader(input);
+        while (const std::optional<RowBlock*> next = toRead.pop()) {
+            RowBlock& block = **next;
+            block.count = 0;
+            while (block.count < kRowsPerBlock && !block.last) {
+                switch (reader.next(block.records[block.count])) {
+                case CsvReader::Status::Record:
+                    ++block.count;
+                    break;
+                case CsvReader::Status::Failed:
+                    block.failure = reader.failure();
+                    [[fallthrough]];
+                case CsvReader::Status::End:
+                    block.last = true;
+                }
+            }
+            toCheck.push(&block);
+            if (block.last)
+                return;
+        }
+    });
+    // However this side ends, the reading side stops too.
+    const auto stopReading = [&] {
+        toRead.close();
+        toCheck.close();
+    };
+
     std::string piece;
     RowScratch scratch;
     bool headerWritten = false;
-    for (;;) {
-        const CsvReader::Status status = reader.next(record);
-        if (status == CsvReader::Status::Failed)
-            return reader.failure();
-        if (status == CsvReader::Status::End)
-            break;
+    while (const std::optional<RowBlock*> next = toCheck.pop()) {
+        RowBlock& block = **next;
         piece.clear();
-        if (!headerWritten) {
-            headerWritten = true;
-            std::vector<std::string> columns = record.fields;
-            for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
-                columns.emplace_back(added);
-            appendCsvRecord(piece, columns);
-        } else {
-            appendCheckedRow(record, header, scratch, piece);
+        for (std::size_t i = 0; i < block.count; ++i) {
+            CsvRecord& record = block.records[i];
+            if (!headerWritten) {
+                headerWritten = true;
+                std::vector<std::string> columns = record.fields;
+                for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
+                    columns.emplace_back(added);
+                appendCsvRecord(piece, columns);
+            } else {
+                appendCheckedRow(record, header, scratch, piece);
+            }
         }
-        if (!output.write(piece))
+        if (!output.write(piece)) {
+            stopReading();
             return output.failure();
+        }
+        if (block.last) {
+            stopReading();
+            if (!block.failure.empty())
+                return block.failure;
+            break;
+        }
+        toRead.push(&block);
     }
     if (!output.flush())
         return output.failure();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 
 namespace tovrane::cli {
@@ -62,6 +63,50 @@ TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
     EXPECT_EQ(batch.output,
               "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
               "general,\"1,5\",,,,,\"Dear！vv 的输入“1,5”不是有效数字，请您检查！\"\r\n");
+}
+
+// Rows are read and checked in blocks on two threads: the output keeps the
+// order of the input across many blocks, and stops at a failing write.
+TEST(RunBatch, KeepsTheOrderOfManyRows)
+{
+    const std::array<std::pair<const char*, const char*>, 3> samples{{
+        {"general,150", "general,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！"},
+        {"concentrated,80", "concentrated,80,89.02,0.2793,0.0952,0.899,"},
+        {"general,50", "general,50,,,,,Dear！请您按构造要求配筋即可！"},
+    }};
+    std::string csv = "check,vv\n";
+    std::string expected = "check,vv,vu,psv,psvmin,utilisation,warnings\r\n";
+    for (std::size_t row = 0; row < 5000; ++row) {
+        const auto& [input, output] = samples[row % samples.size()];
+        csv += std::string(input) + "\n";
+        expected += std::string(output) + "\r\n";
+    }
+    const Batch batch = run(csv);
+    EXPECT_EQ(batch.error, "");
+    EXPECT_EQ(batch.output, expected);
+}
+
+class FailingSink final : public ByteSink {
+public:
+    bool write(std::string_view bytes) override
+    {
+        written += bytes.size();
+        if (written > 10000)
+            failure_ = "cannot write the output: No space left on device";
+        return failure_.empty();
+    }
+    bool flush() override { return failure_.empty(); }
+    std::size_t written = 0;
+};
+
+TEST(RunBatch, StopsAtAFailingWriteAndSaysWhy)
+{
+    std::string csv = "check,vv\n";
+    for (int row = 0; row < 20000; ++row)
+        csv += "general,150\n";
+    MemorySource input(csv);
+    FailingSink output;
+    EXPECT_EQ(runBatch(input, output), "cannot write the output: No space left on device");
 }
 
 struct MalformedCase {
