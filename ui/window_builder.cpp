@@ -3,6 +3,7 @@
 #include "ui/control_table.h"
 #include "ui/desktop_colours.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -47,13 +48,8 @@ QComboBox* createComboBox(const ControlDescription& c, QWidget* parent)
 QWidget* createControl(const ControlDescription& c, QWidget* parent)
 {
     switch (c.kind) {
-    case ControlKind::Frame: {
-        auto* frame = new QGroupBox(text(c.text), parent);
-        // Only the caption is coloured; the controls inside keep their own colours.
-        frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; }")
-                                 .arg(text(c.name), QColor::fromRgb(c.textColour).name()));
-        return frame;
-    }
+    case ControlKind::Frame:
+        return new QGroupBox(text(c.text), parent);
     case ControlKind::Label: {
         auto* label = new QLabel(text(c.text), parent);
         label->setWordWrap(true);
@@ -103,8 +99,15 @@ ControlMap buildControls(QWidget* form)
         widget->setFont(fontFor(c.font));
         if (*c.tooltip)
             widget->setToolTip(text(c.tooltip));
-        if (c.textColour != kStandardColour && c.kind != ControlKind::Frame)
+        if (c.textColour != kStandardColour) {
             setColour(widget, QPalette::WindowText, QColor::fromRgb(c.textColour));
+        } else if (qobject_cast<QGroupBox*>(widget->parentWidget())) {
+            // A frame's caption colour is its palette's, which its labels
+            // would take too; they keep the standard colour instead. (A
+            // palette is far cheaper to start than a style sheet.)
+            setColour(widget, QPalette::WindowText,
+                      QApplication::palette(widget).windowText().color());
+        }
         if (c.background != kStandardColour)
             setColour(widget, QPalette::Window, QColor::fromRgb(c.background));
         byName.insert(widget->objectName(), widget);

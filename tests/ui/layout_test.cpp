@@ -173,6 +173,11 @@ TEST_F(OpeningWindow, FontsColoursAndTooltips)
     EXPECT_TRUE(control("lbt")->autoFillBackground());
     EXPECT_EQ(control("Line1")->palette().color(QPalette::Window), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), "计算界面");
+    // The caption is red; the labels inside keep the standard colour.
+    EXPECT_EQ(control("Frame1")->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(control("Label2")->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+    EXPECT_EQ(control("Label3")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x00));
     EXPECT_EQ(control("Label35")->toolTip(), "T、工形截面受压区的翼缘高度 ");
     EXPECT_EQ(control("Command13")->toolTip(),
               "打开windows的记事本后请再打开计算结果文件c:\\My Documents\\Tovrane书.txt");
