@@ -51,10 +51,14 @@ struct CheckStep {
 struct ShearCheckResult {
     std::vector<CheckStep> steps;
 
-    void warn(std::string_view text) { steps.push_back(CheckStep::warning(std::string(text))); }
+    // Built in place: each text is copied or moved once.
+    void warn(std::string_view text)
+    {
+        steps.emplace_back(CheckStep::Kind::Warning, ResultBox::vu, std::string(text));
+    }
     void set(ResultBox box, std::string text)
     {
-        steps.push_back(CheckStep::setResult(box, std::move(text)));
+        steps.emplace_back(CheckStep::Kind::SetResult, box, std::move(text));
     }
 
     bool operator==(const ShearCheckResult&) const = default;

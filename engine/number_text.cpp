@@ -122,12 +122,12 @@ std::string roundedMagnitude(double magnitude, int decimals, int& exponent)
 // the general parser: its digits fit a double's 53-bit mantissa exactly and
 // one division by an exact power of ten rounds correctly, as the general
 // parser would. Anything else is left to the general parser.
-std::optional<double> readShortDecimal(std::string_view text)
+bool readShortDecimal(std::string_view text, double& value)
 {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (text.empty() || text.size() > 16)
-        return std::nullopt;
+        return false;
     std::size_t i = 0;
     const bool negative = text[0] == '-';
     if (negative || text[0] == '+')
@@ -145,16 +145,17 @@ std::optional<double> readShortDecimal(std::string_view text)
         } else if (ch == '.' && !inFraction) {
             inFraction = true;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
     if (digits == 0 || digits > 15)
-        return std::nullopt;
+        return false;
     // An exact integer needs no division, the slowest step here.
     const double magnitude = fractionDigits == 0
                                  ? static_cast<double>(mantissa)
                                  : static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    return negative ? -magnitude : magnitude;
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
 __extension__ using U128 = unsigned __int128;
@@ -198,7 +199,7 @@ void appendWithDecimals(std::string& text, std::uint64_t scaled, int decimals)
 // to even, as the general path's printf-style conversion does), then rounded
 // half away from zero at the decimal shown. Gives up, for the general path,
 // outside about 1e-8 … 4e15.
-std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
+bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
 {
     static constexpr auto kPowers = [] {
         std::array<U128, 27> powers{};
@@ -209,7 +210,7 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
     }();
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-8 && magnitude < 4e15) || decimals < 0 || decimals > 4)
-        return std::nullopt;
+        return false;
 
     // magnitude = mantissa × 2^-shift exactly, read from the bits of a
     // normal double (the range test above excludes subnormals).
@@ -219,7 +220,7 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
     const int binaryExponent = static_cast<int>(bits >> 52) - 1022; // magnitude in [2^(e-1), 2^e)
     const int shift = 53 - binaryExponent;
     if (shift <= 0 || shift >= 120)
-        return std::nullopt;
+        return false;
 
     // The decimal exponent e with 10^14 ≤ magnitude × 10^(14 − e) < 10^15.
     // log10(2) ≈ 77/256; the loop below corrects an estimate off by one.
@@ -229,7 +230,7 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
     for (int tries = 0;; ++tries) {
         p = 14 - e;
         if (p < 0 || p > 22 || tries > 3)
-            return std::nullopt;
+            return false;
         const U128 scaled = static_cast<U128>(mantissa) * kPowers[static_cast<std::size_t>(p)];
         const U128 whole = scaled >> shift;
         if (whole >= kPowers[15]) {
@@ -258,7 +259,7 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
             static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(p - decimals)]);
         shown = (digits + unit / 2) / unit;
     } // else less than half a unit: 0
-    ShownNumber result;
+    result.text.clear();
     if (value < 0 && shown != 0)
         result.text += '-';
     appendWithDecimals(result.text, shown, decimals);
@@ -272,7 +273,7 @@ std::optional<ShownNumber> formatFixedQuickly(double value, int decimals)
     } else {
         result.value = toNumber(result.text);
     }
-    return result;
+    return true;
 }
 
 } // namespace
@@ -305,7 +306,10 @@ namespace {
 
 std::optional<double> toNumber(std::string_view text)
 {
-    if (const std::optional<double> value = readShortDecimal(text))
+    // A bool and a plain double, not an optional copied on: copying the
+    // optional through memory stalled the processor longer than the parse.
+    double value = 0;
+    if (readShortDecimal(text, value))
         return value;
     return readGeneralDecimal(text);
 }
@@ -314,8 +318,8 @@ std::string formatFixed(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
-    if (std::optional<ShownNumber> shown = formatFixedQuickly(value, decimals))
-        return std::move(shown->text);
+    if (ShownNumber shown; formatFixedQuickly(value, decimals, shown))
+        return std::move(shown.text);
     int exponent = 0;
     std::string scaled = roundedMagnitude(std::fabs(value), decimals, exponent);
 
@@ -345,9 +349,10 @@ std::string formatFixed(double value, int decimals)
 
 ShownNumber formatShown(double value, int decimals)
 {
-    if (std::optional<ShownNumber> shown = formatFixedQuickly(value, decimals))
-        return std::move(*shown);
-    ShownNumber shown{formatFixed(value, decimals), std::nullopt};
+    ShownNumber shown;
+    if (formatFixedQuickly(value, decimals, shown))
+        return shown;
+    shown.text = formatFixed(value, decimals);
     shown.value = toNumber(shown.text);
     return shown;
 }
