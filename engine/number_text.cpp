@@ -304,14 +304,14 @@ namespace {
 
 } // namespace
 
-std::optional<double> toNumber(std::string_view text)
+bool readNumber(std::string_view text, double& value)
 {
-    // A bool and a plain double, not an optional copied on: copying the
-    // optional through memory stalled the processor longer than the parse.
-    double value = 0;
     if (readShortDecimal(text, value))
-        return value;
-    return readGeneralDecimal(text);
+        return true;
+    const std::optional<double> general = readGeneralDecimal(text);
+    if (general)
+        value = *general;
+    return general.has_value();
 }
 
 std::string formatFixed(double value, int decimals)

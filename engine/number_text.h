@@ -10,8 +10,20 @@ namespace tovrane {
 // blanks, an optional sign, digits with an optional "." fraction (".5" and
 // "5." included) and an optional exponent. Anything else (empty text, ","
 // as decimal point or grouping, hex, "inf", "nan", trailing characters, a
-// value beyond the range of a double) is not a number.
-std::optional<double> toNumber(std::string_view text);
+// value beyond the range of a double) is not a number: false, and value is
+// left as it was.
+bool readNumber(std::string_view text, double& value);
+
+// The same as an optional. Inline, so a caller's compiler sees the bool of
+// readNumber: an optional<double> returned from another unit is stored a byte
+// at a time and read back whole, which costs more than reading the number.
+inline std::optional<double> toNumber(std::string_view text)
+{
+    double value = 0;
+    if (!readNumber(text, value))
+        return std::nullopt;
+    return value;
+}
 
 // The fixed-point text of a value with the given number of decimals: 2 for
 // the "0.00" results, 4 for the "0.0000" ones. The value is first taken at
