@@ -54,11 +54,16 @@ struct ShearCheckResult {
     // Built in place: each text is copied or moved once.
     void warn(std::string_view text)
     {
-        steps.emplace_back(CheckStep::Kind::Warning, ResultBox::vu, std::string(text));
+        CheckStep& step = steps.emplace_back();
+        step.kind = CheckStep::Kind::Warning;
+        step.text = text;
     }
     void set(ResultBox box, std::string text)
     {
-        steps.emplace_back(CheckStep::Kind::SetResult, box, std::move(text));
+        CheckStep& step = steps.emplace_back();
+        step.kind = CheckStep::Kind::SetResult;
+        step.target = box;
+        step.text = std::move(text);
     }
 
     bool operator==(const ShearCheckResult&) const = default;
