@@ -124,14 +124,15 @@ void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scrat
         if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
     }
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const std::string& field =
-            header.fields[i] ? scratch.inputs.*header.fields[i]->text : record.fields[i];
-        if (record.plain) // as read: no quotes needed
-            out += field;
-        else
-            appendCsvField(out, field);
+    if (record.plain) { // the line as read needs no quotes
+        out += record.text;
         out += ',';
+    } else {
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            appendCsvField(out, header.fields[i] ? scratch.inputs.*header.fields[i]->text
+                                                 : record.fields[i]);
+            out += ',';
+        }
     }
     for (const std::string_view box : boxes) {
         out += box; // digits, a point and a sign: never quoted
@@ -177,6 +178,7 @@ std::string runBatch(ByteSource& input, ByteSink& output)
     }
     std::jthread reading([&] {
         CsvReader reader(input);
+        reader.keepLines();
         while (const std::optional<RowBlock*> next = toRead.pop()) {
             RowBlock& block = **next;
             block.count = 0;

@@ -124,6 +124,13 @@ bool FileSink::write(std::string_view bytes)
 {
     if (!failure_.empty() || readerGone_)
         return false;
+    // A large piece goes out as it is, without a copy into the held bytes.
+    if (bytes.size() >= kPiece / 16 && flush()) {
+        if (writeAll(fd_, bytes))
+            return true;
+        held_.clear();
+        return fail();
+    }
     held_ += bytes;
     return held_.size() < kPiece || flush();
 }
@@ -136,11 +143,16 @@ bool FileSink::flush()
         held_.clear();
         return true;
     }
+    held_.clear();
+    return fail();
+}
+
+bool FileSink::fail()
+{
     if (errno == EPIPE)
         readerGone_ = true;
     else
         failure_ = "cannot write the output: " + systemReason();
-    held_.clear();
     return false;
 }
 

@@ -73,6 +73,8 @@ public:
     bool flush() override;
 
 private:
+    bool fail(); // says why the last write failed; false
+
     int fd_;
     std::string held_;
 };

@@ -99,6 +99,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
     record.fields.clear();
     record.line = line;
     record.plain = true;
+    const std::size_t recordStart = pos;
     for (;;) {
         std::string& field = record.fields.emplace_back();
         if (pos < end_ && data[pos] == '"') {
@@ -171,6 +172,8 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
             break;
         ++pos; // the comma
     }
+    if (keepLines_ && record.plain)
+        record.text.assign(data + recordStart, pos - recordStart);
     skipLineBreak();
     begin_ = pos;
     line_ = line;

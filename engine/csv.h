@@ -15,6 +15,7 @@ struct CsvRecord {
     std::vector<std::string> fields;
     std::size_t line = 0;
     bool plain = true; // no field was quoted or holds a carriage return
+    std::string text;  // a plain record's line as read, when the reader keeps lines
 };
 
 // Reads RFC 4180 CSV from a source in pieces: fields separated by ",",
@@ -29,6 +30,10 @@ public:
         : source_(source)
     {
     }
+
+    // Keeps each plain record's line as read, in CsvRecord::text: a writer
+    // that repeats the record copies it once instead of joining its fields.
+    void keepLines() { keepLines_ = true; }
 
     // The next record into record (its strings reused); Failed on a syntax
     // error ("line 3: …") or a read failure, said by failure().
@@ -55,6 +60,7 @@ private:
     std::size_t line_ = 1;
     bool atEnd_ = false;
     bool started_ = false;
+    bool keepLines_ = false;
     std::string failure_;
 };
 
