@@ -29,8 +29,15 @@ inline constexpr std::array<ConcreteGrade, 12> ConcreteGradeTable{{
 }};
 
 // fc of the first row whose grade equals the given one exactly; unset when
-// none does.
-std::optional<double> fcForGrade(double grade);
+// none does. Inline, as each check asks it once.
+inline std::optional<double> fcForGrade(double grade)
+{
+    for (const ConcreteGrade& row : ConcreteGradeTable) {
+        if (row.grade == grade)
+            return row.fc;
+    }
+    return std::nullopt;
+}
 
 // fc of the first row whose grade equals the converted text exactly ("20",
 // "20.0" and "20.00" all give 10); unset when the text is no number or
