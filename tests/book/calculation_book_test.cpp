@@ -1,6 +1,7 @@
 // The calculation book: what a checker must find in it, and that no input
 // text can break out of the page.
 
+#include "../engine/step_matchers.h"
 #include "book/calculation_book.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
@@ -11,14 +12,7 @@ namespace tovrane::book {
 namespace {
 
 using Changes = std::vector<std::pair<std::string, std::string>>;
-
-DesignInputs inputsWith(const Changes& changes)
-{
-    DesignInputs inputs = openingInputs();
-    for (const auto& [name, text] : changes)
-        inputs.*findInputField(name)->text = text;
-    return inputs;
-}
+using test::inputsWith;
 
 std::string bookFor(CheckKind kind, const DesignInputs& inputs, bool withDesign = false)
 {
