@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 
-#include "cli/row_blocks.h"
+#include "cli/ordered_blocks.h"
 
 #include "engine/check_rules.h"
 #include "engine/csv.h"
@@ -109,11 +109,10 @@ struct RowScratch {
 void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scratch,
                       std::string& out)
 {
-    // The texts move into the inputs (and the record keeps the old ones,
-    // overwritten by the next row): no copy.
+    // The texts move into the inputs; the record's are rebuilt by the next read.
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (header.fields[i])
-            std::swap(scratch.inputs.*header.fields[i]->text, record.fields[i]);
+            scratch.inputs.*header.fields[i]->text = std::move(record.fields[i]);
     }
     const CheckKind kind = *parseCheckKind(record.fields[header.checkColumn]);
     assessCheck(kind, scratch.inputs, scratch.outcome);
@@ -154,6 +153,28 @@ void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scrat
     out += "\r\n";
 }
 
+// One worker of the second pass: checks the blocks it takes until none are
+// left, each into a piece of output of its own.
+void checkBlocks(OrderedBlocks& blocks, const Header& header)
+{
+    RowBlock block;
+    RowScratch scratch;
+    std::string piece;
+    while (blocks.take(block)) {
+        piece.clear();
+        for (std::size_t i = 0; i < block.count; ++i)
+            appendCheckedRow(block.records[i], header, scratch, piece);
+        if (!blocks.put(block, piece))
+            return;
+    }
+}
+
+// Enough workers to keep the reading busy; more would only wait for it.
+unsigned workerCount()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+}
+
 } // namespace
 
 std::string runBatch(ByteSource& input, ByteSink& output)
@@ -167,74 +188,30 @@ std::string runBatch(ByteSource& input, ByteSink& output)
     if (!input.rewind())
         return input.failure();
 
-    // The second pass: the rows are known to be well formed. This thread
-    // checks and writes them while another reads the next block.
-    constexpr std::size_t kRowsPerBlock = 1024;
-    std::array<RowBlock, 2> blocks;
-    BlockQueue toRead, toCheck;
-    for (RowBlock& block : blocks) {
-        block.records.resize(kRowsPerBlock);
-        toRead.push(&block);
-    }
-    std::jthread reading([&] {
-        CsvReader reader(input);
-        reader.keepLines();
-        while (const std::optional<RowBlock*> next = toRead.pop()) {
-            RowBlock& block = **next;
-            block.count = 0;
-            while (block.count < kRowsPerBlock && !block.last) {
-                switch (reader.next(block.records[block.count])) {
-                case CsvReader::Status::Record:
-                    ++block.count;
-                    break;
-                case CsvReader::Status::Failed:
-                    block.failure = reader.failure();
-                    [[fallthrough]];
-                case CsvReader::Status::End:
-                    block.last = true;
-                }
-            }
-            toCheck.push(&block);
-            if (block.last)
-                return;
-        }
-    });
-    // However this side ends, the reading side stops too.
-    const auto stopReading = [&] {
-        toRead.close();
-        toCheck.close();
-    };
+    // The second pass: the rows are known to be well formed.
+    CsvReader reader(input);
+    reader.keepLines();
+    CsvRecord headerRecord;
+    if (reader.next(headerRecord) != CsvReader::Status::Record)
+        return reader.failure().empty() ? "the input changed while it was read" : reader.failure();
+    std::vector<std::string> columns = std::move(headerRecord.fields);
+    for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
+        columns.emplace_back(added);
+    std::string headerLine;
+    appendCsvRecord(headerLine, columns);
+    if (!output.write(headerLine))
+        return output.failure();
 
-    std::string piece;
-    RowScratch scratch;
-    bool headerWritten = false;
-    while (const std::optional<RowBlock*> next = toCheck.pop()) {
-        RowBlock& block = **next;
-        piece.clear();
-        for (std::size_t i = 0; i < block.count; ++i) {
-            CsvRecord& record = block.records[i];
-            if (!headerWritten) {
-                headerWritten = true;
-                std::vector<std::string> columns = record.fields;
-                for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
-                    columns.emplace_back(added);
-                appendCsvRecord(piece, columns);
-            } else {
-                appendCheckedRow(record, header, scratch, piece);
-            }
-        }
-        if (!output.write(piece)) {
-            stopReading();
-            return output.failure();
-        }
-        if (block.last) {
-            stopReading();
-            if (!block.failure.empty())
-                return block.failure;
-            break;
-        }
-        toRead.push(&block);
+    constexpr std::size_t kRowsPerBlock = 1024;
+    OrderedBlocks blocks(reader, output, kRowsPerBlock);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < workerCount(); ++i)
+            helpers.emplace_back([&] { checkBlocks(blocks, header); });
+        checkBlocks(blocks, header);
     }
+    if (!blocks.failure().empty())
+        return blocks.failure();
     if (!output.flush())
         return output.failure();
     return {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -107,6 +108,65 @@ TEST(RunBatch, StopsAtAFailingWriteAndSaysWhy)
     MemorySource input(csv);
     FailingSink output;
     EXPECT_EQ(runBatch(input, output), "cannot write the output: No space left on device");
+}
+
+// A file whose reads fail once a given number of bytes has been read in a
+// given pass, as a disk error would.
+class FailingSource final : public ByteSource {
+public:
+    FailingSource(std::string_view text, int failingPass, std::size_t failAfter)
+        : text_(text)
+        , failingPass_(failingPass)
+        , failAfter_(failAfter)
+    {
+    }
+    std::size_t read(char* data, std::size_t size) override
+    {
+        const std::size_t limit = pass_ == failingPass_ ? failAfter_ : text_.size();
+        if (position_ >= limit) {
+            if (limit < text_.size())
+                failure_ = "cannot read the input: Input/output error";
+            return 0;
+        }
+        const std::size_t count = std::min({size, limit - position_, std::size_t{4096}});
+        text_.copy(data, count, position_);
+        position_ += count;
+        return count;
+    }
+    bool rewind() override
+    {
+        ++pass_;
+        position_ = 0;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    int failingPass_;
+    std::size_t failAfter_;
+    int pass_ = 1;
+    std::size_t position_ = 0;
+};
+
+// A read that fails is the batch's error, in either pass and at any point,
+// never an early end taken for the whole file.
+TEST(RunBatch, StopsAtAFailingReadAndSaysWhy)
+{
+    std::string csv = "check,vv,s\n";
+    for (int row = 0; row < 5000; ++row)
+        csv += "general,150,150\n";
+    for (const int pass : {1, 2}) {
+        for (const std::size_t failAfter : {std::size_t{5}, std::size_t{70}, csv.size() / 2}) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", after " << failAfter);
+            FailingSource input(csv, pass, failAfter);
+            StringSink output;
+            EXPECT_EQ(runBatch(input, output), "cannot read the input: Input/output error");
+            if (pass == 1) {
+                EXPECT_EQ(output.text(), "");
+            }
+            EXPECT_EQ(output.text().find("general,150,1,"), std::string::npos);
+        }
+    }
 }
 
 struct MalformedCase {
