@@ -58,7 +58,7 @@ struct ShearCheckResult {
         step.kind = CheckStep::Kind::Warning;
         step.text = text;
     }
-    void set(ResultBox box, std::string text)
+    void set(ResultBox box, std::string&& text)
     {
         CheckStep& step = steps.emplace_back();
         step.kind = CheckStep::Kind::SetResult;

@@ -118,46 +118,6 @@ std::string roundedMagnitude(double magnitude, int decimals, int& exponent)
     return scaled;
 }
 
-// The common input, a short decimal such as "150" or "-201.1", read without
-// the general parser: its digits fit a double's 53-bit mantissa exactly and
-// one division by an exact power of ten rounds correctly, as the general
-// parser would. Anything else is left to the general parser.
-bool readShortDecimal(std::string_view text, double& value)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (text.empty() || text.size() > 16)
-        return false;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+')
-        ++i;
-    std::uint64_t mantissa = 0;
-    std::size_t digits = 0;
-    std::size_t fractionDigits = 0;
-    bool inFraction = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (isDigit(ch)) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
-            ++digits;
-            fractionDigits += inFraction ? 1 : 0;
-        } else if (ch == '.' && !inFraction) {
-            inFraction = true;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || digits > 15)
-        return false;
-    // An exact integer needs no division, the slowest step here.
-    const double magnitude = fractionDigits == 0
-                                 ? static_cast<double>(mantissa)
-                                 : static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
 __extension__ using U128 = unsigned __int128;
 
 // Digits without leading zeros, written with the given number of decimals
@@ -181,17 +141,24 @@ void appendWithDecimals(std::string& text, std::string_view digits, int decimals
     }
 }
 
-// The same for a non-negative integer.
-void appendWithDecimals(std::string& text, std::uint64_t scaled, int decimals)
+// The text of ±scaled × 10^-decimals, assigned at once: written backwards
+// on the stack, a digit at a time, with the point in its place and zeros up
+// to one digit before it ("5" with 4 decimals is "0.0005").
+void assignWithDecimals(std::string& text, bool negative, std::uint64_t scaled, int decimals)
 {
-    char digits[24];
-    char* first = digits + sizeof digits;
+    char written[32];
+    char* const end = written + sizeof written;
+    char* first = end;
+    int digits = 0;
     do {
         *--first = static_cast<char>('0' + static_cast<int>(scaled % 10));
         scaled /= 10;
-    } while (scaled != 0);
-    const std::string_view written(first, static_cast<std::size_t>(digits + sizeof digits - first));
-    appendWithDecimals(text, written, decimals);
+        if (++digits == decimals)
+            *--first = '.';
+    } while (scaled != 0 || digits <= decimals);
+    if (negative)
+        *--first = '-';
+    text.assign(first, static_cast<std::size_t>(end - first));
 }
 
 // formatFixed for the values a check shows, in integer arithmetic: the
@@ -259,16 +226,13 @@ bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
             static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(p - decimals)]);
         shown = (digits + unit / 2) / unit;
     } // else less than half a unit: 0
-    result.text.clear();
-    if (value < 0 && shown != 0)
-        result.text += '-';
-    appendWithDecimals(result.text, shown, decimals);
+    assignWithDecimals(result.text, value < 0 && shown != 0, shown, decimals);
     // What the text reads back as: below 2^53 both the digits and the power
     // of ten are exact doubles, and one division rounds as reading would.
+    static constexpr double kDoublePowers[] = {1e0, 1e1, 1e2, 1e3, 1e4};
     if (shown < (std::uint64_t{1} << 53)) {
         const double shownMagnitude =
-            static_cast<double>(shown) /
-            static_cast<double>(kPowers[static_cast<std::size_t>(decimals)]);
+            static_cast<double>(shown) / kDoublePowers[static_cast<std::size_t>(decimals)];
         result.value = value < 0 && shown != 0 ? -shownMagnitude : shownMagnitude;
     } else {
         result.value = toNumber(result.text);
@@ -278,40 +242,26 @@ bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
 
 } // namespace
 
-namespace {
-
-// Every other text: blanks, exponents, long mantissas.
-[[gnu::noinline]] std::optional<double> readGeneralDecimal(std::string_view text)
+bool detail::readGeneralNumber(std::string_view text, double& value)
 {
     text = trimBlanks(text);
     bool nonZeroDigit = false;
     if (!isPlainDecimal(text, nonZeroDigit))
-        return std::nullopt;
+        return false;
     // The parser takes no leading "+".
     if (text.front() == '+')
         text.remove_prefix(1);
     // fast_float rounds correctly, as from_chars does, in a fraction of the
     // time; it is told the format, so no locale plays a part.
-    double value = 0;
-    const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), value,
+    double parsed = 0;
+    const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), parsed,
                                                      fast_float::chars_format::general);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    if (value == 0 && nonZeroDigit) // below the smallest double
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-bool readNumber(std::string_view text, double& value)
-{
-    if (readShortDecimal(text, value))
-        return true;
-    const std::optional<double> general = readGeneralDecimal(text);
-    if (general)
-        value = *general;
-    return general.has_value();
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(parsed))
+        return false;
+    if (parsed == 0 && nonZeroDigit) // below the smallest double
+        return false;
+    value = parsed;
+    return true;
 }
 
 std::string formatFixed(double value, int decimals)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/short_decimal.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,13 @@ namespace tovrane {
 // as decimal point or grouping, hex, "inf", "nan", trailing characters, a
 // value beyond the range of a double) is not a number: false, and value is
 // left as it was.
-bool readNumber(std::string_view text, double& value);
+//
+// Inline: a check reads a dozen numbers, and the call would cost about as
+// much as reading a short one; anything but a short decimal goes out of line.
+inline bool readNumber(std::string_view text, double& value)
+{
+    return detail::readShortDecimal(text, value) || detail::readGeneralNumber(text, value);
+}
 
 // The same as an optional. Inline, so a caller's compiler sees the bool of
 // readNumber: an optional<double> returned from another unit is stored a byte

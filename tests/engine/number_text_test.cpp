@@ -175,7 +175,7 @@ std::string referenceFixed(double value, int decimals)
         digits.insert(0, static_cast<std::size_t>(-point), '0');
         point = 0;
     }
-    digits.insert(0, "0");
+    digits = std::string(1, '0') + digits;
     ++point;
     if (static_cast<int>(digits.size()) < point + decimals + 1)
         digits.append(static_cast<std::size_t>(point + decimals + 1) - digits.size(), '0');
@@ -191,8 +191,9 @@ std::string referenceFixed(double value, int decimals)
     }
     std::string whole = kept.substr(0, static_cast<std::size_t>(point));
     whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-    const std::string text =
-        whole + (decimals > 0 ? "." + kept.substr(static_cast<std::size_t>(point)) : "");
+    std::string text = whole;
+    if (decimals > 0)
+        text.append(".").append(kept, static_cast<std::size_t>(point));
     const bool zero = text.find_first_not_of("0.") == std::string::npos;
     return (value < 0 && !zero ? "-" : "") + text;
 }
