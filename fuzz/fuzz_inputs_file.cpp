@@ -1,0 +1,65 @@
+// The inputs file. Any bytes read either as inputs or as one problem on a
+// line of the file, told in valid UTF-8; inputs read back from the file they
+// write; and any check with fourteen UTF-8 texts survives a write and a read.
+
+#include "engine/inputs_file.h"
+#include "engine/shown_text.h"
+#include "fuzz_input.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tovrane;
+using namespace tovrane::fuzz;
+
+namespace {
+
+bool sameInputs(const SavedInputs& a, const SavedInputs& b)
+{
+    return a.kind == b.kind && a.inputs == b.inputs;
+}
+
+bool readsBackAs(const SavedInputs& saved)
+{
+    const auto again = readInputsFile(writeInputsFile(saved));
+    const auto* read = std::get_if<SavedInputs>(&again);
+    return read && sameInputs(*read, saved);
+}
+
+bool isUtf8(std::string_view text)
+{
+    return firstInvalidUtf8(text) == text.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const std::uint8_t how = input.byte();
+
+    if (how & 1) { // the rest as the bytes of a file
+        const std::string text = input.rest();
+        const auto read = readInputsFile(text);
+        if (const auto* problem = std::get_if<InputsFileProblem>(&read)) {
+            const auto lines = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+            FUZZ_ASSERT(problem->line >= 1 && problem->line <= lines + 1);
+            FUZZ_ASSERT(!problem->what.empty() && isUtf8(problem->what));
+            return 0;
+        }
+        FUZZ_ASSERT(readsBackAs(std::get<SavedInputs>(read)));
+        return 0;
+    }
+
+    // A check and fourteen texts, as the window might hold them.
+    SavedInputs saved{how & 2 ? CheckKind::Concentrated : CheckKind::General, openingInputs()};
+    for (const InputField& field : kInputFields) {
+        std::string text = how & 4 ? input.numberText() : input.text();
+        if (!isUtf8(text)) // the window holds Unicode only
+            return 0;
+        saved.inputs.*field.text = std::move(text);
+    }
+    FUZZ_ASSERT(readsBackAs(saved));
+    return 0;
+}
