@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -154,18 +155,23 @@ void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scrat
 }
 
 // One worker of the second pass: checks the blocks it takes until none are
-// left, each into a piece of output of its own.
-void checkBlocks(OrderedBlocks& blocks, const Header& header)
+// left, each into a piece of output of its own. A worker that fails (memory
+// runs out) stops the batch, so no other waits for a block it will not put.
+void checkBlocks(OrderedBlocks& blocks, const Header& header) noexcept
 {
-    RowBlock block;
-    RowScratch scratch;
-    std::string piece;
-    while (blocks.take(block)) {
-        piece.clear();
-        for (std::size_t i = 0; i < block.count; ++i)
-            appendCheckedRow(block.records[i], header, scratch, piece);
-        if (!blocks.put(block, piece))
-            return;
+    try {
+        RowBlock block;
+        RowScratch scratch;
+        std::string piece;
+        while (blocks.take(block)) {
+            piece.clear();
+            for (std::size_t i = 0; i < block.count; ++i)
+                appendCheckedRow(block.records[i], header, scratch, piece);
+            if (!blocks.put(block, piece))
+                return;
+        }
+    } catch (const std::exception& error) {
+        blocks.stop(std::string("the batch stopped: ") + error.what());
     }
 }
 
@@ -206,8 +212,12 @@ std::string runBatch(ByteSource& input, ByteSink& output)
     OrderedBlocks blocks(reader, output, kRowsPerBlock);
     {
         std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < workerCount(); ++i)
-            helpers.emplace_back([&] { checkBlocks(blocks, header); });
+        try {
+            for (unsigned i = 1; i < workerCount(); ++i)
+                helpers.emplace_back([&] { checkBlocks(blocks, header); });
+        } catch (const std::system_error&) {
+            // No more threads: fewer workers give the same output.
+        }
         checkBlocks(blocks, header);
     }
     if (!blocks.failure().empty())

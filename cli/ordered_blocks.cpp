@@ -57,4 +57,15 @@ bool OrderedBlocks::put(const RowBlock& block, std::string_view output)
     return goOn;
 }
 
+void OrderedBlocks::stop(std::string why)
+{
+    {
+        const std::lock_guard lock(writing_);
+        if (!stopped_)
+            failure_ = std::move(why);
+        stopped_ = true;
+    }
+    turn_.notify_all();
+}
+
 } // namespace tovrane::cli

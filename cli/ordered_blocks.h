@@ -40,6 +40,10 @@ public:
     // when the batch has stopped, by this block or another.
     bool put(const RowBlock& block, std::string_view output);
 
+    // Stops the batch for a reason of the caller's (when nothing else has):
+    // workers waiting for their turn give up at once.
+    void stop(std::string why);
+
     // What stopped the batch (a read or write failure), or empty. Read it
     // once the workers are done.
     const std::string& failure() const { return failure_; }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <stdexcept>
 
 namespace tovrane::cli {
 namespace {
@@ -108,6 +109,33 @@ TEST(RunBatch, StopsAtAFailingWriteAndSaysWhy)
     MemorySource input(csv);
     FailingSink output;
     EXPECT_EQ(runBatch(input, output), "cannot write the output: No space left on device");
+}
+
+// A worker that fails part-way (here its output throws, as running out of
+// memory would) stops the batch with the reason, and no other worker is left
+// waiting for its turn.
+TEST(RunBatch, StopsWhenAWorkerFails)
+{
+    class ThrowingSink final : public ByteSink {
+    public:
+        bool write(std::string_view bytes) override
+        {
+            written_ += bytes.size();
+            if (written_ > 10000)
+                throw std::runtime_error("out of memory");
+            return true;
+        }
+        bool flush() override { return true; }
+
+    private:
+        std::size_t written_ = 0;
+    };
+    std::string csv = "check,vv\n";
+    for (int row = 0; row < 20000; ++row)
+        csv += "general,150\n";
+    MemorySource input(csv);
+    ThrowingSink output;
+    EXPECT_EQ(runBatch(input, output), "the batch stopped: out of memory");
 }
 
 // A file whose reads fail once a given number of bytes has been read in a
