@@ -88,54 +88,46 @@ TEST(RunBatch, KeepsTheOrderOfManyRows)
     EXPECT_EQ(batch.output, expected);
 }
 
+// An output that fails once 10,000 bytes are written: by saying so, as a
+// full disk does, or by throwing, as running out of memory would.
 class FailingSink final : public ByteSink {
 public:
+    explicit FailingSink(bool throws)
+        : throws_(throws)
+    {
+    }
     bool write(std::string_view bytes) override
     {
-        written += bytes.size();
-        if (written > 10000)
-            failure_ = "cannot write the output: No space left on device";
-        return failure_.empty();
+        written_ += bytes.size();
+        if (written_ <= 10000)
+            return true;
+        if (throws_)
+            throw std::runtime_error("out of memory");
+        failure_ = "cannot write the output: No space left on device";
+        return false;
     }
     bool flush() override { return failure_.empty(); }
-    std::size_t written = 0;
+
+private:
+    bool throws_;
+    std::size_t written_ = 0;
 };
 
-TEST(RunBatch, StopsAtAFailingWriteAndSaysWhy)
+// A failing output stops the batch with its reason, and no worker is left
+// waiting for a turn that will not come.
+TEST(RunBatch, StopsAtAFailingOutputAndSaysWhy)
 {
     std::string csv = "check,vv\n";
     for (int row = 0; row < 20000; ++row)
         csv += "general,150\n";
-    MemorySource input(csv);
-    FailingSink output;
-    EXPECT_EQ(runBatch(input, output), "cannot write the output: No space left on device");
-}
-
-// A worker that fails part-way (here its output throws, as running out of
-// memory would) stops the batch with the reason, and no other worker is left
-// waiting for its turn.
-TEST(RunBatch, StopsWhenAWorkerFails)
-{
-    class ThrowingSink final : public ByteSink {
-    public:
-        bool write(std::string_view bytes) override
-        {
-            written_ += bytes.size();
-            if (written_ > 10000)
-                throw std::runtime_error("out of memory");
-            return true;
-        }
-        bool flush() override { return true; }
-
-    private:
-        std::size_t written_ = 0;
-    };
-    std::string csv = "check,vv\n";
-    for (int row = 0; row < 20000; ++row)
-        csv += "general,150\n";
-    MemorySource input(csv);
-    ThrowingSink output;
-    EXPECT_EQ(runBatch(input, output), "the batch stopped: out of memory");
+    for (const bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "throws" : "says it failed");
+        MemorySource input(csv);
+        FailingSink output(throws);
+        EXPECT_EQ(runBatch(input, output),
+                  throws ? "the batch stopped: out of memory"
+                         : "cannot write the output: No space left on device");
+    }
 }
 
 // A file whose reads fail once a given number of bytes has been read in a
