@@ -67,8 +67,8 @@ TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
               "general,\"1,5\",,,,,\"Dear！vv 的输入“1,5”不是有效数字，请您检查！\"\r\n");
 }
 
-// Rows are read and checked in blocks on two threads: the output keeps the
-// order of the input across many blocks, and stops at a failing write.
+// Rows are checked in blocks by several workers at once: the output keeps
+// the order of the input across many blocks.
 TEST(RunBatch, KeepsTheOrderOfManyRows)
 {
     const std::array<std::pair<const char*, const char*>, 3> samples{{
