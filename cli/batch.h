@@ -17,7 +17,8 @@ namespace tovrane::cli {
 //
 // The input is read twice, in pieces: a first pass validates the whole file,
 // so a malformed one gives an error and no output at all; the second checks
-// the rows and writes them out in pieces. A row whose values the check cannot
+// the rows in blocks on every processor and writes them out in pieces, in the
+// order of the file. A row whose values the check cannot
 // take is reported in its warnings. Returns what stopped the batch ("line N:
 // …", a read or write failure), or an empty string; a reader that went away
 // is left to the caller (see ByteSink::readerGone).
