@@ -55,45 +55,51 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
     return run;
 }
 
-TEST(TovraneCheck, PrintsTheWorkedExampleStepByStep)
+struct OutputCase {
+    const char* name;
+    const char* arguments;
+    const char* standardInput;
+    const char* output;
+};
+
+void PrintTo(const OutputCase& row, std::ostream* os)
 {
-    const ProgramRun run = runProgram("general vv=150");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "vu 119.42\n"
-                          "warning Dear！Vu<v 请您调整配筋！\n"
-                          "psv 0.2793\n"
-                          "psvmin 0.0952\n");
+    *os << row.name;
 }
 
-TEST(TovraneCheck, TakesFieldsForTheConcentratedCheck)
+class TovraneCheckOutput : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(TovraneCheckOutput, PrintsTheCheckAndSucceeds)
 {
-    const ProgramRun run = runProgram("concentrated vv=80 aa=600");
+    const ProgramRun run = runProgram(GetParam().arguments, GetParam().standardInput);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "vu 99.83\npsv 0.2793\npsvmin 0.0952\n");
+    EXPECT_EQ(run.output, GetParam().output);
 }
 
-TEST(TovraneCheck, PrintsJson)
-{
-    const ProgramRun run = runProgram("general --json vv=50");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "{\n"
-                          "  \"check\": \"general\",\n"
-                          "  \"steps\": [\n"
-                          "    {\n"
-                          "      \"kind\": \"warning\",\n"
-                          "      \"text\": \"Dear！请您按构造要求配筋即可！\"\n"
-                          "    }\n"
-                          "  ]\n"
-                          "}\n");
-}
-
-TEST(TovraneCheck, ChecksACsvBatchFromStandardInput)
-{
-    const ProgramRun run = runProgram("--csv -", "check,vv\ngeneral,100\n");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
-                          "general,100,119.42,0.2793,0.0952,0.837,\r\n");
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
+    OutputCase{"WorkedExampleStepByStep", "general vv=150", "",
+               "vu 119.42\n"
+               "warning Dear！Vu<v 请您调整配筋！\n"
+               "psv 0.2793\n"
+               "psvmin 0.0952\n"},
+    OutputCase{"ConcentratedCheck", "concentrated vv=80 aa=600", "",
+               "vu 99.83\npsv 0.2793\npsvmin 0.0952\n"},
+    OutputCase{"Json", "general --json vv=50", "",
+               "{\n"
+               "  \"check\": \"general\",\n"
+               "  \"steps\": [\n"
+               "    {\n"
+               "      \"kind\": \"warning\",\n"
+               "      \"text\": \"Dear！请您按构造要求配筋即可！\"\n"
+               "    }\n"
+               "  ]\n"
+               "}\n"},
+    OutputCase{"CsvBatchFromStandardInput", "--csv -", "check,vv\ngeneral,100\n",
+               "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+               "general,100,119.42,0.2793,0.0952,0.837,\r\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(TovraneCheck, DesignsTheStirrupsOfTheWorkedExample)
 {
