@@ -264,7 +264,11 @@ bool detail::readGeneralNumber(std::string_view text, double& value)
     return true;
 }
 
-std::string formatFixed(double value, int decimals)
+namespace {
+
+// The text by the rule formatFixed describes, taken literally: near the
+// largest double it can round past it and no longer read back.
+std::string textByTheRule(double value, int decimals)
 {
     if (!std::isfinite(value))
         return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
@@ -284,11 +288,16 @@ std::string formatFixed(double value, int decimals)
     if (value < 0 && !isZero)
         text += '-';
     appendWithDecimals(text, digits, decimals);
+    return text;
+}
 
-    // Near the largest double, 15 significant digits can round past it, and
-    // the text would no longer read back. The exact decimal of the double is
-    // then written instead: it always reads back as the same value.
-    if (exponent >= 308 && !toNumber(text)) {
+} // namespace
+
+std::string formatFixed(double value, int decimals)
+{
+    std::string text = textByTheRule(value, decimals);
+    if (std::isfinite(value) && !toNumber(text)) {
+        // The exact decimal of the double always reads back as the same value.
         char exact[400];
         const auto written =
             std::to_chars(exact, exact + sizeof exact, value, std::chars_format::fixed, decimals);
@@ -302,7 +311,7 @@ ShownNumber formatShown(double value, int decimals)
     ShownNumber shown;
     if (formatFixedQuickly(value, decimals, shown))
         return shown;
-    shown.text = formatFixed(value, decimals);
+    shown.text = textByTheRule(value, decimals);
     shown.value = toNumber(shown.text);
     return shown;
 }

@@ -37,12 +37,17 @@ inline std::optional<double> toNumber(std::string_view text)
 // the "0.00" results, 4 for the "0.0000" ones. The value is first taken at
 // 15 significant digits, as it would be written down, and that decimal is
 // rounded half away from zero, so 89.015 shows as 89.02 although its double
-// lies just below. A value that rounds to zero has no minus sign.
+// lies just below. A value that rounds to zero has no minus sign. Within
+// half a unit of the 15th digit of the largest double, 15 digits would round
+// past it; the exact decimal of the double is written there instead, so the
+// text always reads back.
 std::string formatFixed(double value, int decimals);
 
-// A shown result: its text and the number that text reads back as (unset
-// when it does not read back). The same as formatFixed and toNumber of its
-// text, without reading the text again.
+// A result as a check shows it: its text by the 15-digit rule above and the
+// number that text reads back as, without reading it again. The value is
+// unset where the rule's text does not read back (an infinite value, or one
+// so near the largest double that 15 digits round past it): such a result
+// cannot be shown, nor compared as shown. Elsewhere the text is formatFixed's.
 struct ShownNumber {
     std::string text;
     std::optional<double> value;

@@ -37,8 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double tolerance = std::pow(10.0, -decimals) / 2 + std::fabs(value) * 1e-14;
     FUZZ_ASSERT(std::fabs(*back - value) <= tolerance);
 
+    // A shown result reads back as formatFixed's text does, except so near
+    // the largest double that 15 digits round past it.
     const ShownNumber shown = formatShown(value, decimals);
-    FUZZ_ASSERT(shown.text == text);
-    FUZZ_ASSERT(shown.value == back);
+    if (shown.value) {
+        FUZZ_ASSERT(shown.text == text);
+        FUZZ_ASSERT(shown.value == back);
+    } else {
+        FUZZ_ASSERT(std::fabs(value) >= 1.797693134862315e308);
+    }
     return 0;
 }

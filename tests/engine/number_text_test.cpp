@@ -161,6 +161,21 @@ TEST(FormatFixed, ReadsBackAcrossTheRangeOfDoubles)
     }
 }
 
+// A check's result must read back to be compared as shown: where 15 digits
+// round past the largest double it cannot, and only there.
+TEST(FormatShown, LeavesTheValueUnsetWhereFifteenDigitsRoundPastTheLargestDouble)
+{
+    for (const double value : {kLargest, -kLargest, 1.7976931348623155e308, HUGE_VAL}) {
+        const ShownNumber shown = formatShown(value, 4);
+        EXPECT_FALSE(shown.value.has_value()) << value << " → " << shown.text;
+    }
+    for (const double value : {1.79769313486231e308, 1.7976931348623e308, 1e308}) {
+        const ShownNumber shown = formatShown(value, 4);
+        EXPECT_EQ(shown.value, toNumber(formatFixed(value, 4))) << value;
+        EXPECT_EQ(shown.text, formatFixed(value, 4));
+    }
+}
+
 // An independent reading of the rule: printf's 15 significant digits, then
 // the decimal rounded half away from zero by hand.
 std::string referenceFixed(double value, int decimals)

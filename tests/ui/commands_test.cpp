@@ -57,14 +57,18 @@ TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay)
 }
 
 // Values at the edge of the double range once aborted the program through a
-// shown ratio that no longer read back; the window now shows results.
+// shown ratio that no longer read back; the window now shows the
+// out-of-range warning and stays up.
 TEST_F(CheckCommand, ExtremeValuesLeaveTheWindowUp)
 {
+    showResults("119.42", "0.2793", "0.0952");
     box("vv")->setText("1000");
     combo("c")->setEditText("60");
     combo("fyv")->setEditText("2.9482228625220426e-307");
     click("Command1");
-    EXPECT_FALSE(box("psvmin")->text().isEmpty());
+    EXPECT_EQ(warnings,
+              (std::vector<SeenWarning>{{"Dear！输入的数值过大，计算结果超出数值范围，请您检查！",
+                                         "119.42", "0.2793", "0.0952"}}));
 
     // A typed line break is shown escaped, never as a line of its own.
     warnings.clear();
