@@ -296,7 +296,9 @@ std::string textByTheRule(double value, int decimals)
 std::string formatFixed(double value, int decimals)
 {
     std::string text = textByTheRule(value, decimals);
-    if (std::isfinite(value) && !toNumber(text)) {
+    // Only from 1e308 up can 15 digits round past the largest double, so
+    // only there is the text read back.
+    if (std::isfinite(value) && std::abs(value) >= 1e308 && !toNumber(text)) {
         // The exact decimal of the double always reads back as the same value.
         char exact[400];
         const auto written =
