@@ -20,6 +20,7 @@ struct ExtremeCase {
     const char* name;
     CheckKind kind;
     Changes changes;
+    bool outOfRange = false; // the one warning that the values are out of range
 };
 
 void PrintTo(const ExtremeCase& row, std::ostream* os)
@@ -49,40 +50,28 @@ TEST_P(ExtremeInput, GivesOneWarningOrResultsThatReadBack)
     }
     EXPECT_EQ(outcome.result, runCheck(c.kind, inputs));
     designStirrups(c.kind, inputs); // must not throw either
+
+    if (c.outOfRange) {
+        const std::vector<test::Step> outOfRange{{"warning", std::string(warning::kOutOfRange)}};
+        EXPECT_EQ(test::steps(outcome.result), outOfRange);
+        EXPECT_TRUE(outcome.working.empty());
+        EXPECT_FALSE(outcome.utilisation.has_value());
+    }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Reproducers, ExtremeInput, ::testing::Values(
-    // The shown ratio rounds past the largest double and does not read back.
-    ExtremeCase{"RatioAtLargestDouble",   CheckKind::General, {{"n", "5.722235069124862e305"}, {"b", "0.25"}, {"s", "1"}, {"d", "1"}, {"fyv", "0.001"}, {"vv", "150"}}},
-    ExtremeCase{"MinimumAtLargestDouble", CheckKind::General, {{"c", "60"}, {"vv", "1000"}, {"fyv", "2.9482228625220426e-307"}}},
-    ExtremeCase{"SmallestSteel",          CheckKind::Concentrated, {{"vv", "150"}, {"fyv", "4.9e-324"}}},
+    // Rows marked true give only the out-of-range warning: in the first two
+    // a shown ratio rounds past the largest double and cannot be compared.
+    ExtremeCase{"RatioAtLargestDouble",   CheckKind::General, {{"n", "5.722235069124862e305"}, {"b", "0.25"}, {"s", "1"}, {"d", "1"}, {"fyv", "0.001"}, {"vv", "150"}}, true},
+    ExtremeCase{"MinimumAtLargestDouble", CheckKind::General, {{"c", "60"}, {"vv", "1000"}, {"fyv", "2.9482228625220426e-307"}}, true},
+    ExtremeCase{"SmallestSteel",          CheckKind::Concentrated, {{"vv", "150"}, {"fyv", "4.9e-324"}}, true},
     ExtremeCase{"HugeForce",              CheckKind::Concentrated, {{"vv", "1.7976931348623157e305"}}},
     ExtremeCase{"NegativeHugeForce",      CheckKind::General, {{"vv", "-1.7976931348623157e305"}}},
     ExtremeCase{"HugeAngleWithBars",      CheckKind::General, {{"vv", "150"}, {"asb", "201.1"}, {"sb", "1e308"}}},
     ExtremeCase{"TinySpacing",            CheckKind::General, {{"vv", "150"}, {"s", "1e-300"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
-
-// A ratio so near the largest double that its shown text rounds past it
-// cannot be shown or compared: the check says its values are out of range.
-TEST(ExtremeInput, AResultPastTheLargestShownValueIsOutOfRange)
-{
-    const std::vector<test::Step> outOfRange{{"warning", std::string(warning::kOutOfRange)}};
-    for (const Changes& changes :
-         {Changes{{"n", "5.722235069124862e305"},
-                  {"b", "0.25"},
-                  {"s", "1"},
-                  {"d", "1"},
-                  {"fyv", "0.001"},
-                  {"vv", "150"}},
-          Changes{{"c", "60"}, {"vv", "1000"}, {"fyv", "2.9482228625220426e-307"}}}) {
-        const CheckOutcome outcome = explainCheck(CheckKind::General, inputsWith(changes));
-        EXPECT_EQ(test::steps(outcome.result), outOfRange);
-        EXPECT_TRUE(outcome.working.empty());
-        EXPECT_FALSE(outcome.utilisation.has_value());
-    }
-}
 
 TEST(ExtremeInput, NoBentUpBarsMeansNoBentUpBarTermWhateverTheAngle)
 {
