@@ -1,8 +1,7 @@
-// Time of one check on the worked example, with and without its working, and
-// of the stirrup design table (12 arrangements × up to 26 spacings).
+// Time of one check on the worked example, by every edition and kind, with
+// and without its working, and of the stirrup design table (12 arrangements
+// × up to 26 spacings).
 
-#include "engine/concentrated_load_check.h"
-#include "engine/general_check.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 
@@ -17,27 +16,26 @@ tovrane::DesignInputs workedExample()
     return inputs;
 }
 
-void BM_RunGeneralCheck(benchmark::State& state)
+// Arguments: the edition's and the kind's places in their tables.
+void BM_RunCheck(benchmark::State& state)
 {
     const tovrane::DesignInputs inputs = workedExample();
+    const auto edition = tovrane::kEditionNames[static_cast<std::size_t>(state.range(0))].edition;
+    const auto kind =
+        state.range(1) == 0 ? tovrane::CheckKind::General : tovrane::CheckKind::Concentrated;
+    state.SetLabel(std::string(tovrane::editionName(edition)) + " " +
+                   std::string(tovrane::checkKindName(kind)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(tovrane::runGeneralCheck(inputs));
+        benchmark::DoNotOptimize(tovrane::runCheck(edition, kind, inputs));
 }
-BENCHMARK(BM_RunGeneralCheck);
-
-void BM_RunConcentratedLoadCheck(benchmark::State& state)
-{
-    const tovrane::DesignInputs inputs = workedExample();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tovrane::runConcentratedLoadCheck(inputs));
-}
-BENCHMARK(BM_RunConcentratedLoadCheck);
+BENCHMARK(BM_RunCheck)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
 void BM_ExplainGeneralCheck(benchmark::State& state)
 {
     const tovrane::DesignInputs inputs = workedExample();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tovrane::explainCheck(tovrane::CheckKind::General, inputs));
+        benchmark::DoNotOptimize(
+            tovrane::explainCheck(tovrane::kDefaultEdition, tovrane::CheckKind::General, inputs));
 }
 BENCHMARK(BM_ExplainGeneralCheck);
 
@@ -45,7 +43,8 @@ void BM_DesignStirrups(benchmark::State& state)
 {
     const tovrane::DesignInputs inputs = workedExample();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tovrane::designStirrups(tovrane::CheckKind::General, inputs));
+        benchmark::DoNotOptimize(
+            tovrane::designStirrups(tovrane::kDefaultEdition, tovrane::CheckKind::General, inputs));
 }
 BENCHMARK(BM_DesignStirrups)->Unit(benchmark::kMicrosecond);
 

@@ -7,37 +7,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tovrane::book {
 namespace {
 
-struct InputRow {
-    std::string DesignInputs::*text;
-    std::string_view name;
-    std::string_view symbol;
-    std::string_view unit;
-};
+// The inputs in the order the book lists them: the force and materials,
+// the section, the stirrups, the bent-up bars, the load.
+constexpr std::array<std::string DesignInputs::*, 14> kInputOrder{
+    &DesignInputs::vv, &DesignInputs::fyv, &DesignInputs::c,  &DesignInputs::b, &DesignInputs::h,
+    &DesignInputs::a,  &DesignInputs::hff, &DesignInputs::hf, &DesignInputs::n, &DesignInputs::d,
+    &DesignInputs::s,  &DesignInputs::asb, &DesignInputs::sb, &DesignInputs::aa};
+
+const InputField& inputField(std::string DesignInputs::*text)
+{
+    return *std::ranges::find(kInputFields, text, &InputField::text);
+}
 
 // clang-format off
-constexpr std::array<InputRow, 14> kInputRows{{
-    {&DesignInputs::vv,  "剪力设计值",                       "V",   "kN"},
-    {&DesignInputs::fyv, "箍筋（弯起筋）强度设计值",          "fyv", "N/mm²"},
-    {&DesignInputs::c,   "混凝土强度等级 C",                 "C",   ""},
-    {&DesignInputs::b,   "梁宽度",                          "b",   "mm"},
-    {&DesignInputs::h,   "梁高度",                          "h",   "mm"},
-    {&DesignInputs::a,   "纵向受拉钢筋合力点至截面近边的距离", "a",   "mm"},
-    {&DesignInputs::hff, "受压区翼缘高度",                   "hf′", "mm"},
-    {&DesignInputs::hf,  "受拉区翼缘高度",                   "hf",  "mm"},
-    {&DesignInputs::n,   "箍筋肢数",                        "n",   ""},
-    {&DesignInputs::d,   "箍筋直径",                        "d",   "mm"},
-    {&DesignInputs::s,   "箍筋间距",                        "s",   "mm"},
-    {&DesignInputs::asb, "弯起筋截面面积",                   "Asb", "mm²"},
-    {&DesignInputs::sb,  "弯起筋弯起角度",                   "αs",  "°"},
-    {&DesignInputs::aa,  "集中荷载到支座或节点边缘的距离",     "aa",  "mm"},
-}};
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kQuantityNames{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kQuantityNames{{
     {"fc",     "混凝土轴心抗压强度设计值"},
+    {"ft",     "混凝土轴心抗拉强度设计值"},
+    {"βc",     "混凝土强度影响系数"},
+    {"fyv",    "箍筋抗拉强度设计值"},
+    {"Vmax",   "截面限制条件"},
+    {"αcv",    "斜截面混凝土受剪承载力系数"},
+    {"smax",   "箍筋最大间距"},
+    {"dmin",   "箍筋最小直径"},
     {"V",      "剪力设计值"},
     {"h0",     "截面有效高度"},
     {"fcbh0",  "fc·b·h0"},
@@ -64,17 +60,6 @@ std::string_view quantityName(std::string_view symbol)
             return text;
     }
     return {};
-}
-
-std::string_view checkTitle(CheckKind kind)
-{
-    return kind == CheckKind::General ? "一般矩形、T形和工字形梁" : "集中荷载作用下矩形梁";
-}
-
-const WorkingLine* findLine(const std::vector<WorkingLine>& working, std::string_view symbol)
-{
-    const auto line = std::ranges::find(working, symbol, &WorkingLine::symbol);
-    return line == working.end() ? nullptr : &*line;
 }
 
 std::string withUnit(double value, std::string_view unit)
@@ -117,15 +102,15 @@ sub { font-size: 70%; }
 </style>
 )";
 
-std::string inputCells(const InputRow& row, const BookContent& content)
+std::string inputCells(std::string DesignInputs::*text, const BookContent& content)
 {
-    const CheckRule& rule = checkRule(content.kind);
-    const bool ignored = std::ranges::find(rule.ignored, row.text) != rule.ignored.end();
+    const InputField& field = inputField(text);
+    const bool ignored = ignores(checkRule(content.edition, content.kind), text);
     const std::string open = ignored ? "<td class=\"ignored\">" : "<td>";
-    return open + std::string(row.name) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
-           symbol(row.symbol) + "</td>" +
+    return open + std::string(field.label) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
+           symbol(field.symbol) + "</td>" +
            (ignored ? "<td class=\"num ignored\">" : "<td class=\"num\">") +
-           escapeHtml(content.inputs.*row.text) + "</td>" + open + std::string(row.unit) + "</td>";
+           escapeHtml(content.inputs.*text) + "</td>" + open + std::string(field.unit) + "</td>";
 }
 
 // Two inputs a row, so the inputs and the drawing share the first page.
@@ -134,10 +119,10 @@ void appendInputs(std::string& html, const BookContent& content)
     html += "<h2>一、设计条件</h2>\n<table class=\"inputs\">\n"
             "<tr><th>参数</th><th>符号</th><th>输入值</th><th>单位</th>"
             "<th>参数</th><th>符号</th><th>输入值</th><th>单位</th></tr>\n";
-    constexpr std::size_t half = kInputRows.size() / 2;
+    constexpr std::size_t half = kInputOrder.size() / 2;
     for (std::size_t i = 0; i < half; ++i)
-        html += "<tr>" + inputCells(kInputRows[i], content) +
-                inputCells(kInputRows[i + half], content) + "</tr>\n";
+        html += "<tr>" + inputCells(kInputOrder[i], content) +
+                inputCells(kInputOrder[i + half], content) + "</tr>\n";
     html += "</table>\n";
 }
 
@@ -166,68 +151,90 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
         html += "<p>输入不完整或有误，未进行计算（见“提示”）。</p>\n";
         return;
     }
-    html += "<table>\n<tr><th>计算项</th><th>公式</th><th>代入数值</th><th>结果</th></tr>\n";
+    const bool cites =
+        std::ranges::any_of(working, [](const WorkingLine& line) { return !line.clause.empty(); });
+    html += "<table>\n<tr><th>计算项</th><th>公式</th><th>代入数值</th><th>结果</th>";
+    html += cites ? "<th>条文</th></tr>\n" : "</tr>\n";
     for (const WorkingLine& line : working) {
         html += "<tr><td>" + std::string(quantityName(line.symbol)) + " " + symbol(line.symbol) +
                 "</td><td class=\"formula\">" + notationHtml(line.formula) +
                 "</td><td class=\"formula\">" + escapeHtml(line.substituted) +
-                "</td><td class=\"num\">" + escapeHtml(withUnit(line.value, line.unit)) +
-                "</td></tr>\n";
+                "</td><td class=\"num\">" + escapeHtml(withUnit(line.value, line.unit)) + "</td>";
+        if (cites)
+            html += "<td>" + escapeHtml(line.clause) + "</td>";
+        html += "</tr>\n";
     }
     html += "</table>\n";
 }
 
-std::string shownResult(const ShearCheckResult& result, ResultBox box)
+// "fcbh0" for GBJ 10-89, "βc fc b h0" for the later editions.
+std::string sectionLimitTerm(const BookContent& content)
 {
-    for (const CheckStep& step : result.steps) {
-        if (step.kind == CheckStep::Kind::SetResult && step.target == box)
-            return step.text;
+    if (editionRule(content.edition).concreteTerm == ConcreteTermRule::KdFcbh0)
+        return symbol("fcbh0");
+    return symbol("βc") + " " + symbol("fc") + " " + symbol("b") + " " + symbol("h0");
+}
+
+void appendDetailingComparisons(std::string& html, const BookContent& content)
+{
+    const CheckQuantities& q = content.outcome.quantities;
+    const Clauses& clauses = editionRule(content.edition).clauses;
+    const std::optional<double> s = toNumber(content.inputs.s);
+    const std::optional<double> d = toNumber(content.inputs.d);
+    if (s && std::isfinite(q.smax)) {
+        const bool met = !(*s > q.smax);
+        html += "<li>箍筋最大间距（" + escapeHtml(clauses.spacing) + "）：" + symbol("s") + " = " +
+                withUnit(*s, "mm") + (met ? " ≤ " : " &gt; ") + symbol("smax") + " = " +
+                withUnit(q.smax, "mm") + "，" + verdict(met) + "。</li>\n";
     }
-    return {};
+    if (d && q.dmin > 0) {
+        const bool met = !(*d < q.dmin);
+        html += "<li>箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）：" + symbol("d") +
+                " = " + withUnit(*d, "mm") + (met ? " ≥ " : " &lt; ") + symbol("dmin") + " = " +
+                withUnit(q.dmin, "mm") + "，" + verdict(met) + "。</li>\n";
+    }
 }
 
 void appendComparisons(std::string& html, const BookContent& content)
 {
-    const std::vector<WorkingLine>& working = content.outcome.working;
-    const WorkingLine* V = findLine(working, "V");
-    const WorkingLine* fcbh0 = findLine(working, "fcbh0");
-    const WorkingLine* limit = findLine(working, "limit");
-    const WorkingLine* Vc = findLine(working, "Vc");
-    if (!V || !fcbh0 || !limit || !Vc)
+    const CheckOutcome& outcome = content.outcome;
+    if (outcome.reach == CheckReach::Inputs)
         return;
+    const CheckQuantities& q = outcome.quantities;
 
     html += "<h2>四、验算</h2>\n<ol>\n";
-    const double sectionLimit = limit->value * fcbh0->value;
-    const bool sectionMet = !(V->value > sectionLimit);
-    html += "<li>截面限制条件：" + symbol("V") + " = " + withUnit(V->value, "N") +
-            (sectionMet ? " ≤ " : " &gt; ") + workingNumber(limit->value) + " " + symbol("fcbh0") +
-            " = " + withUnit(sectionLimit, "N") + "，" + verdict(sectionMet) + "。</li>\n";
+    const bool sectionMet = !(q.V > q.Vmax);
+    html += "<li>截面限制条件：" + symbol("V") + " = " + withUnit(q.V, "N") +
+            (sectionMet ? " ≤ " : " &gt; ") + workingNumber(q.limit) + " " +
+            sectionLimitTerm(content) + " = " + withUnit(q.Vmax, "N") + "，" + verdict(sectionMet) +
+            "。</li>\n";
 
-    const bool needsStirrups = V->value > Vc->value;
-    html += "<li>是否按计算配箍：" + symbol("V") + " = " + withUnit(V->value, "N") +
-            (needsStirrups ? " &gt; " : " ≤ ") + symbol("Vc") + " = " + withUnit(Vc->value, "N") +
+    const bool needsStirrups = outcome.reach == CheckReach::Capacity;
+    html += "<li>是否按计算配箍：" + symbol("V") + " = " + withUnit(q.V, "N") +
+            (needsStirrups ? " &gt; " : " ≤ ") + symbol("Vc") + " = " + withUnit(q.Vc, "N") +
             (needsStirrups ? "，需按计算配置箍筋。" : "，按构造要求配置箍筋即可。") + "</li>\n";
 
-    const std::string vu = shownResult(content.outcome.result, ResultBox::vu);
-    const std::string psv = shownResult(content.outcome.result, ResultBox::psv);
-    const std::string psvmin = shownResult(content.outcome.result, ResultBox::psvmin);
+    const std::string_view vu = outcome.result.shown(ResultBox::vu);
+    const std::string_view psv = outcome.result.shown(ResultBox::psv);
+    const std::string_view psvmin = outcome.result.shown(ResultBox::psvmin);
     const std::optional<double> vv = toNumber(content.inputs.vv);
     if (!vu.empty() && vv) {
         // As the check compares them: the capacity as shown, the force as typed.
-        const bool met = !(*toNumber(vu) < *vv);
+        const bool met = !outcome.result.warns(WarningId::Capacity);
         html += "<li>受剪承载力：" + symbol("V") + " = " + withUnit(*vv, "kN") +
-                (met ? " ≤ " : " &gt; ") + symbol("Vu") + " = " + vu + " kN，" + verdict(met) +
-                "。</li>\n";
+                (met ? " ≤ " : " &gt; ") + symbol("Vu") + " = " + std::string(vu) + " kN，" +
+                verdict(met) + "。</li>\n";
     }
     if (!psv.empty() && !psvmin.empty()) {
-        const bool met = !(*toNumber(psv) < *toNumber(psvmin));
-        html += "<li>最小配箍率：" + symbol("psv") + " = " + psv + "%" + (met ? " ≥ " : " &lt; ") +
-                symbol("psvmin") + " = " + psvmin + "%，" + verdict(met) + "。</li>\n";
+        const bool met = !outcome.result.warns(WarningId::MinRatio);
+        html += "<li>最小配箍率：" + symbol("psv") + " = " + std::string(psv) + "%" +
+                (met ? " ≥ " : " &lt; ") + symbol("psvmin") + " = " + std::string(psvmin) + "%，" +
+                verdict(met) + "。</li>\n";
     }
+    appendDetailingComparisons(html, content);
     html += "</ol>\n";
-    if (content.outcome.utilisation)
-        html += "<p>" + symbol("V/Vu") + " = " + formatFixed(*content.outcome.utilisation, 3) +
-                "</p>\n";
+    if (outcome.utilisation)
+        html += "<p>" + symbol("V/Vu") + " = " + formatFixed(*outcome.utilisation, 3) + "</p>\n";
 }
 
 void appendWarnings(std::string& html, const ShearCheckResult& result)
@@ -246,8 +253,8 @@ void appendDesign(std::string& html, const StirrupDesign& design)
     html += "<h2>六、配箍设计</h2>\n";
     if (!design.warnings.empty()) {
         html += "<p>不进行配箍设计：</p>\n<ul>\n";
-        for (const std::string& warning : design.warnings)
-            html += "<li>" + escapeHtml(warning) + "</li>\n";
+        for (const CheckStep& warning : design.warnings)
+            html += "<li>" + escapeHtml(warning.text) + "</li>\n";
         html += "</ul>\n";
         return;
     }
@@ -270,19 +277,24 @@ void appendDesign(std::string& html, const StirrupDesign& design)
         html += "</tr>\n";
     }
     html += "</table>\n<p>表中为最大间距 <i>s</i> (mm)；“—”表示 " +
-            std::to_string(kDesignSpacingMin) + " mm 亦不满足。</p>\n";
+            std::to_string(kDesignSpacingMin) + " mm 亦不满足。" +
+            (design.detailingRulesApplied
+                 ? "已按构造要求核对箍筋最大间距与最小直径。"
+                 : "本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。") +
+            "</p>\n";
 }
 
 } // namespace
 
-BookContent bookOf(CheckKind kind, const DesignInputs& inputs, bool withDesign, std::string version,
-                   std::string date)
+BookContent bookOf(Edition edition, CheckKind kind, const DesignInputs& inputs, bool withDesign,
+                   std::string version, std::string date)
 {
-    BookContent content{
-        kind,           inputs, explainCheck(kind, inputs), std::nullopt, std::move(version),
-        std::move(date)};
+    BookContent content{edition,        kind,
+                        inputs,         explainCheck(edition, kind, inputs),
+                        std::nullopt,   std::move(version),
+                        std::move(date)};
     if (withDesign)
-        content.design = designStirrups(kind, inputs);
+        content.design = designStirrups(edition, kind, inputs);
     return content;
 }
 
@@ -291,10 +303,11 @@ std::string renderCalculationBook(const BookContent& content)
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>箍筋抗剪计算书</title>\n";
     html += kStyle;
-    html += "</head>\n<body>\n<h1>箍筋抗剪计算书</h1>\n";
-    html += "<p class=\"meta\">" + std::string(checkTitle(content.kind)) +
-            " · 按 GBJ 10-89 验算斜截面受剪承载力<br>Tovrane " + escapeHtml(content.version) +
-            " · " + escapeHtml(content.date) + "</p>\n";
+    html += "</head>\n<body>\n<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
+            "）</h1>\n";
+    html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
+            std::string(editionTitle(content.edition)) + " 验算斜截面受剪承载力<br>Tovrane " +
+            escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
     appendInputs(html, content);
     appendDrawing(html, content);
     appendWorking(html, content.outcome.working);

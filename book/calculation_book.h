@@ -9,6 +9,7 @@
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 
@@ -18,6 +19,7 @@
 namespace tovrane::book {
 
 struct BookContent {
+    Edition edition = kDefaultEdition;
     CheckKind kind = CheckKind::General;
     DesignInputs inputs;
     CheckOutcome outcome;                // from explainCheck, with its working
@@ -34,8 +36,8 @@ inline constexpr std::string_view kDrawingSource = "tovrane-section.svg";
 
 // The book of one check run now: explains the check and, when asked, designs
 // the stirrups for the same inputs.
-BookContent bookOf(CheckKind kind, const DesignInputs& inputs, bool withDesign, std::string version,
-                   std::string date);
+BookContent bookOf(Edition edition, CheckKind kind, const DesignInputs& inputs, bool withDesign,
+                   std::string version, std::string date);
 
 std::string renderCalculationBook(const BookContent& content);
 

@@ -9,8 +9,15 @@ namespace tovrane::book {
 namespace {
 
 // Symbols as the code writes them, by the names the working uses.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kNotation{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kNotation{{
     {"fc", "f<sub>c</sub>"},
+    {"ft", "f<sub>t</sub>"},
+    {"βc", "β<sub>c</sub>"},
+    {"αcv", "α<sub>cv</sub>"},
+    {"Vmax", "V<sub>max</sub>"},
+    {"smax", "s<sub>max</sub>"},
+    {"dmin", "d<sub>min</sub>"},
+    {"limit", "k"},
     {"fyv", "f<sub>yv</sub>"},
     {"h0", "h<sub>0</sub>"},
     {"fcbh0", "f<sub>c</sub>bh<sub>0</sub>"},

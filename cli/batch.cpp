@@ -8,10 +8,12 @@
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
 #include "engine/shown_text.h"
+#include "engine/stirrup_design.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -21,15 +23,23 @@ namespace {
 
 constexpr std::string_view kWarningSeparator = " | ";
 
-// What each input column feeds: the check name or one input field.
+// What each input column feeds: the check name, the edition or one input
+// field.
 struct Header {
     std::size_t checkColumn = 0;
-    std::vector<std::optional<InputField>> fields; // empty for the check column
+    std::optional<std::size_t> codeColumn;
+    std::vector<std::optional<InputField>> fields; // empty for the check and code columns
 };
 
-std::string lineError(std::size_t line, const std::string& what)
+Problem malformed(std::size_t line, std::string detail)
 {
-    return "line " + std::to_string(line) + ": " + what;
+    return {Problem::Kind::Malformed, line, std::move(detail)};
+}
+
+Problem readerProblem(const CsvReader& reader)
+{
+    return {reader.malformed() ? Problem::Kind::Malformed : Problem::Kind::Failed, std::nullopt,
+            reader.failure()};
 }
 
 std::string quoted(std::string_view text)
@@ -40,63 +50,95 @@ std::string quoted(std::string_view text)
     return out;
 }
 
-std::string readHeader(const CsvRecord& record, Header& header)
+std::string unknownColumn(std::string_view name)
+{
+    std::string detail = "unknown column " + quoted(name);
+    if (const std::optional<InputField> likely = likelyInputField(name))
+        detail += " (did you mean " + std::string(likely->name) + "?)";
+    return detail;
+}
+
+std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
 {
     std::optional<std::size_t> checkColumn;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         const std::string& name = record.fields[i];
         const auto before = record.fields.begin() + static_cast<long>(i);
         if (std::find(record.fields.begin(), before, name) != before)
-            return lineError(record.line, "column " + quoted(name) + " is given twice");
-        if (name == "check") {
-            checkColumn = i;
+            return malformed(record.line, "column " + quoted(name) + " is given twice");
+        if (name == "check" || name == "code") {
+            (name == "check" ? checkColumn : header.codeColumn) = i;
             header.fields.emplace_back();
             continue;
         }
         const std::optional<InputField> field = findInputField(name);
         if (!field)
-            return lineError(record.line, "unknown column " + quoted(name));
+            return malformed(record.line, unknownColumn(name));
         header.fields.push_back(field);
     }
     if (!checkColumn)
-        return lineError(record.line, "the header has no \"check\" column");
+        return malformed(record.line, "the header has no \"check\" column");
     header.checkColumn = *checkColumn;
-    return {};
+    return std::nullopt;
 }
 
-std::string validateRow(const CsvRecord& record, const Header& header)
+// The row's check and edition, or what is wrong with the row.
+struct RowChoice {
+    CheckKind kind = CheckKind::General;
+    Edition edition = kDefaultEdition;
+};
+
+std::optional<Problem> readRow(const CsvRecord& record, const Header& header, Edition fallback,
+                               RowChoice& choice)
 {
     if (record.fields.size() != header.fields.size())
-        return lineError(record.line, std::to_string(record.fields.size()) +
+        return malformed(record.line, std::to_string(record.fields.size()) +
                                           " fields where the header has " +
                                           std::to_string(header.fields.size()));
     const std::string& check = record.fields[header.checkColumn];
-    if (!parseCheckKind(check))
-        return lineError(record.line,
+    const std::optional<CheckKind> kind = parseCheckKind(check);
+    if (!kind)
+        return malformed(record.line,
                          "unknown check " + quoted(check) + " (expected general or concentrated)");
-    return {};
+    choice.kind = *kind;
+    choice.edition = fallback;
+    if (header.codeColumn && !record.fields[*header.codeColumn].empty()) {
+        const std::string& code = record.fields[*header.codeColumn];
+        const std::optional<Edition> edition = parseEdition(code);
+        if (!edition)
+            return malformed(record.line, "unknown code " + quoted(code) + " (expected " +
+                                              editionChoices() + ")");
+        choice.edition = *edition;
+    }
+    return std::nullopt;
 }
 
 // The first pass: the header and the shape of every row, nothing written.
-std::string validate(CsvReader& reader, Header& header)
+std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallback)
 {
     CsvRecord record;
+    RowChoice choice;
     bool headerRead = false;
     for (;;) {
-        const auto status =
-            headerRead ? reader.skim(record, header.checkColumn) : reader.next(record);
+        const auto status = headerRead
+                                ? reader.skim(record, header.checkColumn,
+                                              header.codeColumn.value_or(CsvReader::kNoColumn))
+                                : reader.next(record);
         switch (status) {
         case CsvReader::Status::Failed:
-            return reader.failure();
+            return readerProblem(reader);
         case CsvReader::Status::End:
-            return headerRead ? std::string() : "line 1: the input is empty; it needs a header row";
+            if (headerRead)
+                return std::nullopt;
+            return malformed(1, "the input is empty; it needs a header row");
         case CsvReader::Status::Record:
             break;
         }
-        std::string error = headerRead ? validateRow(record, header) : readHeader(record, header);
+        std::optional<Problem> problem =
+            headerRead ? readRow(record, header, fallback, choice) : readHeader(record, header);
         headerRead = true;
-        if (!error.empty())
-            return error;
+        if (problem)
+            return problem;
     }
 }
 
@@ -107,23 +149,48 @@ struct RowScratch {
     std::string warnings;
 };
 
-void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scratch,
-                      std::string& out)
+void appendWarnings(const std::vector<CheckStep>& steps, std::string& warnings)
 {
+    for (const CheckStep& step : steps) {
+        if (step.kind != CheckStep::Kind::Warning)
+            continue;
+        if (!warnings.empty())
+            warnings += kWarningSeparator;
+        warnings += step.text;
+    }
+}
+
+void appendDesignColumns(const RowChoice& choice, const DesignInputs& inputs, std::string& out)
+{
+    const StirrupDesign design = designStirrups(choice.edition, choice.kind, inputs);
+    out += design.requiredText;
+    out += ',';
+    if (const std::optional<StirrupArrangement> lightest = lightestArrangement(design)) {
+        out += std::to_string(lightest->n) + ',' + std::to_string(lightest->d) + ',' +
+               std::to_string(*lightest->s);
+    } else {
+        out += ",,";
+    }
+    out += ',';
+}
+
+void appendCheckedRow(CsvRecord& record, const Header& header, const BatchOptions& options,
+                      RowScratch& scratch, std::string& out)
+{
+    // The file may have changed since the first pass: every record is read
+    // again before it is used.
+    RowChoice choice;
+    if (std::optional<Problem> problem = readRow(record, header, options.edition, choice))
+        throw std::runtime_error(describe(*problem) + " (the input changed while it was read)");
+
     // The texts move into the inputs; the record's are rebuilt by the next read.
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (header.fields[i])
             scratch.inputs.*header.fields[i]->text = std::move(record.fields[i]);
     }
-    const CheckKind kind = *parseCheckKind(record.fields[header.checkColumn]);
-    assessCheck(kind, scratch.inputs, scratch.outcome);
+    assessCheck(choice.edition, choice.kind, scratch.inputs, scratch.outcome);
     const CheckOutcome& outcome = scratch.outcome;
 
-    std::array<std::string_view, 3> boxes; // vu, psv, psvmin
-    for (const CheckStep& step : outcome.result.steps) {
-        if (step.kind == CheckStep::Kind::SetResult)
-            boxes[static_cast<std::size_t>(step.target)] = step.text;
-    }
     if (record.plain) { // the line as read needs no quotes
         out += record.text;
         out += ',';
@@ -134,30 +201,31 @@ void appendCheckedRow(CsvRecord& record, const Header& header, RowScratch& scrat
             out += ',';
         }
     }
-    for (const std::string_view box : boxes) {
-        out += box; // digits, a point and a sign: never quoted
+    if (options.editionGiven && !header.codeColumn) {
+        out += editionName(choice.edition);
+        out += ',';
+    }
+    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
+        out += outcome.result.shown(box); // digits, a point and a sign: never quoted
         out += ',';
     }
     if (outcome.utilisation)
         out += formatFixed(*outcome.utilisation, 3);
     out += ',';
+    if (options.design)
+        appendDesignColumns(choice, scratch.inputs, out);
 
     scratch.warnings.clear();
-    for (const CheckStep& step : outcome.result.steps) {
-        if (step.kind != CheckStep::Kind::Warning)
-            continue;
-        if (!scratch.warnings.empty())
-            scratch.warnings += kWarningSeparator;
-        scratch.warnings += step.text;
-    }
+    appendWarnings(outcome.result.steps, scratch.warnings);
     appendCsvField(out, scratch.warnings);
     out += "\r\n";
 }
 
 // One worker of the second pass: checks the blocks it takes until none are
 // left, each into a piece of output of its own. A worker that fails (memory
-// runs out) stops the batch, so no other waits for a block it will not put.
-void checkBlocks(OrderedBlocks& blocks, const Header& header) noexcept
+// runs out, the input changed) stops the batch, so no other waits for a
+// block it will not put.
+void checkBlocks(OrderedBlocks& blocks, const Header& header, const BatchOptions& options) noexcept
 {
     try {
         RowBlock block;
@@ -166,7 +234,7 @@ void checkBlocks(OrderedBlocks& blocks, const Header& header) noexcept
         while (blocks.take(block)) {
             piece.clear();
             for (std::size_t i = 0; i < block.count; ++i)
-                appendCheckedRow(block.records[i], header, scratch, piece);
+                appendCheckedRow(block.records[i], header, options, scratch, piece);
             if (!blocks.put(block, piece))
                 return;
         }
@@ -181,32 +249,45 @@ unsigned workerCount()
     return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
 }
 
+Problem failed(std::string detail)
+{
+    return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
+}
+
 } // namespace
 
-std::string runBatch(ByteSource& input, ByteSink& output)
+std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const BatchOptions& options)
 {
     Header header;
     {
         CsvReader reader(input);
-        if (std::string error = validate(reader, header); !error.empty())
-            return error;
+        if (std::optional<Problem> problem = validate(reader, header, options.edition))
+            return problem;
     }
     if (!input.rewind())
-        return input.failure();
+        return failed(input.failure());
 
-    // The second pass: the rows are known to be well formed.
+    // The second pass.
     CsvReader reader(input);
     reader.keepLines();
     CsvRecord headerRecord;
     if (reader.next(headerRecord) != CsvReader::Status::Record)
-        return reader.failure().empty() ? "the input changed while it was read" : reader.failure();
+        return failed(reader.failure().empty() ? "the input changed while it was read"
+                                               : reader.failure());
     std::vector<std::string> columns = std::move(headerRecord.fields);
-    for (const char* added : {"vu", "psv", "psvmin", "utilisation", "warnings"})
+    if (options.editionGiven && !header.codeColumn)
+        columns.emplace_back("code");
+    for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
         columns.emplace_back(added);
+    if (options.design) {
+        for (const char* added : {"required", "n", "d", "s"})
+            columns.emplace_back(added);
+    }
+    columns.emplace_back("warnings");
     std::string headerLine;
     appendCsvRecord(headerLine, columns);
     if (!output.write(headerLine))
-        return output.failure();
+        return failed(output.failure());
 
     constexpr std::size_t kRowsPerBlock = 1024;
     OrderedBlocks blocks(reader, output, kRowsPerBlock);
@@ -214,26 +295,27 @@ std::string runBatch(ByteSource& input, ByteSink& output)
         std::vector<std::jthread> helpers;
         try {
             for (unsigned i = 1; i < workerCount(); ++i)
-                helpers.emplace_back([&] { checkBlocks(blocks, header); });
+                helpers.emplace_back([&] { checkBlocks(blocks, header, options); });
         } catch (const std::system_error&) {
             // No more threads: fewer workers give the same output.
         }
-        checkBlocks(blocks, header);
+        checkBlocks(blocks, header, options);
     }
     if (!blocks.failure().empty())
-        return blocks.failure();
+        return failed(blocks.failure());
     if (!output.flush())
-        return output.failure();
-    return {};
+        return failed(output.failure());
+    return std::nullopt;
 }
 
-std::string runBatch(std::string_view csvText, std::ostream& out)
+std::optional<Problem> runBatch(std::string_view csvText, std::ostream& out,
+                                const BatchOptions& options)
 {
     MemorySource input(csvText);
     StringSink output;
-    std::string error = runBatch(input, output);
+    std::optional<Problem> problem = runBatch(input, output, options);
     out << output.text();
-    return error;
+    return problem;
 }
 
 } // namespace tovrane::cli

@@ -1,30 +1,44 @@
 #pragma once
 
 #include "cli/byte_io.h"
+#include "cli/problem.h"
+#include "engine/edition.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace tovrane::cli {
 
+struct BatchOptions {
+    Edition edition = kDefaultEdition; // for rows without a code of their own
+    bool editionGiven = false;         // --code was given: the output names it
+    bool design = false;               // design every row's stirrups too
+};
+
 // Checks every row of a CSV whose header has a "check" column (general or
-// concentrated) and any of the input fields, in any order; a field that is
-// not given takes the opening text of the window. The output repeats the
-// input columns and adds vu, psv, psvmin (empty where the check set none),
-// the utilisation V/Vu to three decimals (empty where the check set no Vu)
+// concentrated), an optional "code" column (the edition; an empty cell takes
+// the options' edition) and any of the input fields, in any order; a field
+// that is not given takes the opening text of the window. The output repeats
+// the input columns, adds "code" when the edition was given but the input
+// has no such column, and then vu, psv, psvmin (empty where the check set
+// none), the utilisation V/Vu to three decimals (empty where the check set no
+// Vu), with design the required Asv/s and the lightest passing n, d and s,
 // and the warnings joined by " | ".
 //
 // The input is read twice, in pieces: a first pass validates the whole file,
-// so a malformed one gives an error and no output at all; the second checks
+// so a malformed one gives a problem and no output at all; the second checks
 // the rows in blocks on every processor and writes them out in pieces, in the
-// order of the file. A row whose values the check cannot
-// take is reported in its warnings. Returns what stopped the batch ("line N:
-// …", a read or write failure), or an empty string; a reader that went away
-// is left to the caller (see ByteSink::readerGone).
-std::string runBatch(ByteSource& input, ByteSink& output);
+// order of the file, checking each record again as it uses it. A row whose
+// values the check cannot take is reported in its warnings. Returns what
+// stopped the batch, if anything; a reader that went away is left to the
+// caller (see ByteSink::readerGone).
+std::optional<Problem> runBatch(ByteSource& input, ByteSink& output,
+                                const BatchOptions& options = {});
 
 // The same on a text in memory, for tests and benchmarks.
-std::string runBatch(std::string_view csvText, std::ostream& out);
+std::optional<Problem> runBatch(std::string_view csvText, std::ostream& out,
+                                const BatchOptions& options = {});
 
 } // namespace tovrane::cli

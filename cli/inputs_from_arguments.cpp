@@ -4,7 +4,8 @@
 
 namespace tovrane::cli {
 
-std::string applyAssignments(const std::vector<std::string>& assignments, DesignInputs& inputs)
+std::optional<std::string> applyAssignments(const std::vector<std::string>& assignments,
+                                            DesignInputs& inputs)
 {
     std::set<std::string, std::less<>> given;
     for (const std::string& assignment : assignments) {
@@ -13,13 +14,17 @@ std::string applyAssignments(const std::vector<std::string>& assignments, Design
             return "\"" + assignment + "\" is not FIELD=TEXT";
         const std::string name = assignment.substr(0, equals);
         const std::optional<InputField> field = findInputField(name);
-        if (!field)
-            return "unknown field \"" + name + "\"";
+        if (!field) {
+            std::string problem = "unknown field \"" + name + "\"";
+            if (const std::optional<InputField> likely = likelyInputField(name))
+                problem += " (did you mean " + std::string(likely->name) + "?)";
+            return problem;
+        }
         if (!given.insert(name).second)
             return "field \"" + name + "\" is given twice";
         inputs.*field->text = assignment.substr(equals + 1);
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace tovrane::cli

@@ -1,15 +1,18 @@
 // tovrane-check: the shear checks from the shell, one beam at a time or a
 // CSV batch.
 //
-// Exit status: 0 when all was written; 1 when reading or writing failed
-// part-way (said on stderr); 2 for a usage error, an input that cannot be
-// opened or a malformed batch (said on stderr, nothing written). A reader that stops early
+// Exit status (cli/problem.h): 0 the beam passes; 3 its check gave a
+// warning (the output is still complete); 2 a usage error, an input that
+// cannot be opened or a malformed batch (said on stderr, nothing written); 1
+// reading or writing failed part-way (said on stderr). A batch exits 0 unless
+// 1 or 2 applies: each row carries its own outcome. A reader that stops early
 // (`| head`) ends the program quietly.
 
 #include "book/calculation_book.h"
 #include "cli/batch.h"
 #include "cli/byte_io.h"
 #include "cli/inputs_from_arguments.h"
+#include "cli/problem.h"
 #include "cli/step_output.h"
 #include "engine/check_rules.h"
 #include "engine/shear_check.h"
@@ -35,18 +38,20 @@ namespace {
 using namespace tovrane;
 using namespace tovrane::cli;
 
-constexpr int kOutputFailed = 1;
-constexpr int kUsageError = 2;
-
-int fail(const std::string& message, int status = kUsageError)
+int fail(const Problem& problem)
 {
-    std::cerr << "tovrane-check: " << shownText(message) << '\n';
-    return status;
+    std::cerr << "tovrane-check: " << shownText(describe(problem)) << '\n';
+    return exitStatus(problem.kind);
+}
+
+int usageError(std::string detail)
+{
+    return fail({Problem::Kind::Usage, std::nullopt, std::move(detail)});
 }
 
 // Ends the run after the output: a failure to write is never passed as
 // success, a reader that went away ends it quietly.
-int finish(ByteSink& output, int status = 0)
+int finish(ByteSink& output, int status)
 {
     output.flush();
     if (output.readerGone()) {
@@ -55,11 +60,11 @@ int finish(ByteSink& output, int status = 0)
         std::raise(SIGPIPE);
         return 128 + SIGPIPE;
 #else
-        return kOutputFailed;
+        return kExitFailed;
 #endif
     }
     if (!output.failure().empty())
-        return fail(output.failure(), kOutputFailed);
+        return fail({Problem::Kind::Failed, std::nullopt, output.failure()});
     return status;
 }
 
@@ -69,6 +74,7 @@ struct OneBeamOptions {
     bool explain = false;
     bool design = false;
     std::string bookPath;
+    bool book = false; // --book was given, even with an empty path
 };
 
 std::string today()
@@ -85,77 +91,119 @@ std::string today()
     return date;
 }
 
-int writeBook(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& options)
+int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
+              const OneBeamOptions& options)
 {
-    const std::string html = book::renderCalculationBook(
-        book::bookOf(kind, inputs, options.design, std::string(kVersion), today()));
+    const book::BookContent content =
+        book::bookOf(edition, kind, inputs, options.design, std::string(kVersion), today());
+    const std::string html = book::renderCalculationBook(content);
     std::ofstream file(options.bookPath, std::ios::binary | std::ios::trunc);
     file << html;
     file.close();
     if (!file)
-        return fail("cannot write the calculation book \"" + options.bookPath + "\"",
-                    kOutputFailed);
-    return 0;
+        return fail({Problem::Kind::Failed, std::nullopt,
+                     "cannot write the calculation book \"" + options.bookPath + "\""});
+    const bool passes =
+        options.design ? content.design->warnings.empty() : content.outcome.passes();
+    return passes ? kExitPasses : kExitWarned;
 }
 
-std::string oneBeamOutput(CheckKind kind, const DesignInputs& inputs, const OneBeamOptions& options)
+struct OneBeamOutput {
+    std::string text;
+    bool passes = false;
+};
+
+OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                            const OneBeamOptions& options)
 {
     if (options.design) {
-        const StirrupDesign design = designStirrups(kind, inputs);
-        return options.json ? designAsJson(kind, design) : designAsText(design);
+        const StirrupDesign design = designStirrups(edition, kind, inputs);
+        return {options.json ? designAsJson(edition, kind, design) : designAsText(edition, design),
+                design.warnings.empty()};
     }
     if (options.explain) {
-        const CheckOutcome outcome = explainCheck(kind, inputs);
-        return options.json ? explanationAsJson(kind, outcome.result, outcome.working)
-                            : explanationAsText(outcome.result, outcome.working);
+        const CheckOutcome outcome = explainCheck(edition, kind, inputs);
+        return {options.json ? explanationAsJson(edition, kind, outcome.result, outcome.working)
+                             : explanationAsText(edition, outcome.result, outcome.working),
+                outcome.passes()};
     }
-    const ShearCheckResult result = runCheck(kind, inputs);
-    return options.json ? stepsAsJson(kind, result) : stepsAsText(result);
+    const ShearCheckResult result = runCheck(edition, kind, inputs);
+    return {options.json ? stepsAsJson(edition, kind, result) : stepsAsText(edition, result),
+            !result.hasWarnings()};
 }
 
-int checkOne(CheckKind kind, const std::vector<std::string>& assignments,
+// Flags that cannot be honoured together are refused rather than ignored.
+std::optional<std::string> conflict(const OneBeamOptions& options)
+{
+    if (options.book && options.bookPath.empty())
+        return "--book needs a file name";
+    if (options.book && options.json)
+        return "--book writes an HTML page; it cannot be --json too";
+    if (options.book && options.explain)
+        return "--book holds the working already; leave out --explain";
+    if (options.design && options.explain)
+        return "--design and --explain are two outputs; give one";
+    return std::nullopt;
+}
+
+int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& assignments,
              const OneBeamOptions& options)
 {
+    if (const std::optional<std::string> clash = conflict(options))
+        return usageError(*clash);
     DesignInputs inputs = openingInputs();
-    if (const std::string error = applyAssignments(assignments, inputs); !error.empty())
-        return fail(error);
-    if (!options.bookPath.empty())
-        return writeBook(kind, inputs, options);
+    if (const std::optional<std::string> error = applyAssignments(assignments, inputs))
+        return usageError(*error);
+    if (options.book)
+        return writeBook(edition, kind, inputs, options);
     FileSink output(STDOUT_FILENO);
-    output.write(oneBeamOutput(kind, inputs, options));
-    return finish(output);
+    const OneBeamOutput result = oneBeamOutput(edition, kind, inputs, options);
+    output.write(result.text);
+    return finish(output, result.passes ? kExitPasses : kExitWarned);
 }
 
-int checkBatch(const std::string& path)
+int checkBatch(const std::string& path, const BatchOptions& options)
 {
     std::string failure;
     const std::unique_ptr<ByteSource> input = openInput(path, failure);
     if (!input)
-        return fail(failure);
+        return usageError(failure);
     FileSink output(STDOUT_FILENO);
-    const std::string error = runBatch(*input, output);
-    if (error.empty() || output.readerGone())
-        return finish(output);
-    // A malformed file is a usage error; a failed read or write is not.
-    const bool malformed = error.starts_with("line ");
-    return fail(path + ": " + error, malformed ? kUsageError : kOutputFailed);
+    std::optional<Problem> problem = runBatch(*input, output, options);
+    if (!problem || output.readerGone())
+        return finish(output, kExitPasses);
+    problem->detail = path + ": " + describe(*problem);
+    problem->line.reset();
+    return fail(*problem);
 }
 
-// The fields and the texts a field not given takes, from the engine itself.
+// The fields with their meaning, unit and the text a field not given takes,
+// from the engine itself.
 std::string description()
 {
-    std::string names, openings;
+    std::string text = "Checks the stirrups of reinforced-concrete beams against the shear "
+                       "force, by the chosen edition of the concrete code.\n\nFields (a field "
+                       "not given takes the window's opening text):\n";
     const DesignInputs opening = openingInputs();
     for (const InputField& field : kInputFields) {
-        names += (names.empty() ? "" : " ") + std::string(field.name);
-        const std::string& text = opening.*field.text;
-        openings += (openings.empty() ? "" : ", ") + std::string(field.name) + " " +
-                    (text.empty() ? "empty" : text);
+        const std::string& openingText = opening.*field.text;
+        std::string line = "  " + std::string(field.name);
+        line.resize(7, ' ');
+        line += std::string(field.meaning);
+        if (!field.unit.empty())
+            line += ", " + std::string(field.unit);
+        line += " (opening text: " + (openingText.empty() ? "empty" : openingText) + ")";
+        text += line + '\n';
     }
-    return "Checks the stirrups of reinforced-concrete beams against the shear force.\n"
-           "Fields: " +
-           names + "; a field not given takes the window's opening text (" + openings + ").";
+    return text;
 }
+
+constexpr const char* kExitStatuses =
+    "Exit status: 0 the beam passes; 3 the check gave a warning (the output is still "
+    "complete; with --design: the design stopped on a warning); 2 a usage error or a malformed "
+    "batch; 1 a read or write failure. A batch exits 0 unless 1 or 2 applies: each row carries "
+    "its own outcome. A batch stopped by a signal may leave its output ending on a whole row: "
+    "test the exit status, not the output.";
 
 } // namespace
 
@@ -168,28 +216,37 @@ int main(int argc, char** argv)
 #endif
     CLI::App app{description(), "tovrane-check"};
     app.set_version_flag("--version", "tovrane-check " + std::string(kVersion));
+    app.footer(kExitStatuses);
     app.require_subcommand(0, 1);
+    // Options may come before or after the check's name.
+    app.fallthrough();
 
     std::string csvPath;
     app.add_option("--csv", csvPath,
                    "Check every row of a CSV file (- for standard input): a 'check' column "
-                   "(general or concentrated) and any of the fields");
+                   "(general or concentrated), an optional 'code' column and any of the fields");
+    std::string code(editionName(kDefaultEdition));
+    app.add_option("--code", code,
+                   "The edition of the code to check by: " + editionChoices() + " (default " +
+                       std::string(editionName(kDefaultEdition)) + ")");
 
     std::vector<std::string> assignments;
     OneBeamOptions options;
+    app.add_flag("--json", options.json, "Print the output as one JSON object");
+    app.add_flag("--explain", options.explain,
+                 "Print the working after the steps: each quantity as formula, numbers put in "
+                 "and result, with its clause");
+    app.add_flag("--design", options.design,
+                 "Print the required Asv/s and, for every leg count and diameter, the largest "
+                 "spacing that passes; with --csv, add the required Asv/s and the lightest "
+                 "passing n, d and s to every row");
+    CLI::Option* book = app.add_option(
+        "--book", options.bookPath,
+        "Write the calculation book as an HTML page (with --design, it holds the design table "
+        "too)");
     const auto addCheck = [&](const char* name, const char* description) {
         CLI::App* command = app.add_subcommand(name, description);
         command->add_option("FIELD=TEXT", assignments, "Input texts, e.g. vv=150 b=250");
-        command->add_flag("--json", options.json, "Print the output as one JSON object");
-        command->add_flag("--explain", options.explain,
-                          "Print the working after the steps: each quantity as formula, "
-                          "numbers put in and result");
-        command->add_flag("--design", options.design,
-                          "Print the required Asv/s and, for every leg count and diameter, the "
-                          "largest spacing that passes");
-        command->add_option("--book", options.bookPath,
-                            "Write the calculation book as an HTML page (with --design, it "
-                            "holds the design table too)");
         return command;
     };
     CLI::App* general = addCheck("general", "Rectangular, T or I beam under general loading");
@@ -199,17 +256,26 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
-        return status == 0 ? 0 : kUsageError;
+        return status == 0 ? 0 : kExitUsage;
     }
+    options.book = book->count() > 0;
+
+    const std::optional<Edition> edition = parseEdition(code);
+    if (!edition)
+        return usageError("unknown code \"" + code + "\" (expected " + editionChoices() + ")");
 
     if (!csvPath.empty()) {
         if (app.get_subcommands().size() > 0)
-            return fail("--csv takes no check on the command line; the CSV names one per row");
-        return checkBatch(csvPath);
+            return usageError(
+                "--csv takes no check on the command line; the CSV names one per row");
+        if (options.json || options.explain || options.book)
+            return usageError("--csv writes CSV; --json, --explain and --book are for one beam");
+        const BatchOptions batch{*edition, app.count("--code") > 0, options.design};
+        return checkBatch(csvPath, batch);
     }
     if (general->parsed())
-        return checkOne(CheckKind::General, assignments, options);
+        return checkOne(*edition, CheckKind::General, assignments, options);
     if (concentrated->parsed())
-        return checkOne(CheckKind::Concentrated, assignments, options);
-    return fail("name a check (general or concentrated) or give --csv FILE; see --help");
+        return checkOne(*edition, CheckKind::Concentrated, assignments, options);
+    return usageError("name a check (general or concentrated) or give --csv FILE; see --help");
 }

@@ -1,5 +1,7 @@
 #include "cli/step_output.h"
 
+#include "engine/number_text.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tovrane::cli {
@@ -7,17 +9,31 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+Json warningJson(const CheckStep& step)
+{
+    return {{"kind", "warning"}, {"id", warningIdName(step.id)}, {"text", step.text}};
+}
+
 Json stepsJson(const ShearCheckResult& result)
 {
     Json steps = Json::array();
     for (const CheckStep& step : result.steps) {
-        if (step.kind == CheckStep::Kind::Warning)
-            steps.push_back({{"kind", "warning"}, {"text", step.text}});
-        else
-            steps.push_back(
-                {{"kind", "result"}, {"box", resultBoxName(step.target)}, {"text", step.text}});
+        if (step.kind == CheckStep::Kind::Warning) {
+            steps.push_back(warningJson(step));
+            continue;
+        }
+        const std::optional<double> value = toNumber(step.text);
+        steps.push_back({{"kind", "result"},
+                         {"box", resultBoxName(step.target)},
+                         {"text", step.text},
+                         {"value", value ? Json(*value) : Json(nullptr)}});
     }
     return steps;
+}
+
+Json heading(Edition edition, CheckKind kind, bool ok)
+{
+    return {{"check", checkKindName(kind)}, {"code", editionName(edition)}, {"ok", ok}};
 }
 
 std::string dumped(const Json& document)
@@ -26,23 +42,39 @@ std::string dumped(const Json& document)
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+std::string codeLine(Edition edition)
+{
+    if (edition == kDefaultEdition)
+        return {};
+    return "code " + std::string(editionName(edition)) + '\n';
+}
+
 } // namespace
 
-std::string stepsAsText(const ShearCheckResult& result)
+std::string stepsAsText(Edition edition, const ShearCheckResult& result)
 {
-    std::string text;
+    std::string text = codeLine(edition);
     for (const CheckStep& step : result.steps) {
-        text += step.kind == CheckStep::Kind::Warning ? "warning" : resultBoxName(step.target);
-        text += ' ';
-        text += step.text;
+        if (step.kind == CheckStep::Kind::Warning) {
+            text += "warning ";
+            text += step.text;
+        } else {
+            text += resultBoxName(step.target);
+            text += ' ';
+            text += step.text;
+            text += ' ';
+            text += resultBoxUnit(step.target);
+        }
         text += '\n';
     }
     return text;
 }
 
-std::string stepsAsJson(CheckKind kind, const ShearCheckResult& result)
+std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result)
 {
-    return dumped({{"check", checkKindName(kind)}, {"steps", stepsJson(result)}});
+    Json document = heading(edition, kind, !result.hasWarnings());
+    document["steps"] = stepsJson(result);
+    return dumped(document);
 }
 
 std::string workingLineAsText(const WorkingLine& line)
@@ -55,19 +87,21 @@ std::string workingLineAsText(const WorkingLine& line)
         text += " = " + value;
     if (!line.unit.empty())
         text += " " + line.unit;
+    if (!line.clause.empty())
+        text += " [" + line.clause + "]";
     return text;
 }
 
-std::string explanationAsText(const ShearCheckResult& result,
+std::string explanationAsText(Edition edition, const ShearCheckResult& result,
                               const std::vector<WorkingLine>& working)
 {
-    std::string text = stepsAsText(result);
+    std::string text = stepsAsText(edition, result);
     for (const WorkingLine& line : working)
         text += workingLineAsText(line) + '\n';
     return text;
 }
 
-std::string explanationAsJson(CheckKind kind, const ShearCheckResult& result,
+std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result,
                               const std::vector<WorkingLine>& working)
 {
     Json lines = Json::array();
@@ -76,19 +110,22 @@ std::string explanationAsJson(CheckKind kind, const ShearCheckResult& result,
                          {"value", line.value},
                          {"unit", line.unit},
                          {"formula", line.formula},
-                         {"substituted", line.substituted}});
-    return dumped(
-        {{"check", checkKindName(kind)}, {"steps", stepsJson(result)}, {"working", lines}});
+                         {"substituted", line.substituted},
+                         {"clause", line.clause}});
+    Json document = heading(edition, kind, !result.hasWarnings());
+    document["steps"] = stepsJson(result);
+    document["working"] = lines;
+    return dumped(document);
 }
 
-std::string designAsText(const StirrupDesign& design)
+std::string designAsText(Edition edition, const StirrupDesign& design)
 {
-    std::string text;
-    for (const std::string& warning : design.warnings)
-        text += "warning " + warning + '\n';
+    std::string text = codeLine(edition);
+    for (const CheckStep& warning : design.warnings)
+        text += "warning " + warning.text + '\n';
     if (!design.warnings.empty())
         return text;
-    text += "required " + design.requiredText + '\n';
+    text += "required " + design.requiredText + " mm²/mm\n";
     for (const StirrupArrangement& arrangement : design.arrangements) {
         text += "n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d) +
                 " s " + (arrangement.s ? std::to_string(*arrangement.s) : "none") + '\n';
@@ -96,11 +133,14 @@ std::string designAsText(const StirrupDesign& design)
     return text;
 }
 
-std::string designAsJson(CheckKind kind, const StirrupDesign& design)
+std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& design)
 {
-    Json document = {{"check", checkKindName(kind)}};
+    Json document = heading(edition, kind, design.warnings.empty());
     if (!design.warnings.empty()) {
-        document["warnings"] = design.warnings;
+        Json warnings = Json::array();
+        for (const CheckStep& warning : design.warnings)
+            warnings.push_back({{"id", warningIdName(warning.id)}, {"text", warning.text}});
+        document["warnings"] = warnings;
         return dumped(document);
     }
     Json arrangements = Json::array();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/messages.h" // the warnings a step shows
+#include "engine/warning_id.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ constexpr std::string_view resultBoxName(ResultBox box)
     return {};
 }
 
+// The unit a result box's number is in.
+constexpr std::string_view resultBoxUnit(ResultBox box)
+{
+    return box == ResultBox::vu ? "kN" : "%";
+}
+
 // One thing the window does when it carries out a check: show a warning and
 // wait until it is closed, or put a text into a result box at once.
 struct CheckStep {
@@ -31,15 +38,16 @@ struct CheckStep {
 
     Kind kind = Kind::Warning;
     ResultBox target = ResultBox::vu; // SetResult only
+    WarningId id = WarningId::EmptyV; // Warning only
     std::string text;                 // UTF-8
 
-    static CheckStep warning(std::string text)
+    static CheckStep warning(WarningId id, std::string text)
     {
-        return {Kind::Warning, ResultBox::vu, std::move(text)};
+        return {Kind::Warning, ResultBox::vu, id, std::move(text)};
     }
     static CheckStep setResult(ResultBox target, std::string text)
     {
-        return {Kind::SetResult, target, std::move(text)};
+        return {Kind::SetResult, target, WarningId::EmptyV, std::move(text)};
     }
 
     bool operator==(const CheckStep&) const = default;
@@ -52,10 +60,11 @@ struct ShearCheckResult {
     std::vector<CheckStep> steps;
 
     // Built in place: each text is copied or moved once.
-    void warn(std::string_view text)
+    void warn(WarningId id, std::string_view text)
     {
         CheckStep& step = steps.emplace_back();
         step.kind = CheckStep::Kind::Warning;
+        step.id = id;
         step.text = text;
     }
     void set(ResultBox box, std::string&& text)
@@ -64,6 +73,32 @@ struct ShearCheckResult {
         step.kind = CheckStep::Kind::SetResult;
         step.target = box;
         step.text = std::move(text);
+    }
+
+    bool warns(WarningId id) const
+    {
+        for (const CheckStep& step : steps) {
+            if (step.kind == CheckStep::Kind::Warning && step.id == id)
+                return true;
+        }
+        return false;
+    }
+    bool hasWarnings() const
+    {
+        for (const CheckStep& step : steps) {
+            if (step.kind == CheckStep::Kind::Warning)
+                return true;
+        }
+        return false;
+    }
+    // The text a result box is given, or empty when no step names it.
+    std::string_view shown(ResultBox box) const
+    {
+        for (const CheckStep& step : steps) {
+            if (step.kind == CheckStep::Kind::SetResult && step.target == box)
+                return step.text;
+        }
+        return {};
     }
 
     bool operator==(const ShearCheckResult&) const = default;

@@ -2,46 +2,62 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
+#include <span>
 
 namespace tovrane {
 
 struct ConcreteGrade {
     double grade; // the number after "C"
-    double fc;    // design compressive strength, N/mm²
+    double fc;    // design axial compressive strength, N/mm²
+    double ft; // design axial tensile strength, N/mm² (0 where the edition's checks do not use it)
 };
 
-// The grades of the code with their design compressive strength, searched in
+// GBJ 10-89: the grades with their design compressive strength, searched in
 // this order.
+// clang-format off
 inline constexpr std::array<ConcreteGrade, 12> ConcreteGradeTable{{
-    {7.5, 3.7},
-    {10, 5},
-    {15, 7.5},
-    {20, 10},
-    {25, 12.5},
-    {30, 15},
-    {35, 17.5},
-    {40, 19.5},
-    {45, 21.5},
-    {50, 23.5},
-    {55, 25},
-    {60, 26.5},
+    {7.5, 3.7,  0},
+    {10,  5,    0},
+    {15,  7.5,  0},
+    {20,  10,   0},
+    {25,  12.5, 0},
+    {30,  15,   0},
+    {35,  17.5, 0},
+    {40,  19.5, 0},
+    {45,  21.5, 0},
+    {50,  23.5, 0},
+    {55,  25,   0},
+    {60,  26.5, 0},
 }};
 
-// fc of the first row whose grade equals the given one exactly; unset when
-// none does. Inline, as each check asks it once.
-inline std::optional<double> fcForGrade(double grade)
-{
-    for (const ConcreteGrade& row : ConcreteGradeTable) {
-        if (row.grade == grade)
-            return row.fc;
-    }
-    return std::nullopt;
-}
+// GB 50010-2002 and GB 50010-2010, Table 4.1.4 (the same in both).
+inline constexpr std::array<ConcreteGrade, 14> ConcreteGradeTable4_1_4{{
+    {15, 7.2,  0.91},
+    {20, 9.6,  1.10},
+    {25, 11.9, 1.27},
+    {30, 14.3, 1.43},
+    {35, 16.7, 1.57},
+    {40, 19.1, 1.71},
+    {45, 21.1, 1.80},
+    {50, 23.1, 1.89},
+    {55, 25.3, 1.96},
+    {60, 27.5, 2.04},
+    {65, 29.7, 2.09},
+    {70, 31.8, 2.14},
+    {75, 33.8, 2.18},
+    {80, 35.9, 2.22},
+}};
+// clang-format on
 
-// fc of the first row whose grade equals the converted text exactly ("20",
-// "20.0" and "20.00" all give 10); unset when the text is no number or
-// matches no row. The checks count an unset fc as 0.
-std::optional<double> lookupFc(std::string_view gradeText);
+// The first row whose grade equals the given one exactly; unset when none
+// does. Inline, as each check asks it once.
+inline const ConcreteGrade* findGrade(std::span<const ConcreteGrade> table, double grade)
+{
+    for (const ConcreteGrade& row : table) {
+        if (row.grade == grade)
+            return &row;
+    }
+    return nullptr;
+}
 
 } // namespace tovrane

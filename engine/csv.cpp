@@ -37,6 +37,7 @@ bool CsvReader::refill()
     begin_ = 0;
     if (buffer_.size() == end_) {
         if (buffer_.size() >= kLongestRecord) {
+            malformed_ = true;
             failure_ = lineError(line_, "a record longer than 8 MiB");
             return false;
         }
@@ -56,7 +57,7 @@ bool CsvReader::refill()
 
 // Parses one record from begin_. Without the whole record in the buffer
 // (and more to come) it consumes nothing and asks for more.
-CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
+CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
 {
     const char* const data = buffer_.data();
     std::size_t pos = begin_;
@@ -110,6 +111,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
                 if (pos == end_) {
                     if (!atEnd_)
                         return Parse::NeedMore;
+                    malformed_ = true;
                     failure_ = lineError(openedOn, "a quoted field is not closed");
                     return Parse::Failed;
                 }
@@ -136,6 +138,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
             if (atBreak < 0)
                 return Parse::NeedMore;
             if (atBreak == 0 && data[pos] != ',') {
+                malformed_ = true;
                 failure_ = lineError(line, "a closing quote must be followed by a comma or the "
                                            "line end");
                 return Parse::Failed;
@@ -154,6 +157,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
                 break;
             }
             if (pos < end_ && data[pos] == '"') {
+                malformed_ = true;
                 failure_ = lineError(line, "a quote inside an unquoted field (quote the whole "
                                            "field)");
                 return Parse::Failed;
@@ -162,7 +166,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
                 return Parse::NeedMore;
             if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) < 0)
                 return Parse::NeedMore;
-            if (keptColumn == kAllColumns || keptColumn == record.fields.size() - 1)
+            if (kept.keeps(record.fields.size() - 1))
                 field.assign(data + start, pos - start);
         }
         const int atBreak = lineBreakAt(pos);
@@ -182,15 +186,15 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, std::size_t keptColumn)
 
 CsvReader::Status CsvReader::next(CsvRecord& record)
 {
-    return read(record, kAllColumns);
+    return read(record, Kept{});
 }
 
-CsvReader::Status CsvReader::skim(CsvRecord& record, std::size_t column)
+CsvReader::Status CsvReader::skim(CsvRecord& record, std::size_t column, std::size_t alsoColumn)
 {
-    return read(record, column);
+    return read(record, Kept{false, column, alsoColumn});
 }
 
-CsvReader::Status CsvReader::read(CsvRecord& record, std::size_t keptColumn)
+CsvReader::Status CsvReader::read(CsvRecord& record, Kept kept)
 {
     if (!failure_.empty())
         return Status::Failed;
@@ -204,7 +208,7 @@ CsvReader::Status CsvReader::read(CsvRecord& record, std::size_t keptColumn)
             begin_ = 3;
     }
     for (;;) {
-        switch (parse(record, keptColumn)) {
+        switch (parse(record, kept)) {
         case Parse::Complete:
             return Status::Record;
         case Parse::Empty:

@@ -38,19 +38,30 @@ public:
     // The next record into record (its strings reused); Failed on a syntax
     // error ("line 3: …") or a read failure, said by failure().
     Status next(CsvRecord& record);
-    // The same, but only the field of one column is read; the others are
-    // counted and left empty. For a pass that checks the shape alone.
-    Status skim(CsvRecord& record, std::size_t column);
+    // The same, but only the fields of the given columns are read; the
+    // others are counted and left empty. For a pass that checks the shape
+    // alone.
+    Status skim(CsvRecord& record, std::size_t column, std::size_t alsoColumn = kNoColumn);
     const std::string& failure() const { return failure_; }
+    // The failure was in the text itself (a syntax error, a record too long),
+    // not in reading it.
+    bool malformed() const { return malformed_; }
 
     // The longest record read whole; longer is refused.
     static constexpr std::size_t kLongestRecord = 8 << 20;
-    static constexpr std::size_t kAllColumns = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
 private:
     enum class Parse { Complete, NeedMore, Failed, Empty };
-    Parse parse(CsvRecord& record, std::size_t keptColumn);
-    Status read(CsvRecord& record, std::size_t keptColumn);
+    // Which fields a read keeps: all, or those of one or two columns.
+    struct Kept {
+        bool all = true;
+        std::size_t column = kNoColumn;
+        std::size_t alsoColumn = kNoColumn;
+        bool keeps(std::size_t i) const { return all || i == column || i == alsoColumn; }
+    };
+    Parse parse(CsvRecord& record, Kept kept);
+    Status read(CsvRecord& record, Kept kept);
     bool refill();
 
     ByteSource& source_;
@@ -62,6 +73,7 @@ private:
     bool started_ = false;
     bool keepLines_ = false;
     std::string failure_;
+    bool malformed_ = false;
 };
 
 // Reads the whole text and calls onRecord for each record in order; stops at

@@ -12,6 +12,23 @@ std::optional<InputField> findInputField(std::string_view name)
     return *it;
 }
 
+std::optional<InputField> likelyInputField(std::string_view name)
+{
+    const auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& ch : out)
+            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        return out;
+    };
+    for (const InputField& field : kInputFields) {
+        if (name == field.symbol || lower(name) == field.name || lower(name) == lower(field.symbol))
+            return field;
+    }
+    if (name == "hf'" || name == "hf’")
+        return findInputField("hff");
+    return std::nullopt;
+}
+
 DesignInputs openingInputs()
 {
     return DesignInputs{.vv = "",

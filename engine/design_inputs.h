@@ -36,31 +36,56 @@ template <class Num> struct BasicInputNumbers {
 };
 using InputNumbers = BasicInputNumbers<double>;
 
-// One field by name, for the front ends that address inputs by name.
+// One field by name, for the front ends that address inputs by name, with
+// how the outputs present it.
 struct InputField {
-    std::string_view name;
+    std::string_view name; // the control's and the CSV column's name
     std::string DesignInputs::*text;
     double InputNumbers::*number;
+    std::string_view symbol;  // as formulas write it
+    std::string_view label;   // what it is, in the book's words
+    std::string_view unit;    // empty for a pure number
+    std::string_view meaning; // the same in English, for --help
 };
 
+// clang-format off
 inline constexpr std::array<InputField, 14> kInputFields{{
-    {"vv", &DesignInputs::vv, &InputNumbers::vv},
-    {"fyv", &DesignInputs::fyv, &InputNumbers::fyv},
-    {"c", &DesignInputs::c, &InputNumbers::c},
-    {"b", &DesignInputs::b, &InputNumbers::b},
-    {"h", &DesignInputs::h, &InputNumbers::h},
-    {"a", &DesignInputs::a, &InputNumbers::a},
-    {"hf", &DesignInputs::hf, &InputNumbers::hf},
-    {"hff", &DesignInputs::hff, &InputNumbers::hff},
-    {"n", &DesignInputs::n, &InputNumbers::n},
-    {"d", &DesignInputs::d, &InputNumbers::d},
-    {"s", &DesignInputs::s, &InputNumbers::s},
-    {"asb", &DesignInputs::asb, &InputNumbers::asb},
-    {"sb", &DesignInputs::sb, &InputNumbers::sb},
-    {"aa", &DesignInputs::aa, &InputNumbers::aa},
+    {"vv",  &DesignInputs::vv,  &InputNumbers::vv,  "V",   "剪力设计值",                        "kN",
+     "design shear force"},
+    {"fyv", &DesignInputs::fyv, &InputNumbers::fyv, "fyv", "箍筋（弯起筋）强度设计值",           "N/mm²",
+     "design strength of the stirrups and bent-up bars"},
+    {"c",   &DesignInputs::c,   &InputNumbers::c,   "C",   "混凝土强度等级 C",                  "",
+     "concrete grade, the number after C"},
+    {"b",   &DesignInputs::b,   &InputNumbers::b,   "b",   "梁宽度",                           "mm",
+     "beam width"},
+    {"h",   &DesignInputs::h,   &InputNumbers::h,   "h",   "梁高度",                           "mm",
+     "beam height"},
+    {"a",   &DesignInputs::a,   &InputNumbers::a,   "a",   "纵向受拉钢筋合力点至截面近边的距离",  "mm",
+     "tension bars' centroid to the near face"},
+    {"hf",  &DesignInputs::hf,  &InputNumbers::hf,  "hf",  "受拉区翼缘高度",                    "mm",
+     "tension-zone flange height (0: none)"},
+    {"hff", &DesignInputs::hff, &InputNumbers::hff, "hf′", "受压区翼缘高度",                    "mm",
+     "compression-zone flange height hf' (0: none)"},
+    {"n",   &DesignInputs::n,   &InputNumbers::n,   "n",   "箍筋肢数",                         "",
+     "stirrup legs"},
+    {"d",   &DesignInputs::d,   &InputNumbers::d,   "d",   "箍筋直径",                         "mm",
+     "stirrup diameter"},
+    {"s",   &DesignInputs::s,   &InputNumbers::s,   "s",   "箍筋间距",                         "mm",
+     "stirrup spacing"},
+    {"asb", &DesignInputs::asb, &InputNumbers::asb, "Asb", "弯起筋截面面积",                    "mm²",
+     "bent-up bar area (0: none)"},
+    {"sb",  &DesignInputs::sb,  &InputNumbers::sb,  "αs",  "弯起筋弯起角度",                    "°",
+     "bend angle of the bent-up bars"},
+    {"aa",  &DesignInputs::aa,  &InputNumbers::aa,  "aa",  "集中荷载到支座或节点边缘的距离",      "mm",
+     "concentrated load to the edge of the support"},
 }};
+// clang-format on
 
 std::optional<InputField> findInputField(std::string_view name);
+
+// The field a mistyped name most likely means: its symbol ("V" for vv,
+// "hf′" or "hf'" for hff) or its name in another case ("B" for b).
+std::optional<InputField> likelyInputField(std::string_view name);
 
 // The texts a fresh window opens with: every list at its first shown entry,
 // no shear force typed yet.

@@ -3,6 +3,8 @@
 #include "engine/concrete_grades.h"
 #include "engine/number_text.h"
 #include "engine/shear_quantities.h"
+#include "engine/shown_text.h"
+#include "engine/warning_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,8 @@ namespace {
 // How an input is written in formulas.
 std::string_view inputSymbol(std::string_view field)
 {
+    if (field == "c")
+        return "C";
     if (field == "hff")
         return "hf′";
     if (field == "asb")
@@ -36,17 +40,16 @@ template <class Num> BasicInputNumbers<Num> inNumberType(const InputNumbers& num
     }
 }
 
-template <class Num> Num concreteStrength(double fc, double grade)
+// A value read from a table: "fc(C)" = "fc(C20)", "smax(h)" = "smax(h = 350)".
+template <class Num>
+Num tableValue(double value, std::string_view name, std::string_view argument,
+               std::string_view argumentText)
 {
     if constexpr (std::is_same_v<Num, Traced>)
-        return Traced::atom(fc, "fc(C)", "fc(C" + workingNumber(grade) + ")");
+        return Traced::atom(value, std::string(name) + "(" + std::string(argument) + ")",
+                            std::string(name) + "(" + std::string(argumentText) + ")");
     else
-        return fc;
-}
-
-bool isIgnored(const CheckRule& rule, std::string DesignInputs::*text)
-{
-    return std::ranges::find(rule.ignored, text) != rule.ignored.end();
+        return value;
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -54,25 +57,30 @@ bool allFinite(std::initializer_list<double> values)
     return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
 }
 
+struct InputProblem {
+    WarningId id;
+    std::string text;
+};
+
 // Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
-std::optional<std::string> convertInputs(const CheckRule& rule, const DesignInputs& texts,
-                                         InputNumbers& numbers)
+std::optional<InputProblem> convertInputs(const CheckRule& rule, const DesignInputs& texts,
+                                          InputNumbers& numbers)
 {
     // The grade is read before the force is tested.
     const std::optional<double> grade = toNumber(texts.c);
     if (!grade)
-        return warning::notANumber("c", texts.c);
+        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts.c)};
     if (texts.vv.empty())
-        return std::string(warning::kEnterShearForce);
+        return InputProblem{WarningId::EmptyV, std::string(warning::kEnterShearForce)};
 
     for (const InputField& field : kInputFields) {
-        if (isIgnored(rule, field.text))
+        if (ignores(rule, field.text))
             continue;
         const std::string& text = texts.*field.text;
         const std::optional<double> number =
             field.text == &DesignInputs::c ? grade : toNumber(text);
         if (!number)
-            return warning::notANumber(field.name, text);
+            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, text)};
         numbers.*field.number = *number;
     }
 
@@ -80,144 +88,264 @@ std::optional<std::string> convertInputs(const CheckRule& rule, const DesignInpu
     for (const auto& [name, value] :
          {std::pair{"b", numbers.b}, std::pair{"s", numbers.s}, std::pair{"fyv", numbers.fyv}}) {
         if (value == 0)
-            return warning::zeroDivisor(name);
+            return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor(name)};
     }
     return std::nullopt;
 }
 
-void endWithWarning(ShearCheckResult& result, std::string_view text)
+void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
 {
-    result.steps.clear();
-    result.warn(text);
+    outcome.result.steps.clear();
+    outcome.result.warn(id, text);
+    outcome.reach = CheckReach::Inputs;
+    outcome.utilisation.reset();
 }
 
-// Step 7 on the values worked out.
-void appendCapacityStage(double Vu, double vv, double psv, double psvmin, ShearCheckResult& result)
+SectionBand sectionBand(double r)
+{
+    if (r <= 4)
+        return SectionBand::UpTo4;
+    if (r >= 6)
+        return SectionBand::From6;
+    return SectionBand::Between;
+}
+
+// The row of a height table that holds h (rows up to and including hUpTo).
+template <class Row> const Row* rowForHeight(std::span<const Row> table, double h)
+{
+    for (const Row& row : table) {
+        if (h <= row.hUpTo)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The edition's spacing and diameter rules, with V above or within Vc: the
+// working lines smax and dmin and their warnings.
+template <class Num>
+void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& catalogue,
+                         const InputNumbers& numbers, bool aboveVc, Worksheet<Num>& sheet,
+                         CheckOutcome& outcome)
+{
+    const std::string hText = "h = " + workingNumber(numbers.h);
+    if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
+        const double smax = aboveVc ? row->aboveVc : row->withinVc;
+        if (std::isfinite(smax))
+            sheet.line("smax", "mm", tableValue<Num>(smax, "smax", "h", hText),
+                       edition.clauses.spacing);
+        outcome.quantities.smax = smax;
+        if (numbers.s > smax)
+            outcome.result.warn(WarningId::Spacing,
+                                filledIn(catalogue.spacing, workingNumber(smax)));
+    }
+    if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
+        sheet.line("dmin", "mm", tableValue<Num>(row->dmin, "dmin", "h", hText),
+                   edition.clauses.diameter);
+        outcome.quantities.dmin = row->dmin;
+        if (numbers.d < row->dmin)
+            outcome.result.warn(WarningId::Diameter,
+                                filledIn(catalogue.diameter, workingNumber(row->dmin)));
+    }
+}
+
+// The capacity stage on the values worked out: Vu (kN) and the two ratios go
+// into their boxes, each followed by its warning when the shown value falls
+// short; both comparisons are made on the shown, rounded texts. False when a
+// shown text does not read back (a value at the edge of the double range).
+bool appendCapacityStage(const WarningCatalogue& catalogue, double Vu, double vv, double psv,
+                         double psvmin, ShearCheckResult& result)
 {
     ShownNumber shownVu = formatShown(Vu, 2);
     ShownNumber shownPsv = formatShown(psv, 4);
     ShownNumber shownPsvmin = formatShown(psvmin, 4);
     if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
-        return endWithWarning(result, warning::kOutOfRange);
+        return false;
 
     result.set(ResultBox::vu, std::move(shownVu.text));
     if (*shownVu.value < vv)
-        result.warn(warning::kCapacityShort);
+        result.warn(WarningId::Capacity, catalogue.capacity);
     result.set(ResultBox::psv, std::move(shownPsv.text));
     result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
     if (*shownPsv.value < *shownPsvmin.value)
-        result.warn(warning::kBelowMinimumRatio);
+        result.warn(WarningId::MinRatio, catalogue.minRatio);
+    return true;
 }
 
 template <class Num>
-void runRule(const CheckRule& rule, const DesignInputs& texts, Worksheet<Num>& sheet,
-             CheckOutcome& outcome)
+void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInputs& texts,
+             Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
     ShearCheckResult& result = outcome.result;
-    result.steps.reserve(6); // the longest result: one allocation
+    result.steps.reserve(6); // the longest usual result: one allocation
     InputNumbers numbers;
-    if (const std::optional<std::string> failed = convertInputs(rule, texts, numbers))
-        return endWithWarning(result, *failed);
+    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
+        return endWithWarning(outcome, failed->id, failed->text);
+    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
+    const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
+    if (!grade && edition.unknownGradeStops)
+        return endWithWarning(outcome, WarningId::Grade,
+                              filledIn(catalogue.grade, shownText(texts.c)));
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers);
-    const double fcValue = fcForGrade(numbers.c).value_or(0.0);
+    const Clauses& clause = edition.clauses;
+    const std::string gradeText = "C" + workingNumber(numbers.c);
 
-    // Step 4, each quantity a line of the working, in the order a hand
-    // calculation writes them down.
-    const Num fc = sheet.line("fc", "N/mm²", concreteStrength<Num>(fcValue, numbers.c));
+    // Step 5, each quantity a line of the working; the edition's order of
+    // showing them is applied at the end.
+    const Num fc =
+        sheet.line("fc", "N/mm²", tableValue<Num>(grade ? grade->fc : 0, "fc", "C", gradeText),
+                   clause.concrete);
+    const Num ft =
+        sheet.line("ft", "N/mm²", tableValue<Num>(grade ? grade->ft : 0, "ft", "C", gradeText),
+                   clause.concrete);
+    const Num betaC =
+        sheet.line("βc", "", formula::concreteFactor(x.c, edition.betaC), clause.section);
+    // The working shows the stirrups' strength only where the edition caps it.
+    const Num fyv = edition.stirrupStrengthCap
+                        ? sheet.line("fyv", "N/mm²",
+                                     formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
+                                     clause.strength)
+                        : x.fyv;
     const Num V = sheet.line("V", "N", formula::shearForce(x.vv));
     const Num h0 = sheet.line("h0", "mm", formula::effectiveDepth(x.h, x.a));
-    if (rule.concreteTerm == ConcreteTermRule::ShearSpan && valueOf(h0) == 0) {
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
+    if (coefficientRule.fromShearSpan && valueOf(h0) == 0) {
         sheet.clear(); // λ = aa / h0 cannot be formed
-        return endWithWarning(result, warning::kZeroEffectiveDepth);
+        return endWithWarning(outcome, WarningId::ZeroDepth, warning::kZeroEffectiveDepth);
     }
     const Num fcbh0 = sheet.line("fcbh0", "N", formula::concreteBase(fc, x.b, h0));
-    sheet.line("Asv", "mm²", formula::stirrupArea(x));
-    const Num Tsv = sheet.line("Tsv", "N", formula::stirrupTerm(x, h0));
-    const Num Tsb = sheet.line("Tsb", "N", formula::bentUpBarTerm(x));
+    sheet.line("Asv", "mm²", formula::stirrupArea(x), clause.capacity);
+    const Num Tsv = sheet.line("Tsv", "N", formula::stirrupTerm(fyv, x, h0), clause.capacity);
+    const Num Tsb = sheet.line("Tsb", "N", formula::bentUpBarTerm(fyv, x), clause.bentUpBars);
 
     const Num hw = sheet.line("hw", "mm",
                               rule.webHeight == WebHeightRule::FromFlanges
                                   ? formula::webHeight(x.h, x.hf, x.hff, h0)
-                                  : h0);
-    const Num r = sheet.line("hw/b", "", hw / x.b);
-    sheet.line("limit", "", formula::sectionCoefficient(r));
+                                  : h0,
+                              clause.section);
+    const Num r = sheet.line("hw/b", "", hw / x.b, clause.section);
+    const Num limit = sheet.line("limit", "", formula::sectionCoefficient(r), clause.section);
+    const bool onFcbh0 = edition.concreteTerm == ConcreteTermRule::KdFcbh0;
+    const Num Vmax = sheet.line(
+        "Vmax", "N", onFcbh0 ? limit * fcbh0 : limit * betaC * fc * x.b * h0, clause.section);
 
-    Num kd;
-    if (rule.concreteTerm == ConcreteTermRule::Fixed) {
-        kd = sheet.line("kd", "", constant<Num>(0.07));
+    const std::string_view coefficientSymbol = edition.concreteCoefficientSymbol;
+    Num lambda{};
+    Num coefficient;
+    if (coefficientRule.fromShearSpan) {
+        lambda = sheet.line("lambda", "", formula::shearSpanRatio(x.aa, h0, coefficientRule),
+                            clause.concreteTerm);
+        coefficient =
+            sheet.line(coefficientSymbol, "",
+                       formula::shearSpanCoefficient(lambda, coefficientRule), clause.concreteTerm);
     } else {
-        const Num lambda = sheet.line("lambda", "", formula::shearSpanRatio(x.aa, h0));
-        kd = sheet.line("kd", "", formula::shearSpanCoefficient(lambda));
+        coefficient = sheet.line(coefficientSymbol, "", constant<Num>(coefficientRule.fixed),
+                                 clause.concreteTerm);
     }
-    const Num Vc = sheet.line("Vc", "N", kd * fcbh0);
-    const std::size_t workingToDetailing = sheet.size();
+    const Num Vc =
+        sheet.line("Vc", "N", onFcbh0 ? coefficient * fcbh0 : coefficient * ft * x.b * h0,
+                   clause.concreteTerm);
 
-    const Num Vu =
-        sheet.line("Vu", "kN", formula::capacity(Vc, constant<Num>(rule.stirrupFactor), Tsv, Tsb));
+    const Num Vu = sheet.line("Vu", "kN", formula::capacity(Vc, rule.stirrupFactor, Tsv, Tsb),
+                              clause.capacity);
     const Num utilisation = sheet.line("V/Vu", "", x.vv / Vu);
-    const Num psv = sheet.line("psv", "%", formula::stirrupRatioPercent(x));
-    const Num psvmin = sheet.line("psvmin", "%", formula::minimumStirrupRatioPercent(fc, x.fyv));
+    const Num psv = sheet.line("psv", "%", formula::stirrupRatioPercent(x), clause.minRatio);
+    const Num strength = edition.minimumRatio.strength == ConcreteStrength::Fc ? fc : ft;
+    const Num psvmin = sheet.line(
+        "psvmin", "%",
+        formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, fyv),
+        clause.minRatio);
 
     if (!allFinite({valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Tsv), valueOf(Tsb),
-                    valueOf(hw), valueOf(r), valueOf(kd), valueOf(Vu), valueOf(psv),
-                    valueOf(psvmin)})) {
+                    valueOf(hw), valueOf(r), valueOf(Vmax), valueOf(coefficient), valueOf(Vc),
+                    valueOf(Vu), valueOf(psv), valueOf(psvmin)})) {
         sheet.clear();
-        return endWithWarning(result, warning::kOutOfRange);
+        return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
     }
 
-    // Steps 5 to 7.
-    if (const auto sectionWarning = sectionSizeWarning(valueOf(V), valueOf(fcbh0), valueOf(r)))
-        result.warn(*sectionWarning);
+    outcome.quantities = CheckQuantities{.fc = valueOf(fc),
+                                         .ft = valueOf(ft),
+                                         .betaC = valueOf(betaC),
+                                         .fyv = valueOf(fyv),
+                                         .b = numbers.b,
+                                         .h = numbers.h,
+                                         .V = valueOf(V),
+                                         .h0 = valueOf(h0),
+                                         .hw = valueOf(hw),
+                                         .limit = valueOf(limit),
+                                         .Vmax = valueOf(Vmax),
+                                         .lambda = valueOf(lambda),
+                                         .concreteCoefficient = valueOf(coefficient),
+                                         .Vc = valueOf(Vc),
+                                         .Tsv = valueOf(Tsv),
+                                         .Tsb = valueOf(Tsb),
+                                         .Vu = valueOf(Vu),
+                                         .psv = valueOf(psv),
+                                         .psvmin = valueOf(psvmin)};
+
+    // Steps 6 to 8.
+    if (valueOf(V) > valueOf(Vmax))
+        result.warn(WarningId::Section,
+                    catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(r)))]);
 
     if (valueOf(V) <= valueOf(Vc)) {
-        result.warn(warning::kDetailingSuffices);
-        sheet.truncate(workingToDetailing);
+        result.warn(WarningId::Detailing, catalogue.detailing);
+        applyDetailingRules(edition, catalogue, numbers, false, sheet, outcome);
+        sheet.arrange(edition.detailingWorkingOrder);
+        outcome.reach = CheckReach::Detailing;
         return;
     }
 
+    if (!appendCapacityStage(catalogue, valueOf(Vu), numbers.vv, valueOf(psv), valueOf(psvmin),
+                             result)) {
+        sheet.clear();
+        return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
+    }
+    // Under concentrated loads the code asks for the minimum ratio and the
+    // closer spacing from 0.7 ft b h0 on, while the capacity is calculated
+    // from αcv ft b h0: once the capacity is calculated both apply, the safe
+    // side.
+    applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
+    sheet.arrange(edition.workingOrder);
+    outcome.reach = CheckReach::Capacity;
     if (std::isfinite(valueOf(utilisation)))
         outcome.utilisation = valueOf(utilisation);
-    appendCapacityStage(valueOf(Vu), numbers.vv, valueOf(psv), valueOf(psvmin), result);
-    if (result.steps.size() == 1 && result.steps.front().text == warning::kOutOfRange) {
-        sheet.clear();
-        outcome.utilisation.reset();
-    }
+}
+
+void reset(CheckOutcome& outcome)
+{
+    outcome.result.steps.clear();
+    outcome.reach = CheckReach::Inputs;
+    outcome.quantities = {};
+    outcome.utilisation.reset();
+    outcome.working.clear();
 }
 
 } // namespace
 
-void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result)
+ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
-    appendCapacityStage(Vu, x.vv, stirrupRatioPercent(x), minimumStirrupRatioPercent(fc, x.fyv),
-                        result);
+    return assessCheck(edition, kind, inputs).result;
 }
 
-ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs)
-{
-    return assessCheck(kind, inputs).result;
-}
-
-CheckOutcome assessCheck(CheckKind kind, const DesignInputs& inputs)
+CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     CheckOutcome outcome;
-    assessCheck(kind, inputs, outcome);
+    assessCheck(edition, kind, inputs, outcome);
     return outcome;
 }
 
-void assessCheck(CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome)
+void assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome)
 {
-    outcome.result.steps.clear();
-    outcome.utilisation.reset();
-    outcome.working.clear();
+    reset(outcome);
     Worksheet<double> sheet;
-    runRule(checkRule(kind), inputs, sheet, outcome);
+    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
 }
 
-CheckOutcome explainCheck(CheckKind kind, const DesignInputs& inputs)
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     CheckOutcome outcome;
     Worksheet<Traced> sheet;
-    runRule(checkRule(kind), inputs, sheet, outcome);
+    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
     outcome.working = sheet.lines();
     return outcome;
 }

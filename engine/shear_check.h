@@ -1,20 +1,24 @@
 #pragma once
 
-// The one runner behind both checks. Every check follows the same frame:
+// The one runner behind every check. Every check follows the same frame:
 //
-//   1. fc from the grade text, 2. the empty-force test, 3. every text the
-//   check reads converted and the divisors tested, 4. the quantities worked
-//   out, 5. the section-size limit with the check's web height, 6. the
-//   detailing test with the check's kd, 7. the capacity stage.
+//   1. the grade text, 2. the empty-force test, 3. every text the check
+//   reads converted and the divisors tested, 4. the grade in the edition's
+//   table, 5. the quantities worked out, 6. the section-size limit, 7. the
+//   detailing test (and, where the edition has them, the spacing and
+//   diameter rules for detailing stirrups), 8. the capacity stage and the
+//   edition's detailing rules.
 //
-// The row of kCheckRules says what differs. A mistyped number or a zero
-// divisor never yields a made-up figure: all is converted and worked out
-// before a step is appended, and when something fails the result is one
-// warning that says what to correct, so the result boxes keep their texts.
+// The rows of kEditionRules and kCheckRules say what differs. A mistyped
+// number or a zero divisor never yields a made-up figure: all is converted
+// and worked out before a step is appended, and when something fails the
+// result is one warning that says what to correct, so the result boxes keep
+// their texts.
 
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 #include "engine/working.h"
 
 #include <optional>
@@ -22,32 +26,65 @@
 
 namespace tovrane {
 
+// How far a check went.
+enum class CheckReach {
+    Inputs,    // stopped on its inputs: nothing was worked out
+    Detailing, // V within the concrete's share: up to Vc and the detailing rules
+    Capacity,  // through Vu and the stirrup ratios
+};
+
+// The quantities a check worked out, unrounded, for the outputs that explain
+// or build on it (the book, the design table).
+struct CheckQuantities {
+    double fc = 0;                  // N/mm²
+    double ft = 0;                  // N/mm² (the later editions)
+    double betaC = 1;               // βc
+    double fyv = 0;                 // stirrup strength after the edition's cap, N/mm²
+    double b = 0;                   // mm
+    double h = 0;                   // mm
+    double V = 0;                   // N
+    double h0 = 0;                  // mm
+    double hw = 0;                  // mm
+    double limit = 0;               // the section-size coefficient k
+    double Vmax = 0;                // the section-size limit, N
+    double lambda = 0;              // λ, under concentrated loads
+    double concreteCoefficient = 0; // kd or αcv
+    double Vc = 0;                  // N
+    double Tsv = 0;                 // N
+    double Tsb = 0;                 // N
+    double Vu = 0;                  // kN
+    double psv = 0;                 // %
+    double psvmin = 0;              // %
+    double smax = kNoLimit;         // the largest spacing of the edition's rules, mm
+    double dmin = 0;                // the smallest diameter of the edition's rules, mm
+};
+
 struct CheckOutcome {
     ShearCheckResult result;
+    CheckReach reach = CheckReach::Inputs;
+    CheckQuantities quantities; // as far as reach
     // V / Vu, both in kN and unrounded, when the check reached the capacity.
     std::optional<double> utilisation;
     // The working, when asked for: empty for bad input or an empty force;
-    // up to Vc when the check ends at the detailing test.
+    // up to Vc and the detailing rules when the check ends at the detailing
+    // test.
     std::vector<WorkingLine> working;
+
+    // No warning at all: the beam passes.
+    bool passes() const { return !result.hasWarnings(); }
 };
 
-// The steps alone: the fast path the window and the batch take.
-ShearCheckResult runCheck(CheckKind kind, const DesignInputs& inputs);
+// The steps alone: the fast path the window takes.
+ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
 
-// The steps and V / Vu, still without working.
-CheckOutcome assessCheck(CheckKind kind, const DesignInputs& inputs);
+// The steps, quantities and V / Vu, still without working.
+CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
 
 // The same into an outcome whose storage is reused, for a batch of many.
-void assessCheck(CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome);
+void assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                 CheckOutcome& outcome);
 
-// The steps, V / Vu and the working, from the same computation.
-CheckOutcome explainCheck(CheckKind kind, const DesignInputs& inputs);
-
-// The capacity stage: Vu (kN) and the two ratios go into their boxes, each
-// followed by its warning when the shown value falls short; both comparisons
-// are made on the shown, rounded texts. A shown text that does not read back
-// as a number (a value at the edge of the double range) turns the whole
-// result into the out-of-range warning.
-void addCapacityResults(double Vu, const InputNumbers& x, double fc, ShearCheckResult& result);
+// The steps, quantities, V / Vu and the working, from the same computation.
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
 
 } // namespace tovrane

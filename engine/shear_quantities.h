@@ -1,14 +1,14 @@
 #pragma once
 
-// The formulas of the checks, each written once, and the quantities both
-// checks share. Numbers only: the steps a check shows are appended by the
-// runner in shear_check.cpp.
+// The formulas of the checks, each written once. Numbers only: the steps a
+// check shows are appended by the runner in shear_check.cpp.
 //
 // Each formula is a template over the number type (double, or Traced for the
 // working; see traced.h). Products and sums are formed left to right in the
 // order written, so results agree to the last digit with a hand calculation
 // done in the same order.
 
+#include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/traced.h"
 
@@ -53,17 +53,32 @@ template <class Num> Num stirrupArea(const BasicInputNumbers<Num>& x)
 }
 
 // Tsv = fyv Asv / s × h0, N, formed as (fyv × n × π × d × d × h0) / (4 × s).
-template <class Num> Num stirrupTerm(const BasicInputNumbers<Num>& x, const Num& h0)
+template <class Num> Num stirrupTerm(const Num& fyv, const BasicInputNumbers<Num>& x, const Num& h0)
 {
-    return (x.fyv * x.n * stirrupPi<Num>() * x.d * x.d * h0) / (constant<Num>(4) * x.s);
+    return (fyv * x.n * stirrupPi<Num>() * x.d * x.d * h0) / (constant<Num>(4) * x.s);
 }
 
 // Tsb = fyv Asb sin αs, N; 0 without bent-up bars, whatever the angle.
-template <class Num> Num bentUpBarTerm(const BasicInputNumbers<Num>& x)
+template <class Num> Num bentUpBarTerm(const Num& fyv, const BasicInputNumbers<Num>& x)
 {
     if (valueOf(x.asb) == 0)
         return constant<Num>(0);
-    return x.fyv * x.asb * sinDegrees(x.sb);
+    return fyv * x.asb * sinDegrees(x.sb);
+}
+
+// The design strength of the stirrups, held at the edition's cap if it has one.
+template <class Num> Num stirrupStrength(const Num& fyv, std::optional<double> cap)
+{
+    return cap ? capAt(fyv, *cap) : fyv;
+}
+
+// βc = 1 up to the rule's grade, 1 − (C − from) / per above it; 1 where the
+// edition has no such factor.
+template <class Num> Num concreteFactor(const Num& grade, std::optional<BetaCRule> rule)
+{
+    if (!rule || !(valueOf(grade) > rule->from))
+        return constant<Num>(1);
+    return constant<Num>(1) - (grade - constant<Num>(rule->from)) / constant<Num>(rule->per);
 }
 
 // Web height of a rectangular, T or I section, mm. Without a tension flange
@@ -75,8 +90,8 @@ template <class Num> Num webHeight(const Num& h, const Num& hf, const Num& hff, 
     return h - hff - hf;
 }
 
-// The section-size coefficient k of V ≤ k fc b h0 for r = hw / b: 0.25 up to
-// 4, 0.2 from 6, linear between.
+// The section-size coefficient k of V ≤ k βc fc b h0 for r = hw / b: 0.25
+// up to 4, 0.2 from 6, linear between.
 template <class Num> Num sectionCoefficient(const Num& r)
 {
     if (valueOf(r) <= 4)
@@ -86,24 +101,26 @@ template <class Num> Num sectionCoefficient(const Num& r)
     return constant<Num>(0.2) + constant<Num>(0.025) * (constant<Num>(6) - r);
 }
 
-// λ = aa / h0, held between 1.4 and 3.
-template <class Num> Num shearSpanRatio(const Num& aa, const Num& h0)
+// λ = aa / h0, held between the rule's bounds.
+template <class Num>
+Num shearSpanRatio(const Num& aa, const Num& h0, const ConcreteCoefficient& rule)
 {
-    return clampBetween(aa / h0, 1.4, 3);
+    return clampBetween(aa / h0, rule.low, rule.high);
 }
 
-// kd of a beam under concentrated loads, 0.2 / (λ + 1.5).
-template <class Num> Num shearSpanCoefficient(const Num& lambda)
+// kd or αcv under concentrated loads: numerator / (λ + offset).
+template <class Num> Num shearSpanCoefficient(const Num& lambda, const ConcreteCoefficient& rule)
 {
-    return constant<Num>(0.2) / (lambda + constant<Num>(1.5));
+    return constant<Num>(rule.numerator) / (lambda + constant<Num>(rule.offset));
 }
 
 // Vu in kN: the concrete term Vc, the stirrups with the check's factor and
-// the bent-up bars at 0.8, then N to kN.
+// the bent-up bars at 0.8, then N to kN. A factor of 1 is not written.
 template <class Num>
-Num capacity(const Num& Vc, const Num& stirrupFactor, const Num& Tsv, const Num& Tsb)
+Num capacity(const Num& Vc, double stirrupFactor, const Num& Tsv, const Num& Tsb)
 {
-    return ((Vc + stirrupFactor * Tsv) + constant<Num>(0.8) * Tsb) * constant<Num>(0.001);
+    const Num stirrups = stirrupFactor == 1 ? Tsv : constant<Num>(stirrupFactor) * Tsv;
+    return ((Vc + stirrups) + constant<Num>(0.8) * Tsb) * constant<Num>(0.001);
 }
 
 // ρsv = n Asv1 / (b s), in percent.
@@ -113,34 +130,13 @@ template <class Num> Num stirrupRatioPercent(const BasicInputNumbers<Num>& x)
            (constant<Num>(4) * x.b * x.s);
 }
 
-// ρsv,min = 0.02 fc / fyv, in percent.
-template <class Num> Num minimumStirrupRatioPercent(const Num& fc, const Num& fyv)
+// ρsv,min = coefficient × strength / fyv (0.02 fc / fyv, 0.24 ft / fyv), in percent.
+template <class Num>
+Num minimumStirrupRatioPercent(double coefficient, const Num& strength, const Num& fyv)
 {
-    return (constant<Num>(100) * constant<Num>(0.02)) * fc / fyv;
+    return (constant<Num>(100) * constant<Num>(coefficient)) * strength / fyv;
 }
 
 } // namespace formula
-
-// The quantities both checks compute the same way.
-struct ShearQuantities {
-    double V = 0;     // design shear force, N
-    double fc = 0;    // design compressive strength, N/mm² (0: no grade matched)
-    double h0 = 0;    // effective depth h − a, mm
-    double fcbh0 = 0; // fc × b × h0, N
-    double Tsv = 0;   // stirrup term fyv × Asv / s × h0, N
-    double Tsb = 0;   // bent-up bar term fyv × Asb × sin αs, N
-};
-
-ShearQuantities computeShearQuantities(const InputNumbers& x, double fc);
-
-// The warning when V exceeds the section-size limit for r = hw / b, from the
-// coefficient of that r. V equal to the limit passes.
-std::optional<std::string_view> sectionSizeWarning(double V, double fcbh0, double r);
-
-// The same from hw and b.
-std::optional<std::string_view> checkSectionSize(double V, double fcbh0, double hw, double b);
-
-double stirrupRatioPercent(const InputNumbers& x);
-double minimumStirrupRatioPercent(double fc, double fyv);
 
 } // namespace tovrane

@@ -2,76 +2,72 @@
 
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
+#include "engine/shear_quantities.h"
 
 #include <algorithm>
 
 namespace tovrane {
 namespace {
 
-bool isSectionSizeWarning(std::string_view text)
-{
-    return text == warning::kSectionLimit025 || text == warning::kSectionLimit020 ||
-           text == warning::kSectionLimitBetween;
-}
+constexpr std::array<WarningId, 4> kAnsweredByStirrups{WarningId::Capacity, WarningId::MinRatio,
+                                                       WarningId::Spacing, WarningId::Diameter};
 
-double workingValue(const std::vector<WorkingLine>& working, std::string_view symbol)
-{
-    const auto line = std::ranges::find(working, symbol, &WorkingLine::symbol);
-    return line == working.end() ? 0.0 : line->value;
-}
-
-std::optional<int> largestPassingSpacing(CheckKind kind, DesignInputs inputs)
+std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, DesignInputs inputs)
 {
     for (int s = kDesignSpacingMax; s >= kDesignSpacingMin; s -= kDesignSpacingStep) {
         inputs.s = std::to_string(s);
-        if (stirrupsPass(kind, inputs))
+        if (stirrupsPass(edition, kind, inputs))
             return s;
     }
     return std::nullopt;
 }
 
-} // namespace
-
-bool stirrupsPass(CheckKind kind, const DesignInputs& inputs)
+// Asv / s the capacity needs, or the minimum ratio needs, whichever is more.
+double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuantities& q)
 {
-    const ShearCheckResult result = runCheck(kind, inputs);
-    const bool reachedCapacity = std::ranges::any_of(result.steps, [](const CheckStep& step) {
-        return step.kind == CheckStep::Kind::SetResult;
-    });
-    const bool warned = std::ranges::any_of(result.steps, [](const CheckStep& step) {
-        return step.kind == CheckStep::Kind::Warning &&
-               (step.text == warning::kCapacityShort || step.text == warning::kBelowMinimumRatio);
-    });
-    return reachedCapacity && !warned;
+    const EditionRule& rules = editionRule(edition);
+    const double ks = checkRule(edition, kind).stirrupFactor;
+    const double forStrength = (q.V - q.Vc - 0.8 * q.Tsb) / (ks * q.fyv * q.h0);
+    const double strength = rules.minimumRatio.strength == ConcreteStrength::Fc ? q.fc : q.ft;
+    const double forMinimumRatio = rules.minimumRatio.coefficient * strength / q.fyv * q.b;
+    return std::max(forStrength, forMinimumRatio);
 }
 
-StirrupDesign designStirrups(CheckKind kind, const DesignInputs& inputs)
+} // namespace
+
+double StirrupArrangement::areaPerSpacing() const
+{
+    return n * kStirrupPi * d * d / 4 / *s;
+}
+
+bool stirrupsPass(Edition edition, CheckKind kind, const DesignInputs& inputs)
+{
+    const CheckOutcome outcome = assessCheck(edition, kind, inputs);
+    return outcome.reach == CheckReach::Capacity &&
+           std::ranges::none_of(kAnsweredByStirrups,
+                                [&](WarningId id) { return outcome.result.warns(id); });
+}
+
+StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     StirrupDesign design;
-    const CheckOutcome outcome = explainCheck(kind, inputs);
+    design.detailingRulesApplied = !editionRule(edition).spacing.empty();
+    const CheckOutcome outcome = assessCheck(edition, kind, inputs);
 
     // Stirrups cannot help a section that is too small, nor inputs the check
     // cannot take; a check that ends before its capacity needs none.
-    const std::vector<CheckStep>& steps = outcome.result.steps;
-    const bool reachedCapacity = std::ranges::any_of(
-        steps, [](const CheckStep& step) { return step.kind == CheckStep::Kind::SetResult; });
-    for (const CheckStep& step : steps) {
-        if (step.kind == CheckStep::Kind::Warning &&
-            (!reachedCapacity || isSectionSizeWarning(step.text)))
-            design.warnings.push_back(step.text);
-    }
-    if (!design.warnings.empty())
+    const bool stops =
+        outcome.reach != CheckReach::Capacity || outcome.result.warns(WarningId::Section);
+    if (stops) {
+        for (const CheckStep& step : outcome.result.steps) {
+            if (step.kind == CheckStep::Kind::Warning &&
+                (outcome.reach != CheckReach::Capacity || step.id == WarningId::Section))
+                design.warnings.push_back(step);
+        }
         return design;
+    }
 
-    const std::vector<WorkingLine>& working = outcome.working;
-    const double fyv = *toNumber(inputs.fyv);
-    const double b = *toNumber(inputs.b);
-    const double k = checkRule(kind).stirrupFactor;
-    const double forStrength = (workingValue(working, "V") - workingValue(working, "Vc") -
-                                0.8 * workingValue(working, "Tsb")) /
-                               (k * fyv * workingValue(working, "h0"));
-    const double forMinimumRatio = 0.02 * workingValue(working, "fc") / fyv * b;
-    design.required = std::max(forStrength, forMinimumRatio);
+    design.required = requiredAreaPerSpacing(edition, kind, outcome.quantities);
     design.requiredText = formatFixed(design.required, 4);
 
     DesignInputs trial = inputs;
@@ -79,10 +75,23 @@ StirrupDesign designStirrups(CheckKind kind, const DesignInputs& inputs)
         trial.n = std::to_string(n);
         for (const int d : kDesignDiameters) {
             trial.d = std::to_string(d);
-            design.arrangements.push_back({n, d, largestPassingSpacing(kind, trial)});
+            design.arrangements.push_back({n, d, largestPassingSpacing(edition, kind, trial)});
         }
     }
     return design;
+}
+
+std::optional<StirrupArrangement> lightestArrangement(const StirrupDesign& design)
+{
+    std::optional<StirrupArrangement> lightest;
+    for (const StirrupArrangement& arrangement : design.arrangements) {
+        // The table runs by legs, then diameter: a strict comparison keeps
+        // the earlier row on a tie.
+        if (arrangement.s &&
+            (!lightest || arrangement.areaPerSpacing() < lightest->areaPerSpacing()))
+            lightest = arrangement;
+    }
+    return lightest;
 }
 
 } // namespace tovrane

@@ -5,8 +5,10 @@
 // window's lists the largest spacing that passes. Every spacing is tried by
 // running the check itself, so a design can never fail its own check.
 
+#include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 
 #include <array>
 #include <optional>
@@ -26,6 +28,8 @@ struct StirrupArrangement {
     int d = 0;            // diameter, mm
     std::optional<int> s; // largest passing spacing, mm; unset when none passes
 
+    double areaPerSpacing() const; // Asv / s, mm²/mm; s must be set
+
     bool operator==(const StirrupArrangement&) const = default;
 };
 
@@ -33,18 +37,25 @@ struct StirrupDesign {
     // When stirrups cannot help (bad input, no force, the section too small)
     // or are not needed (detailing suffices): the check's warnings, in order,
     // and nothing else.
-    std::vector<std::string> warnings;
+    std::vector<CheckStep> warnings;
     // Otherwise the required Asv/s, mm²/mm: the larger of
-    // (V − Vc − 0.8 Tsb) / (k fyv h0) and the minimum ratio 0.02 fc / fyv × b.
+    // (V − Vc − 0.8 Tsb) / (ks fyv h0) and the minimum ratio × b.
     double required = 0;
     std::string requiredText; // four decimals
     std::vector<StirrupArrangement> arrangements;
+    // False where the edition's check has no spacing and diameter rules, so
+    // the table does not apply them.
+    bool detailingRulesApplied = false;
 };
 
-StirrupDesign designStirrups(CheckKind kind, const DesignInputs& inputs);
+StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs& inputs);
 
-// True when the check of these inputs shows neither the capacity warning nor
-// the minimum-ratio warning, having reached the capacity stage.
-bool stirrupsPass(CheckKind kind, const DesignInputs& inputs);
+// True when the check of these inputs reaches its capacity and shows none of
+// the warnings stirrups answer: capacity, minimum ratio, spacing, diameter.
+bool stirrupsPass(Edition edition, CheckKind kind, const DesignInputs& inputs);
+
+// The passing arrangement with the least Asv/s; ties go to fewer legs, then
+// the smaller diameter. Unset when none passes.
+std::optional<StirrupArrangement> lightestArrangement(const StirrupDesign& design);
 
 } // namespace tovrane

@@ -122,4 +122,18 @@ Traced clampBetween(const Traced& value, double low, double high)
             Traced::Binding::Atom};
 }
 
+double capAt(double value, double high)
+{
+    return value > high ? high : value;
+}
+
+Traced capAt(const Traced& value, double high)
+{
+    const auto text = [&](const std::string& inner) {
+        return "min(" + inner + ", " + workingNumber(high) + ")";
+    };
+    return {capAt(value.value_, high), text(value.formula_), text(value.substituted_),
+            Traced::Binding::Atom};
+}
+
 } // namespace tovrane

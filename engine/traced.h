@@ -37,6 +37,8 @@ public:
     friend Traced sinDegrees(const Traced& degrees);
     // The value held between low and high: "min(max(aa / h0, 1.4), 3)".
     friend Traced clampBetween(const Traced& value, double low, double high);
+    // The value held at most at high: "min(fyv, 360)".
+    friend Traced capAt(const Traced& value, double high);
 
 private:
     // How tightly an expression binds, to know where brackets are needed.
@@ -55,6 +57,7 @@ private:
 // The double counterparts, so a formula template reads the same for both.
 double sinDegrees(double degrees);
 double clampBetween(double value, double low, double high);
+double capAt(double value, double high);
 
 // A coefficient of the code in the number type of a formula.
 template <class Num> Num constant(double value)

@@ -1,5 +1,6 @@
 #include "engine/working.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -17,6 +18,18 @@ std::string_view displaySymbol(std::string_view symbol)
             return shown;
     }
     return symbol;
+}
+
+void Worksheet<Traced>::arrange(std::span<const std::string_view> order)
+{
+    std::vector<WorkingLine> arranged;
+    arranged.reserve(order.size());
+    for (const std::string_view symbol : order) {
+        const auto line = std::ranges::find(lines_, symbol, &WorkingLine::symbol);
+        if (line != lines_.end())
+            arranged.push_back(std::move(*line));
+    }
+    lines_ = std::move(arranged);
 }
 
 } // namespace tovrane

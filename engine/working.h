@@ -6,6 +6,7 @@
 #include "engine/traced.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ struct WorkingLine {
     std::string unit;        // "mm", "N", "%", or empty for a ratio
     std::string formula;     // "h − a"
     std::string substituted; // "350 − 35"
+    std::string clause;      // "6.3.1", "表 9.2.9"; empty where none is cited
 
     bool operator==(const WorkingLine&) const = default;
 };
@@ -33,22 +35,25 @@ template <class Num> class Worksheet;
 
 template <> class Worksheet<double> {
 public:
-    double line(std::string_view, std::string_view, double value) { return value; }
-    std::size_t size() const { return 0; }
-    void truncate(std::size_t) {}
+    double line(std::string_view, std::string_view, double value, std::string_view = {})
+    {
+        return value;
+    }
+    void arrange(std::span<const std::string_view>) {}
     void clear() {}
 };
 
 template <> class Worksheet<Traced> {
 public:
-    Traced line(std::string_view symbol, std::string_view unit, const Traced& value)
+    Traced line(std::string_view symbol, std::string_view unit, const Traced& value,
+                std::string_view clause = {})
     {
         lines_.push_back({std::string(symbol), value.value(), std::string(unit), value.formula(),
-                          value.substituted()});
+                          value.substituted(), std::string(clause)});
         return Traced::named(displaySymbol(symbol), value.value());
     }
-    std::size_t size() const { return lines_.size(); }
-    void truncate(std::size_t size) { lines_.resize(size); }
+    // Keeps the lines whose symbols the order names, in that order.
+    void arrange(std::span<const std::string_view> order);
     void clear() { lines_.clear(); }
     const std::vector<WorkingLine>& lines() const { return lines_; }
 

@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::ostringstream out;
-    const std::string batchError = runBatch(text, out);
-    if (!batchError.empty()) {
-        FUZZ_ASSERT(batchError.starts_with("line "));
+    const std::optional<Problem> problem = runBatch(text, out);
+    if (problem) {
+        FUZZ_ASSERT(problem->kind == Problem::Kind::Malformed);
         FUZZ_ASSERT(out.str().empty());
         return 0;
     }

@@ -38,8 +38,9 @@ void checkSteps(const ShearCheckResult& result)
         FUZZ_ASSERT(toNumber(step.text).has_value());
         FUZZ_ASSERT(hasDecimals(step.text, step.target == ResultBox::vu ? 2 : 4));
     }
+    // One warning, or the section, detailing, spacing and diameter ones.
     if (results == 0)
-        FUZZ_ASSERT(result.steps.size() <= 2); // one warning, or the section and detailing ones
+        FUZZ_ASSERT(result.steps.size() <= 4);
     else
         FUZZ_ASSERT(results == 3);
 }
@@ -61,16 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             inputs.*field.text = input.numberText();
     }
 
+    const Edition edition = kEditionNames[(mode >> 1) % kEditionNames.size()].edition;
     for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
-        const ShearCheckResult plain = runCheck(kind, inputs);
+        const ShearCheckResult plain = runCheck(edition, kind, inputs);
         checkSteps(plain);
-        const CheckOutcome explained = explainCheck(kind, inputs);
+        const CheckOutcome explained = explainCheck(edition, kind, inputs);
         FUZZ_ASSERT(explained.result == plain);
         for (const WorkingLine& line : explained.working)
             FUZZ_ASSERT(!line.formula.empty() && !line.substituted.empty());
 
         if (mode & 1) { // the design runs 312 checks: now and then
-            const StirrupDesign design = designStirrups(kind, inputs);
+            const StirrupDesign design = designStirrups(edition, kind, inputs);
             FUZZ_ASSERT(design.warnings.empty() != design.arrangements.empty());
             for (const StirrupArrangement& arrangement : design.arrangements) {
                 if (!arrangement.s)
@@ -79,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 trial.n = std::to_string(arrangement.n);
                 trial.d = std::to_string(arrangement.d);
                 trial.s = std::to_string(*arrangement.s);
-                FUZZ_ASSERT(stirrupsPass(kind, trial));
+                FUZZ_ASSERT(stirrupsPass(edition, kind, trial));
             }
         }
     }

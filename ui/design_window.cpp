@@ -66,8 +66,8 @@ void DesignWindow::showDesign(CheckKind kind, const StirrupDesign& design)
     table_->setRowCount(0);
     if (!design.warnings.empty()) {
         QStringList lines{checkTitle(kind) + QStringLiteral("：不进行配箍设计。")};
-        for (const std::string& warning : design.warnings)
-            lines << QString::fromStdString(warning);
+        for (const CheckStep& warning : design.warnings)
+            lines << QString::fromStdString(warning.text);
         summary_->setText(lines.join(u'\n'));
         table_->hide();
         return;

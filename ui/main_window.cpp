@@ -171,7 +171,7 @@ void MainWindow::runCheck(CheckKind kind)
     // The book follows the check before its warnings wait for the user.
     if (working_)
         showBookOfLastCheck();
-    applyCheckResult(tovrane::runCheck(kind, inputs));
+    applyCheckResult(tovrane::runCheck(edition_, kind, inputs));
 }
 
 void MainWindow::applyCheckResult(const ShearCheckResult& result)
@@ -231,7 +231,7 @@ void MainWindow::showBookOfLastCheck()
         return;
     }
     const QString date = QDate::currentDate().toString(Qt::ISODate);
-    working_->showBook(book::bookOf(lastCheck_->kind, lastCheck_->inputs, false,
+    working_->showBook(book::bookOf(edition_, lastCheck_->kind, lastCheck_->inputs, false,
                                     std::string(kVersion), date.toStdString()));
 }
 
@@ -261,7 +261,7 @@ void MainWindow::showStirrupDesign()
     design_->show();
     design_->raise();
     design_->activateWindow();
-    design_->showDesign(lastKind_, designStirrups(lastKind_, designInputs()));
+    design_->showDesign(lastKind_, designStirrups(edition_, lastKind_, designInputs()));
 }
 
 void MainWindow::putArrangement(int n, int d, int s)

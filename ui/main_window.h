@@ -105,6 +105,8 @@ private:
     WindowControls controls_;
     std::optional<LastCheck> lastCheck_;
     CheckKind lastKind_ = CheckKind::General;
+    // The edition of the code the checks follow.
+    Edition edition_ = kDefaultEdition;
     // Windows of their own rather than children, so their keys (Ctrl+S
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;

@@ -14,9 +14,11 @@ namespace {
 using Changes = std::vector<std::pair<std::string, std::string>>;
 using test::inputsWith;
 
-std::string bookFor(CheckKind kind, const DesignInputs& inputs, bool withDesign = false)
+std::string bookFor(CheckKind kind, const DesignInputs& inputs, bool withDesign = false,
+                    Edition edition = kDefaultEdition)
 {
-    return renderCalculationBook(bookOf(kind, inputs, withDesign, "2002.09.0007", "2026-12-13"));
+    return renderCalculationBook(
+        bookOf(edition, kind, inputs, withDesign, "2002.09.0007", "2026-12-13"));
 }
 
 void expectHolds(const std::string& html, std::initializer_list<std::string_view> parts)
@@ -30,21 +32,41 @@ TEST(CalculationBook, HoldsWhatACheckerReads)
     const std::string html = bookFor(CheckKind::General, inputsWith({{"vv", "150"}}), true);
     expectHolds(html,
                 {
-                    "<!DOCTYPE html>",
-                    "size: A4",
-                    "Tovrane 2002.09.0007",
-                    "2026-12-13",
-                    "一般矩形、T形和工字形梁",
-                    "<svg",
+                    "<!DOCTYPE html>", "size: A4", "Tovrane 2002.09.0007", "2026-12-13",
+                    "一般矩形、T形和工字形梁", "<svg",
                     "350 − 35",    // h0 with the numbers put in
                     "119.4212 kN", // Vu unrounded
                     "150 kN &gt; <i>V<sub>u</sub></i> = 119.42 kN，<b class=\"fail\">不满足</b>",
-                    "Dear！Vu&lt;v 请您调整配筋！",
-                    "<i>V/V<sub>u</sub></i> = 1.256",
-                    "<i>ρ<sub>sv</sub></i> = 0.2793% ≥",
-                    "0.9784 mm²/mm",
-                    "<td class=\"num\">100</td>",
+                    "Dear！Vu&lt;v 请您调整配筋！", "<i>V/V<sub>u</sub></i> = 1.256",
+                    "<i>ρ<sub>sv</sub></i> = 0.2793% ≥", "0.9784 mm²/mm",
+                    "<td class=\"num\">100</td>", "箍筋抗剪计算书（GBJ 10-89）",
+                    "表中未核对", // this edition's check has no spacing or diameter rules
                 });
+}
+
+// A later edition names itself, cites a clause on every line of the
+// working, and compares the spacing and diameter with its rules.
+TEST(CalculationBook, CitesTheEditionsClauses)
+{
+    const std::string html = bookFor(CheckKind::Concentrated,
+                                     inputsWith({{"vv", "187.5"},
+                                                 {"b", "250"},
+                                                 {"h", "700"},
+                                                 {"c", "30"},
+                                                 {"fyv", "270"},
+                                                 {"aa", "1500"}}),
+                                     true, Edition::Gb50010_2010);
+    expectHolds(html, {
+                          "箍筋抗剪计算书（GB 50010-2010）",
+                          "按 GB 50010-2010 验算",
+                          "<th>条文</th>",
+                          "<td>6.3.1</td>",
+                          "<td>表 9.2.9</td>",
+                          "= 594343.75 N，<b class=\"ok\">满足</b>",
+                          "<i>s</i> = 150 mm ≤ <i>s<sub>max</sub></i> = 250 mm",
+                          "已按构造要求核对",
+                      });
+    EXPECT_EQ(html.find("表中未核对"), std::string::npos);
 }
 
 TEST(CalculationBook, SaysWhyNothingWasWorkedOut)

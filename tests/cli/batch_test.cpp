@@ -13,16 +13,26 @@
 namespace tovrane::cli {
 namespace {
 
+// What stopped a batch, as tovrane-check says it; empty when nothing did.
+std::string said(const std::optional<Problem>& problem)
+{
+    return problem ? describe(*problem) : std::string();
+}
+
 struct Batch {
     std::string output;
     std::string error;
+    std::optional<Problem::Kind> kind;
 };
 
-Batch run(std::string_view csv)
+Batch run(std::string_view csv, const BatchOptions& options = {})
 {
     std::ostringstream out;
     Batch batch;
-    batch.error = runBatch(csv, out);
+    const std::optional<Problem> problem = runBatch(csv, out, options);
+    batch.error = said(problem);
+    if (problem)
+        batch.kind = problem->kind;
     batch.output = out.str();
     return batch;
 }
@@ -124,7 +134,7 @@ TEST(RunBatch, StopsAtAFailingOutputAndSaysWhy)
         SCOPED_TRACE(throws ? "throws" : "says it failed");
         MemorySource input(csv);
         FailingSink output(throws);
-        EXPECT_EQ(runBatch(input, output),
+        EXPECT_EQ(said(runBatch(input, output)),
                   throws ? "the batch stopped: out of memory"
                          : "cannot write the output: No space left on device");
     }
@@ -180,12 +190,108 @@ TEST(RunBatch, StopsAtAFailingReadAndSaysWhy)
             SCOPED_TRACE(testing::Message() << "pass " << pass << ", after " << failAfter);
             FailingSource input(csv, pass, failAfter);
             StringSink output;
-            EXPECT_EQ(runBatch(input, output), "cannot read the input: Input/output error");
+            const std::optional<Problem> problem = runBatch(input, output);
+            EXPECT_EQ(said(problem), "cannot read the input: Input/output error");
+            EXPECT_EQ(problem->kind, Problem::Kind::Failed);
             if (pass == 1) {
                 EXPECT_EQ(output.text(), "");
             }
             EXPECT_EQ(output.text().find("general,150,1,"), std::string::npos);
         }
+    }
+}
+
+// The edition by row, or for every row from --code; the output names it
+// where the input did not.
+TEST(RunBatch, ChecksEachRowByItsEdition)
+{
+    const Batch byRow = run("check,code,vv\n"
+                            "general,,150\n"
+                            "general,gb50010-2010,150\n"
+                            "general,gb50010-2002,150\n");
+    EXPECT_EQ(byRow.error, "");
+    EXPECT_EQ(byRow.output, "check,code,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+                            "general,,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+                            "general,gb50010-2010,150,102.55,0.2793,0.1257,1.463,"
+                            "Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！\r\n"
+                            "general,gb50010-2002,150,113.63,0.2793,0.1257,1.320,"
+                            "Dear！Vu<V（GB 50010-2002 第 7.5.4 条），请您调整配筋！\r\n");
+
+    // An empty cell takes --code's edition; without a code column the
+    // output gains one.
+    const BatchOptions g10{Edition::Gb50010_2010, true, false};
+    EXPECT_EQ(run("check,code,vv\ngeneral,,150\n", g10).output,
+              "check,code,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+              "general,,150,102.55,0.2793,0.1257,1.463,"
+              "Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！\r\n");
+    EXPECT_EQ(run("check,vv\ngeneral,100\n", g10).output,
+              "check,vv,code,vu,psv,psvmin,utilisation,warnings\r\n"
+              "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n");
+}
+
+// With design, every row gains the required Asv/s and the lightest passing
+// arrangement; a row whose design stops leaves them empty.
+TEST(RunBatch, DesignsEveryRow)
+{
+    const BatchOptions design{Edition::Gbj10_89, false, true};
+    const Batch batch = run("check,vv\ngeneral,150\ngeneral,50\n", design);
+    EXPECT_EQ(batch.error, "");
+    // The worked example's table: 2φ10@160 gives 0.9817 mm²/mm, the least
+    // of the passing rows (2φ8@100 gives 1.0053).
+    EXPECT_EQ(batch.output,
+              "check,vv,vu,psv,psvmin,utilisation,required,n,d,s,warnings\r\n"
+              "general,150,119.42,0.2793,0.0952,1.256,0.9784,2,10,160,Dear！Vu<v 请您调整配筋！\r\n"
+              "general,50,,,,,,,,,Dear！请您按构造要求配筋即可！\r\n");
+}
+
+// A file that changes between the two passes (another program writes it, or
+// the output is appended to it) is read again with every check: a row that
+// no longer fits the header stops the batch instead of being indexed past
+// its fields.
+class ChangingSource final : public ByteSource {
+public:
+    ChangingSource(std::string first, std::string second)
+        : passes_{std::move(first), std::move(second)}
+    {
+    }
+    std::size_t read(char* buffer, std::size_t size) override
+    {
+        const std::string& text = passes_[pass_];
+        const std::size_t count = std::min(size, text.size() - offset_);
+        std::copy_n(text.data() + offset_, count, buffer);
+        offset_ += count;
+        return count;
+    }
+    bool rewind() override
+    {
+        pass_ = 1;
+        offset_ = 0;
+        return true;
+    }
+
+private:
+    std::array<std::string, 2> passes_;
+    std::size_t pass_ = 0;
+    std::size_t offset_ = 0;
+};
+
+TEST(RunBatch, ChecksEveryRecordAgainInTheSecondPass)
+{
+    const std::string valid = "check,vv,b\ngeneral,150,240\ngeneral,100,240\n";
+    // clang-format off
+    for (const std::string& changed : {
+             valid + "general\n",                          // a short row appended
+             valid + "general,1,2,3,4,5\n",                // a long one
+             std::string("check,vv,b\ngeneral,150,240\nshear,1,2\n"), // an unknown check
+         }) {
+        // clang-format on
+        SCOPED_TRACE(changed);
+        ChangingSource input(valid, changed);
+        StringSink output;
+        const std::optional<Problem> problem = runBatch(input, output);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->kind, Problem::Kind::Failed);
+        EXPECT_NE(problem->detail.find("the input changed while it was read"), std::string::npos);
     }
 }
 
@@ -206,6 +312,7 @@ TEST_P(MalformedBatch, StopsWithTheLineAndNoOutput)
 {
     const Batch batch = run(GetParam().csv);
     EXPECT_EQ(batch.error, GetParam().error);
+    EXPECT_EQ(batch.kind, Problem::Kind::Malformed);
     EXPECT_EQ(batch.output, "");
 }
 
@@ -217,7 +324,11 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"RepeatedColumn", "check,vv,vv\ngeneral,1,2\n",     "line 1: column \"vv\" is given twice"},
     MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general or concentrated)"},
     MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
-    MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"}
+    MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"},
+    MalformedCase{"SymbolForField", "check,V\ngeneral,150\n",        "line 1: unknown column \"V\" (did you mean vv?)"},
+    MalformedCase{"UnknownCode",    "check,code,vv\ngeneral,gb50010-2010,150\ngeneral,GB50010,150\n",
+                  "line 3: unknown code \"GB50010\" (expected gbj10-89, gb50010-2002 or gb50010-2010)"},
+    MalformedCase{"RepeatedCode",   "check,code,code\ngeneral,,\n",     "line 1: column \"code\" is given twice"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -59,6 +59,7 @@ struct OutputCase {
     const char* name;
     const char* arguments;
     const char* standardInput;
+    int status; // 0 the beam passes, 3 a warning; a batch 0
     const char* output;
 };
 
@@ -69,35 +70,55 @@ void PrintTo(const OutputCase& row, std::ostream* os)
 
 class TovraneCheckOutput : public ::testing::TestWithParam<OutputCase> {};
 
-TEST_P(TovraneCheckOutput, PrintsTheCheckAndSucceeds)
+TEST_P(TovraneCheckOutput, PrintsTheCheckWithItsStatus)
 {
     const ProgramRun run = runProgram(GetParam().arguments, GetParam().standardInput);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, GetParam().status);
     EXPECT_EQ(run.output, GetParam().output);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
-    OutputCase{"WorkedExampleStepByStep", "general vv=150", "",
-               "vu 119.42\n"
+    OutputCase{"WorkedExampleStepByStep", "general vv=150", "", 3,
+               "vu 119.42 kN\n"
                "warning Dear！Vu<v 请您调整配筋！\n"
-               "psv 0.2793\n"
-               "psvmin 0.0952\n"},
-    OutputCase{"ConcentratedCheck", "concentrated vv=80 aa=600", "",
-               "vu 99.83\npsv 0.2793\npsvmin 0.0952\n"},
-    OutputCase{"Json", "general --json vv=50", "",
+               "psv 0.2793 %\n"
+               "psvmin 0.0952 %\n"},
+    OutputCase{"ConcentratedCheckPasses", "concentrated vv=80 aa=600", "", 0,
+               "vu 99.83 kN\npsv 0.2793 %\npsvmin 0.0952 %\n"},
+    // The edition may be named before or after the check.
+    OutputCase{"CodeBeforeTheCheck", "--code gb50010-2010 general vv=150", "", 3,
+               "code gb50010-2010\n"
+               "vu 102.55 kN\n"
+               "warning Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！\n"
+               "psv 0.2793 %\n"
+               "psvmin 0.1257 %\n"},
+    OutputCase{"CodeAfterTheCheck", "general --code gb50010-2002 vv=100", "", 0,
+               "code gb50010-2002\nvu 113.63 kN\npsv 0.2793 %\npsvmin 0.1257 %\n"},
+    OutputCase{"DefaultCodeNamedAlike", "general --code gbj10-89 vv=100", "", 0,
+               "vu 119.42 kN\npsv 0.2793 %\npsvmin 0.0952 %\n"},
+    OutputCase{"Json", "general --json vv=50", "", 3,
                "{\n"
                "  \"check\": \"general\",\n"
+               "  \"code\": \"gbj10-89\",\n"
+               "  \"ok\": false,\n"
                "  \"steps\": [\n"
                "    {\n"
                "      \"kind\": \"warning\",\n"
+               "      \"id\": \"detailing\",\n"
                "      \"text\": \"Dear！请您按构造要求配筋即可！\"\n"
                "    }\n"
                "  ]\n"
                "}\n"},
-    OutputCase{"CsvBatchFromStandardInput", "--csv -", "check,vv\ngeneral,100\n",
+    OutputCase{"DesignStops", "general --design vv=50", "", 3,
+               "warning Dear！请您按构造要求配筋即可！\n"},
+    OutputCase{"CsvBatchFromStandardInput", "--csv -", "check,vv\ngeneral,100\ngeneral,150\n", 0,
                "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
-               "general,100,119.42,0.2793,0.0952,0.837,\r\n"}
+               "general,100,119.42,0.2793,0.0952,0.837,\r\n"
+               "general,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"},
+    OutputCase{"CsvBatchByEdition", "--csv - --code gb50010-2010", "check,vv\ngeneral,100\n", 0,
+               "check,vv,code,vu,psv,psvmin,utilisation,warnings\r\n"
+               "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -105,29 +126,35 @@ TEST(TovraneCheck, DesignsTheStirrupsOfTheWorkedExample)
 {
     const ProgramRun run = runProgram("general --design vv=150");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "required 0.9784\n"
+    EXPECT_EQ(run.output, "required 0.9784 mm²/mm\n"
                           "n 2 d 4 s none\nn 2 d 6 s 50\nn 2 d 8 s 100\nn 2 d 10 s 160\n"
                           "n 2 d 12 s 230\nn 2 d 14 s 300\nn 4 d 4 s 50\nn 4 d 6 s 110\n"
                           "n 4 d 8 s 200\nn 4 d 10 s 300\nn 4 d 12 s 300\nn 4 d 14 s 300\n");
 
     const nlohmann::json stopped =
         nlohmann::json::parse(runProgram("general --design --json vv=50").output);
-    EXPECT_EQ(stopped["warnings"], nlohmann::json::array({"Dear！请您按构造要求配筋即可！"}));
+    EXPECT_EQ(stopped["warnings"],
+              nlohmann::json::parse(
+                  R"([{"id": "detailing", "text": "Dear！请您按构造要求配筋即可！"}])"));
+    EXPECT_EQ(stopped["ok"], false);
     EXPECT_FALSE(stopped.contains("arrangements"));
 }
 
 TEST(TovraneCheck, ExplainsTheWorking)
 {
     const ProgramRun text = runProgram("general --explain vv=150");
-    EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.output.find("psvmin 0.0952\nfc = fc(C) = fc(C20) = 10 N/mm²\n"),
+    EXPECT_EQ(text.status, 3);
+    EXPECT_NE(text.output.find("psvmin 0.0952 %\nfc = fc(C) = fc(C20) = 10 N/mm²\n"),
               std::string::npos);
     EXPECT_NE(text.output.find("\nh0 = h − a = 350 − 35 = 315 mm\n"), std::string::npos);
 
     const ProgramRun json = runProgram("concentrated --explain --json vv=150");
-    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.status, 3);
     const nlohmann::json document = nlohmann::json::parse(json.output);
     EXPECT_EQ(document["steps"][0]["text"], "89.02");
+    EXPECT_EQ(document["steps"][0]["value"], 89.02);
+    EXPECT_EQ(document["steps"][1]["id"], "capacity");
+    EXPECT_EQ(document["ok"], false);
     std::map<std::string, nlohmann::json> lines;
     for (const auto& line : document["working"])
         lines[line["symbol"]] = line;
@@ -136,6 +163,13 @@ TEST(TovraneCheck, ExplainsTheWorking)
     EXPECT_EQ(lines["kd"]["value"].get<double>(), 0.2 / 4.5); // full precision
     EXPECT_NEAR(lines["Vu"]["value"].get<double>(), 89.018, 0.0005);
     EXPECT_EQ(lines["Vu"]["unit"], "kN");
+
+    // A later edition cites the clause of every line it can.
+    const ProgramRun cited = runProgram("--code gb50010-2010 general --explain vv=150");
+    EXPECT_NE(cited.output.find("\nVmax = limit × βc × fc × b × h0 = 0.25 × 1 × 9.6 × 240 × 315 = "
+                                "181440 N [6.3.1]\n"),
+              std::string::npos)
+        << cited.output;
 }
 
 TEST(TovraneCheck, WritesTheCalculationBook)
@@ -143,7 +177,7 @@ TEST(TovraneCheck, WritesTheCalculationBook)
     const std::string path =
         ::testing::TempDir() + "tovrane_book_" + std::to_string(getpid()) + ".html";
     const ProgramRun run = runProgram("general --book " + path + " --design vv=150");
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.status, 0) << run.output; // the design gives a table
     std::ifstream file(path, std::ios::binary);
     const std::string html{std::istreambuf_iterator<char>(file), {}};
     std::remove(path.c_str());
@@ -183,13 +217,25 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"UnknownCheck",  "shear vv=150",        "shear"},
     UsageCase{"NoCheck",       "",                    "name a check"},
     UsageCase{"BadCsvRow",     "--csv -",             "-: line 3: unknown check \"shear\""},
-    UsageCase{"MissingFile",   "--csv /nonexistent/beams.csv", "cannot read \"/nonexistent/beams.csv\""}
+    UsageCase{"MissingFile",   "--csv /nonexistent/beams.csv", "cannot read \"/nonexistent/beams.csv\""},
+    UsageCase{"SymbolForField", "general V=150",      "unknown field \"V\" (did you mean vv?)"},
+    UsageCase{"UnknownCode",   "--code gb50010 general vv=150",
+              "unknown code \"gb50010\" (expected gbj10-89, gb50010-2002 or gb50010-2010)"},
+    UsageCase{"BookAsJson",    "general vv=150 --book b.html --json", "cannot be --json"},
+    UsageCase{"BookWithoutName", "general vv=150 --book \"\"", "--book needs a file name"},
+    UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
+    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(TovraneCheck, HelpAndVersionSucceed)
 {
-    EXPECT_EQ(runProgram("--help").status, 0);
+    const ProgramRun help = runProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    // Every field with its meaning and unit, and the exit statuses.
+    for (const char* part : {"vv   design shear force, kN", "aa   concentrated load", "--code",
+                             "Exit status: 0 the beam passes; 3"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
     const ProgramRun version = runProgram("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.output.find("2002.09.0007"), std::string::npos);

@@ -34,7 +34,7 @@ TEST_P(ExtremeInput, GivesOneWarningOrResultsThatReadBack)
 {
     const ExtremeCase& c = GetParam();
     const DesignInputs inputs = inputsWith(c.changes);
-    const CheckOutcome outcome = explainCheck(c.kind, inputs);
+    const CheckOutcome outcome = explainCheck(kDefaultEdition, c.kind, inputs);
     const auto& steps = outcome.result.steps;
     ASSERT_FALSE(steps.empty());
     const auto results = std::ranges::count_if(
@@ -48,8 +48,8 @@ TEST_P(ExtremeInput, GivesOneWarningOrResultsThatReadBack)
             EXPECT_TRUE(toNumber(step.text).has_value()) << step.text;
         }
     }
-    EXPECT_EQ(outcome.result, runCheck(c.kind, inputs));
-    designStirrups(c.kind, inputs); // must not throw either
+    EXPECT_EQ(outcome.result, runCheck(kDefaultEdition, c.kind, inputs));
+    designStirrups(kDefaultEdition, c.kind, inputs); // must not throw either
 
     if (c.outOfRange) {
         const std::vector<test::Step> outOfRange{{"warning", std::string(warning::kOutOfRange)}};
@@ -75,12 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Reproducers, ExtremeInput, ::testing::Values(
 
 TEST(ExtremeInput, NoBentUpBarsMeansNoBentUpBarTermWhateverTheAngle)
 {
-    const ShearCheckResult plain = runCheck(CheckKind::General, inputsWith({{"vv", "150"}}));
+    const ShearCheckResult plain =
+        runCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}}));
     for (const char* angle : {"1e308", "-1e308", "0", "90"})
-        EXPECT_EQ(runCheck(CheckKind::General, inputsWith({{"vv", "150"}, {"sb", angle}})), plain)
+        EXPECT_EQ(runCheck(kDefaultEdition, CheckKind::General,
+                           inputsWith({{"vv", "150"}, {"sb", angle}})),
+                  plain)
             << angle;
     // An angle that is not a number is still named.
-    EXPECT_EQ(test::steps(runCheck(CheckKind::General, inputsWith({{"vv", "150"}, {"sb", "x"}}))),
+    EXPECT_EQ(test::steps(runCheck(kDefaultEdition, CheckKind::General,
+                                   inputsWith({{"vv", "150"}, {"sb", "x"}}))),
               (std::vector<test::Step>{{"warning", "Dear！sb 的输入“x”不是有效数字，请您检查！"}}));
 }
 

@@ -2,9 +2,8 @@
 // made-up number: the check gives one warning that names the control, and no
 // result box is set.
 
-#include "engine/concentrated_load_check.h"
-#include "engine/general_check.h"
 #include "engine/messages.h"
+#include "engine/shear_check.h"
 #include "step_matchers.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +11,10 @@
 namespace tovrane {
 namespace {
 
+using test::EditionCheck;
 using test::inputsWith;
 using test::Step;
 using test::steps;
-
-using Check = ShearCheckResult (*)(const DesignInputs&);
 
 struct InvalidCase {
     const char* name;
@@ -29,17 +27,18 @@ void PrintTo(const InvalidCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class InvalidInput : public ::testing::TestWithParam<std::tuple<Check, InvalidCase>> {};
+class InvalidInput : public ::testing::TestWithParam<std::tuple<EditionCheck, InvalidCase>> {};
 
 TEST_P(InvalidInput, GivesOneWarningAndNoResult)
 {
     const auto& [check, c] = GetParam();
-    EXPECT_EQ(steps(check(inputsWith(c.changes))), (std::vector<Step>{{"warning", c.warning}}));
+    EXPECT_EQ(steps(runCheck(check.edition, check.kind, inputsWith(c.changes))),
+              (std::vector<Step>{{"warning", c.warning}}));
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(BothChecks, InvalidInput, ::testing::Combine(
-    ::testing::Values(&runGeneralCheck, &runConcentratedLoadCheck),
+INSTANTIATE_TEST_SUITE_P(EveryCheck, InvalidInput, ::testing::Combine(
+    ::testing::ValuesIn(test::everyCheck()),
     ::testing::Values(
         InvalidCase{"LetterInWidth",    {{"vv", "150"}, {"b", "12a"}},  "Dear！b 的输入“12a”不是有效数字，请您检查！"},
         InvalidCase{"CommaInForce",     {{"vv", "1,5"}},                "Dear！vv 的输入“1,5”不是有效数字，请您检查！"},
@@ -55,33 +54,36 @@ INSTANTIATE_TEST_SUITE_P(BothChecks, InvalidInput, ::testing::Combine(
         InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(warning::kOutOfRange)}
     )),
     [](const auto& row) {
-        const bool general = std::get<0>(row.param) == &runGeneralCheck;
-        return std::string(general ? "General" : "Concentrated") + std::get<1>(row.param).name;
+        return test::checkName(std::get<0>(row.param)) + std::get<1>(row.param).name;
     });
 // clang-format on
 
 TEST(InvalidInput, GeneralCheckReadsTheFlanges)
 {
-    EXPECT_EQ(steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"hff", "abc"}}))),
+    EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::General,
+                             inputsWith({{"vv", "150"}, {"hff", "abc"}}))),
               (std::vector<Step>{{"warning", "Dear！hff 的输入“abc”不是有效数字，请您检查！"}}));
 }
 
 TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance)
 {
-    EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"aa", "1 m"}}))),
+    EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::Concentrated,
+                             inputsWith({{"vv", "150"}, {"aa", "1 m"}}))),
               (std::vector<Step>{{"warning", "Dear！aa 的输入“1 m”不是有效数字，请您检查！"}}));
 }
 
 TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth)
 {
-    EXPECT_EQ(steps(runConcentratedLoadCheck(inputsWith({{"vv", "150"}, {"a", "350"}}))),
+    EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::Concentrated,
+                             inputsWith({{"vv", "150"}, {"a", "350"}}))),
               (std::vector<Step>{{"warning", std::string(warning::kZeroEffectiveDepth)}}));
 }
 
 TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough)
 {
     // a > h gives a negative h0; the formulas take it as it is.
-    const auto result = steps(runGeneralCheck(inputsWith({{"vv", "150"}, {"a", "400"}})));
+    const auto result = steps(
+        runCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}, {"a", "400"}})));
     ASSERT_FALSE(result.empty());
     EXPECT_EQ(result.back().what, "psvmin");
 }

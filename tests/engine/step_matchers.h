@@ -3,7 +3,9 @@
 // Helpers that let the check tests read as tables of steps.
 
 #include "engine/check_result.h"
+#include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 
 #include <ostream>
 #include <string>
@@ -22,6 +24,20 @@ struct Step {
         return os << s.what << " \"" << s.text << "\"";
     }
 };
+
+// The steps with each warning by its id ("capacity", "spacing"): the rows
+// of every edition in one table, the texts tested on their own.
+inline std::vector<Step> stepIds(const ShearCheckResult& result)
+{
+    std::vector<Step> out;
+    for (const CheckStep& step : result.steps) {
+        if (step.kind == CheckStep::Kind::Warning)
+            out.push_back({"warning", std::string(warningIdName(step.id))});
+        else
+            out.push_back({std::string(resultBoxName(step.target)), step.text});
+    }
+    return out;
+}
 
 inline std::vector<Step> steps(const ShearCheckResult& result)
 {
@@ -44,6 +60,41 @@ struct CheckCase {
 inline void PrintTo(const CheckCase& row, std::ostream* os)
 {
     *os << row.name;
+}
+
+// One check by one edition, for tables that run over all of them.
+struct EditionCheck {
+    Edition edition;
+    CheckKind kind;
+};
+
+inline const std::vector<EditionCheck>& everyCheck()
+{
+    static const std::vector<EditionCheck> checks = [] {
+        std::vector<EditionCheck> out;
+        for (const EditionName& edition : kEditionNames) {
+            for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated})
+                out.push_back({edition.edition, kind});
+        }
+        return out;
+    }();
+    return checks;
+}
+
+// "Gb50010_2010General": a test name part.
+inline std::string checkName(const EditionCheck& check)
+{
+    std::string name;
+    bool upper = true;
+    for (const char ch : editionName(check.edition)) {
+        if (ch == '-') {
+            name += '_';
+            continue;
+        }
+        name += upper ? static_cast<char>(ch - 'a' + 'A') : ch;
+        upper = false;
+    }
+    return name + (check.kind == CheckKind::General ? "General" : "Concentrated");
 }
 
 // The window's opening inputs with some texts changed.

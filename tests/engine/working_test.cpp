@@ -47,8 +47,30 @@ std::vector<std::string> throughCapacity(std::vector<std::string> symbols)
     return symbols;
 }
 
+const std::vector<std::string> kLaterUpToVc{"fc",   "ft",    "βc",   "V",   "h0", "hw",
+                                            "hw/b", "limit", "Vmax", "αcv", "Vc"};
+const std::vector<std::string> kLaterCapacity{"Asv", "Tsv", "Tsb", "Vu", "V/Vu", "psv", "psvmin"};
+
+// The later editions' order: the capped strength after βc, λ before αcv,
+// the stirrup terms after Vc, smax and dmin last.
+std::vector<std::string> later(bool capped, bool lambda, bool capacity, bool smax)
+{
+    std::vector<std::string> symbols = kLaterUpToVc;
+    if (capped)
+        symbols.insert(std::ranges::find(symbols, "V"), "fyv");
+    if (lambda)
+        symbols.insert(std::ranges::find(symbols, "αcv"), "lambda");
+    if (capacity)
+        symbols.insert(symbols.end(), kLaterCapacity.begin(), kLaterCapacity.end());
+    if (smax)
+        symbols.emplace_back("smax");
+    symbols.emplace_back("dmin");
+    return symbols;
+}
+
 struct ExtentCase {
     const char* name;
+    Edition edition;
     CheckKind kind;
     Changes changes;
     std::vector<std::string> symbols;
@@ -64,28 +86,37 @@ class WorkingExtent : public ::testing::TestWithParam<ExtentCase> {};
 TEST_P(WorkingExtent, GoesAsFarAsTheCheck)
 {
     const ExtentCase& c = GetParam();
-    EXPECT_EQ(symbols(explainCheck(c.kind, inputsWith(c.changes)).working), c.symbols);
+    EXPECT_EQ(symbols(explainCheck(c.edition, c.kind, inputsWith(c.changes)).working), c.symbols);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(BothChecks, WorkingExtent, ::testing::Values(
-    ExtentCase{"GeneralCapacity",        CheckKind::General,      {{"vv", "150"}}, throughCapacity(kUpToVc)},
-    ExtentCase{"GeneralSectionWarning",  CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}},
+INSTANTIATE_TEST_SUITE_P(EveryEdition, WorkingExtent, ::testing::Values(
+    ExtentCase{"GeneralCapacity",        Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}}, throughCapacity(kUpToVc)},
+    ExtentCase{"GeneralSectionWarning",  Edition::Gbj10_89, CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}},
                throughCapacity(kUpToVc)},
-    ExtentCase{"GeneralDetailing",       CheckKind::General,      {{"vv", "50"}},  kUpToVc},
-    ExtentCase{"ConcentratedCapacity",   CheckKind::Concentrated, {{"vv", "150"}}, throughCapacity(withLambda(kUpToVc))},
-    ExtentCase{"ConcentratedDetailing",  CheckKind::Concentrated, {{"vv", "30"}},  withLambda(kUpToVc)},
-    ExtentCase{"EmptyForce",             CheckKind::General,      {},              {}},
-    ExtentCase{"NotANumber",             CheckKind::General,      {{"vv", "150"}, {"b", "12a"}}, {}},
-    ExtentCase{"ZeroSpacing",            CheckKind::Concentrated, {{"vv", "150"}, {"s", "0"}},   {}},
-    ExtentCase{"ZeroEffectiveDepth",     CheckKind::Concentrated, {{"vv", "150"}, {"a", "350"}}, {}},
-    ExtentCase{"OutOfRange",             CheckKind::General,      {{"vv", "1e306"}},             {}}
+    ExtentCase{"GeneralDetailing",       Edition::Gbj10_89, CheckKind::General,      {{"vv", "50"}},  kUpToVc},
+    ExtentCase{"ConcentratedCapacity",   Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "150"}}, throughCapacity(withLambda(kUpToVc))},
+    ExtentCase{"ConcentratedDetailing",  Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "30"}},  withLambda(kUpToVc)},
+    ExtentCase{"EmptyForce",             Edition::Gbj10_89, CheckKind::General,      {},              {}},
+    ExtentCase{"NotANumber",             Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}, {"b", "12a"}}, {}},
+    ExtentCase{"ZeroSpacing",            Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "150"}, {"s", "0"}},   {}},
+    ExtentCase{"ZeroEffectiveDepth",     Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "150"}, {"a", "350"}}, {}},
+    ExtentCase{"OutOfRange",             Edition::Gbj10_89, CheckKind::General,      {{"vv", "1e306"}},             {}},
+    ExtentCase{"Capacity2010",           Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}}, later(true, false, true, true)},
+    ExtentCase{"Concentrated2010",       Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "150"}}, later(true, true, true, true)},
+    ExtentCase{"Detailing2010",          Edition::Gb50010_2010, CheckKind::General,      {{"vv", "50"}},  later(true, false, false, true)},
+    ExtentCase{"Capacity2002",           Edition::Gb50010_2002, CheckKind::General,      {{"vv", "150"}}, later(false, false, true, true)},
+    // No spacing limit up to h = 150: no smax line.
+    ExtentCase{"ShallowBeam2002",        Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "150"}, {"h", "140"}, {"a", "20"}},
+               later(false, true, true, false)},
+    ExtentCase{"UnknownGrade2010",       Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}, {"c", "22"}}, {}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
 TEST(Working, GivesTheValuesOfTheWorkedExamples)
 {
-    const auto general = explainCheck(CheckKind::General, inputsWith({{"vv", "150"}})).working;
+    const auto general =
+        explainCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}})).working;
     EXPECT_EQ(valueOf(general, "h0"), 315);
     EXPECT_EQ(valueOf(general, "fcbh0"), 756000);
     EXPECT_NEAR(valueOf(general, "Tsv"), 44334.15, 0.005);
@@ -94,7 +125,7 @@ TEST(Working, GivesTheValuesOfTheWorkedExamples)
     EXPECT_NEAR(valueOf(general, "V/Vu"), 150 / 119.42123, 1e-6);
 
     const auto concentrated =
-        explainCheck(CheckKind::Concentrated, inputsWith({{"vv", "150"}})).working;
+        explainCheck(kDefaultEdition, CheckKind::Concentrated, inputsWith({{"vv", "150"}})).working;
     EXPECT_EQ(valueOf(concentrated, "lambda"), 3);
     EXPECT_DOUBLE_EQ(valueOf(concentrated, "kd"), 0.2 / 4.5);
     EXPECT_NEAR(valueOf(concentrated, "Vu"), 89.018, 0.0005);
@@ -104,23 +135,25 @@ TEST(Working, GivesTheValuesOfTheWorkedExamples)
 // an explained check are those of the plain check.
 TEST(Working, LeavesTheStepsAsThePlainCheckGivesThem)
 {
-    for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+    for (const auto& [edition, kind] : test::everyCheck()) {
         for (const Changes& changes : std::vector<Changes>{{{"vv", "150"}},
                                                            {{"vv", "50"}},
                                                            {{"vv", ""}},
                                                            {{"vv", "200"}, {"aa", "600"}},
                                                            {{"vv", "150"}, {"c", "22"}}}) {
             const DesignInputs inputs = inputsWith(changes);
-            const CheckOutcome explained = explainCheck(kind, inputs);
-            const CheckOutcome assessed = assessCheck(kind, inputs);
-            EXPECT_EQ(explained.result, runCheck(kind, inputs));
+            const CheckOutcome explained = explainCheck(edition, kind, inputs);
+            const CheckOutcome assessed = assessCheck(edition, kind, inputs);
+            EXPECT_EQ(explained.result, runCheck(edition, kind, inputs));
             EXPECT_EQ(explained.utilisation, assessed.utilisation);
+            EXPECT_EQ(explained.reach, assessed.reach);
         }
     }
 }
 
 struct FormulaCase {
     const char* name;
+    Edition edition;
     CheckKind kind;
     Changes changes;
 };
@@ -128,6 +161,12 @@ struct FormulaCase {
 void PrintTo(const FormulaCase& row, std::ostream* os)
 {
     *os << row.name;
+}
+
+// Read from the edition's tables, not worked out.
+bool isTableValue(std::string_view symbol)
+{
+    return symbol == "fc" || symbol == "ft" || symbol == "smax" || symbol == "dmin";
 }
 
 class WorkingFormulas : public ::testing::TestWithParam<FormulaCase> {};
@@ -140,12 +179,13 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
 {
     const FormulaCase& c = GetParam();
     const DesignInputs inputs = inputsWith(c.changes);
-    const std::vector<WorkingLine> working = explainCheck(c.kind, inputs).working;
+    const std::vector<WorkingLine> working = explainCheck(c.edition, c.kind, inputs).working;
     ASSERT_FALSE(working.empty());
 
     std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
     for (const auto& [field, shown] : {std::pair{"vv", "vv"},
                                        {"fyv", "fyv"},
+                                       {"c", "C"},
                                        {"b", "b"},
                                        {"h", "h"},
                                        {"a", "a"},
@@ -162,7 +202,7 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
     for (const WorkingLine& line : working) {
         SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
         const double tolerance = 1e-6 * std::max(1.0, std::fabs(line.value));
-        if (line.symbol != "fc") { // fc is read from the grade table
+        if (!isTableValue(line.symbol)) {
             const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
             ASSERT_TRUE(fromNumbers.has_value());
             EXPECT_NEAR(*fromNumbers, line.value, tolerance);
@@ -173,20 +213,27 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
         known[std::string(displaySymbol(line.symbol))] = line.value;
     }
     // Units: V in N, Vu in kN, V/Vu of the force in kN.
-    EXPECT_NEAR(known["V"] / 1000 / known["Vu"], known["V/Vu"], 1e-9);
+    if (known.contains("Vu"))
+        EXPECT_NEAR(known["V"] / 1000 / known["Vu"], known["V/Vu"], 1e-9);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(BothChecks, WorkingFormulas, ::testing::Values(
-    FormulaCase{"GeneralWorkedExample", CheckKind::General,      {{"vv", "150"}}},
-    FormulaCase{"BentUpBars",           CheckKind::General,      {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}}},
-    FormulaCase{"ISection",             CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}},
-    FormulaCase{"TSection",             CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}}},
-    FormulaCase{"InterpolatedLimit",    CheckKind::General,      {{"vv", "450"}, {"b", "200"}, {"h", "1000"}}},
-    FormulaCase{"NegativeDepth",        CheckKind::General,      {{"vv", "150"}, {"a", "400"}}},
-    FormulaCase{"ConcentratedExample",  CheckKind::Concentrated, {{"vv", "150"}}},
-    FormulaCase{"ShearSpanBetween",     CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}, {"asb", "402"}, {"sb", "60"}}},
-    FormulaCase{"ShearSpanBelow",       CheckKind::Concentrated, {{"vv", "60"}, {"aa", "300"}}}
+INSTANTIATE_TEST_SUITE_P(EveryEdition, WorkingFormulas, ::testing::Values(
+    FormulaCase{"GeneralWorkedExample", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}}},
+    FormulaCase{"BentUpBars", Edition::Gbj10_89, CheckKind::General,      {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}}},
+    FormulaCase{"ISection", Edition::Gbj10_89, CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}},
+    FormulaCase{"TSection", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}}},
+    FormulaCase{"InterpolatedLimit", Edition::Gbj10_89, CheckKind::General,      {{"vv", "450"}, {"b", "200"}, {"h", "1000"}}},
+    FormulaCase{"NegativeDepth", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}, {"a", "400"}}},
+    FormulaCase{"ConcentratedExample", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "150"}}},
+    FormulaCase{"ShearSpanBetween", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}, {"asb", "402"}, {"sb", "60"}}},
+    FormulaCase{"ShearSpanBelow", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "60"}, {"aa", "300"}}},
+    FormulaCase{"General2010",          Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}, {"fyv", "435"}}},
+    FormulaCase{"HighGrade2010",        Edition::Gb50010_2010, CheckKind::General,      {{"vv", "600"}, {"c", "80"}, {"b", "200"}, {"h", "400"}, {"asb", "201.1"}}},
+    FormulaCase{"Concentrated2010",     Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}},
+    FormulaCase{"ISection2002",         Edition::Gb50010_2002, CheckKind::General,      {{"vv", "600"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}},
+    FormulaCase{"Concentrated2002",     Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}}},
+    FormulaCase{"Detailing2002",        Edition::Gb50010_2002, CheckKind::General,      {{"vv", "40"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -1,0 +1,73 @@
+#pragma once
+
+// What a warning is about. A step carries its id beside its text, so nothing
+// downstream decides by comparing texts; the texts themselves come from the
+// edition's catalogue (warning_catalogue.h) and the input warnings of
+// messages.h.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace tovrane {
+
+enum class WarningId {
+    EmptyV,      // no shear force typed
+    NotANumber,  // an input text that does not read as a number
+    ZeroDivisor, // b, s or fyv is 0
+    ZeroDepth,   // h0 = 0 where λ = aa / h0 is needed
+    OutOfRange,  // a result beyond the range of a double
+    Grade,       // a concrete grade the edition's table does not have
+    Section,     // the section-size limit exceeded
+    Detailing,   // V within the concrete's share: detailing stirrups suffice
+    Capacity,    // the shown Vu below the design force
+    MinRatio,    // the shown stirrup ratio below the shown minimum
+    Spacing,     // the spacing above the largest the edition allows
+    Diameter,    // the diameter below the smallest the edition allows
+};
+
+// clang-format off
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 12> kWarningIdNames{{
+    {WarningId::EmptyV,      "empty-v"},
+    {WarningId::NotANumber,  "not-a-number"},
+    {WarningId::ZeroDivisor, "zero-divisor"},
+    {WarningId::ZeroDepth,   "zero-depth"},
+    {WarningId::OutOfRange,  "out-of-range"},
+    {WarningId::Grade,       "grade"},
+    {WarningId::Section,     "section"},
+    {WarningId::Detailing,   "detailing"},
+    {WarningId::Capacity,    "capacity"},
+    {WarningId::MinRatio,    "min-ratio"},
+    {WarningId::Spacing,     "spacing"},
+    {WarningId::Diameter,    "diameter"},
+}};
+// clang-format on
+
+// "min-ratio": the id as JSON and the tests name it.
+constexpr std::string_view warningIdName(WarningId id)
+{
+    for (const auto& [rowId, name] : kWarningIdNames) {
+        if (rowId == id)
+            return name;
+    }
+    return {};
+}
+
+// A warning that ends the check before any result: stirrups cannot be
+// judged at all.
+constexpr bool isInputWarning(WarningId id)
+{
+    switch (id) {
+    case WarningId::EmptyV:
+    case WarningId::NotANumber:
+    case WarningId::ZeroDivisor:
+    case WarningId::ZeroDepth:
+    case WarningId::OutOfRange:
+    case WarningId::Grade:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace tovrane
