@@ -233,6 +233,12 @@ void appendComparisons(std::string& html, const BookContent& content)
     }
     appendDetailingComparisons(html, content);
     html += "</ol>\n";
+    if (content.kind == CheckKind::Concentrated && needsStirrups &&
+        !editionRule(content.edition).spacing.empty())
+        html += "<p>注：集中荷载作用下，规范以 0.7" + symbol("ft") + symbol("b") + symbol("h0") +
+                " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol("αcv") + symbol("ft") +
+                symbol("b") + symbol("h0") +
+                " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
     if (outcome.utilisation)
         html += "<p>" + symbol("V/Vu") + " = " + formatFixed(*outcome.utilisation, 3) + "</p>\n";
 }

@@ -22,12 +22,15 @@ bool isSpecial(char ch)
     return kSpecial[static_cast<unsigned char>(ch)];
 }
 
-std::string lineError(std::size_t line, std::string_view what)
-{
-    return "line " + std::to_string(line) + ": " + std::string(what);
-}
-
 } // namespace
+
+void CsvReader::failMalformed(std::size_t line, std::string_view what)
+{
+    malformed_ = true;
+    failureLine_ = line;
+    failureDetail_ = what;
+    failure_ = "line " + std::to_string(line) + ": " + failureDetail_;
+}
 
 bool CsvReader::refill()
 {
@@ -37,8 +40,7 @@ bool CsvReader::refill()
     begin_ = 0;
     if (buffer_.size() == end_) {
         if (buffer_.size() >= kLongestRecord) {
-            malformed_ = true;
-            failure_ = lineError(line_, "a record longer than 8 MiB");
+            failMalformed(line_, "a record longer than 8 MiB");
             return false;
         }
         buffer_.resize(std::max(kFirstBufferSize, buffer_.size() * 2));
@@ -111,8 +113,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
                 if (pos == end_) {
                     if (!atEnd_)
                         return Parse::NeedMore;
-                    malformed_ = true;
-                    failure_ = lineError(openedOn, "a quoted field is not closed");
+                    failMalformed(openedOn, "a quoted field is not closed");
                     return Parse::Failed;
                 }
                 const char* quote =
@@ -138,9 +139,8 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
             if (atBreak < 0)
                 return Parse::NeedMore;
             if (atBreak == 0 && data[pos] != ',') {
-                malformed_ = true;
-                failure_ = lineError(line, "a closing quote must be followed by a comma or the "
-                                           "line end");
+                failMalformed(line, "a closing quote must be followed by a comma or the "
+                                    "line end");
                 return Parse::Failed;
             }
         } else {
@@ -157,9 +157,8 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
                 break;
             }
             if (pos < end_ && data[pos] == '"') {
-                malformed_ = true;
-                failure_ = lineError(line, "a quote inside an unquoted field (quote the whole "
-                                           "field)");
+                failMalformed(line, "a quote inside an unquoted field (quote the whole "
+                                    "field)");
                 return Parse::Failed;
             }
             if (pos == end_ && !atEnd_)

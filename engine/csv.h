@@ -44,8 +44,10 @@ public:
     Status skim(CsvRecord& record, std::size_t column, std::size_t alsoColumn = kNoColumn);
     const std::string& failure() const { return failure_; }
     // The failure was in the text itself (a syntax error, a record too long),
-    // not in reading it.
+    // not in reading it; then the line it was found on and what is wrong.
     bool malformed() const { return malformed_; }
+    std::size_t failureLine() const { return failureLine_; }
+    const std::string& failureDetail() const { return failureDetail_; }
 
     // The longest record read whole; longer is refused.
     static constexpr std::size_t kLongestRecord = 8 << 20;
@@ -72,8 +74,12 @@ private:
     bool atEnd_ = false;
     bool started_ = false;
     bool keepLines_ = false;
+    void failMalformed(std::size_t line, std::string_view what);
+
     std::string failure_;
     bool malformed_ = false;
+    std::size_t failureLine_ = 0;
+    std::string failureDetail_;
 };
 
 // Reads the whole text and calls onRecord for each record in order; stops at

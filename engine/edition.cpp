@@ -35,12 +35,12 @@ std::string_view editionReportTag(Edition edition)
     return row(edition).reportTag;
 }
 
-std::string editionChoices()
+std::string editionChoices(std::string_view between, std::string_view beforeLast)
 {
     std::string choices;
     for (std::size_t i = 0; i < kEditionNames.size(); ++i) {
         if (i > 0)
-            choices += i + 1 == kEditionNames.size() ? " or " : ", ";
+            choices += i + 1 == kEditionNames.size() ? beforeLast : between;
         choices += kEditionNames[i].name;
     }
     return choices;

@@ -34,7 +34,8 @@ std::string_view editionName(Edition edition);
 std::string_view editionTitle(Edition edition);
 std::string_view editionReportTag(Edition edition);
 
-// "gbj10-89, gb50010-2002 or gb50010-2010", for help and usage errors.
-std::string editionChoices();
+// "gbj10-89, gb50010-2002 or gb50010-2010", for help and usage errors; with
+// other words between the names for messages in Chinese.
+std::string editionChoices(std::string_view between = ", ", std::string_view beforeLast = " or ");
 
 } // namespace tovrane

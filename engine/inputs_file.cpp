@@ -35,6 +35,10 @@ std::string writeInputsFile(const SavedInputs& saved)
 {
     std::vector<std::string> header{"check"};
     std::vector<std::string> row{std::string(checkKindName(saved.kind))};
+    if (saved.edition != kDefaultEdition) { // a file of the default edition keeps its shape
+        header.emplace_back("code");
+        row.emplace_back(editionName(saved.edition));
+    }
     for (const InputField& field : kInputFields) {
         header.emplace_back(field.name);
         row.push_back(saved.inputs.*field.text);
@@ -57,14 +61,9 @@ std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view tex
         const CsvReader::Status status = reader.next(record);
         if (status == CsvReader::Status::End)
             break;
-        if (status == CsvReader::Status::Failed) {
-            // "line N: what"
-            const std::string& failure = reader.failure();
-            const std::size_t colon = failure.find(": ");
-            const std::size_t line =
-                failure.starts_with("line ") ? std::stoul(failure.substr(5, colon - 5)) : 1;
-            return InputsFileProblem{line, "CSV 格式有误（" + failure.substr(colon + 2) + "）"};
-        }
+        if (status == CsvReader::Status::Failed) // text in memory: only malformed
+            return InputsFileProblem{reader.failureLine(),
+                                     "CSV 格式有误（" + reader.failureDetail() + "）"};
         records.push_back(record);
     }
     if (records.empty())
@@ -81,7 +80,7 @@ std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view tex
                                                " 个字段，标题行有 " +
                                                std::to_string(header.fields.size()) + " 个"};
 
-    SavedInputs saved{CheckKind::General, openingInputs()};
+    SavedInputs saved{CheckKind::General, kDefaultEdition, openingInputs()};
     bool checkGiven = false;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
@@ -95,6 +94,16 @@ std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view tex
                                                        "应为 general 或 concentrated"};
             saved.kind = *kind;
             checkGiven = true;
+            continue;
+        }
+        if (name == "code") {
+            if (row.fields[i].empty())
+                continue;
+            const std::optional<Edition> edition = parseEdition(row.fields[i]);
+            if (!edition)
+                return InputsFileProblem{row.line, "规范" + quoted(row.fields[i]) + "应为 " +
+                                                       editionChoices("、", " 或 ")};
+            saved.edition = *edition;
             continue;
         }
         const std::optional<InputField> field = findInputField(name);

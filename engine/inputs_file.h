@@ -1,11 +1,12 @@
 #pragma once
 
 // A beam's inputs kept in a file: one CSV row under the batch's header (the
-// check and the fourteen fields), UTF-8 with CR LF line ends, so the same
-// file feeds tovrane-check --csv.
+// check, the edition where it is not the default, and the fourteen fields), UTF-8 with CR LF line
+// ends, so the same file feeds tovrane-check --csv.
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 
 #include <cstddef>
 #include <string>
@@ -16,6 +17,7 @@ namespace tovrane {
 
 struct SavedInputs {
     CheckKind kind = CheckKind::General;
+    Edition edition = kDefaultEdition; // a "code" column, written when not the default
     DesignInputs inputs;
 };
 

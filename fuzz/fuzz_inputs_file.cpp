@@ -17,7 +17,7 @@ namespace {
 
 bool sameInputs(const SavedInputs& a, const SavedInputs& b)
 {
-    return a.kind == b.kind && a.inputs == b.inputs;
+    return a.kind == b.kind && a.edition == b.edition && a.inputs == b.inputs;
 }
 
 bool readsBackAs(const SavedInputs& saved)
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A check and fourteen texts, as the window might hold them.
-    SavedInputs saved{how & 2 ? CheckKind::Concentrated : CheckKind::General, openingInputs()};
+    SavedInputs saved{how & 2 ? CheckKind::Concentrated : CheckKind::General,
+                      kEditionNames[(how >> 3) % kEditionNames.size()].edition, openingInputs()};
     for (const InputField& field : kInputFields) {
         std::string text = how & 4 ? input.numberText() : input.text();
         if (!isUtf8(text)) // the window holds Unicode only

@@ -11,8 +11,7 @@ namespace {
 
 QString checkTitle(CheckKind kind)
 {
-    return kind == CheckKind::General ? QStringLiteral("一般矩形、T形和工字形梁")
-                                      : QStringLiteral("集中荷载作用下矩形梁");
+    return QString::fromUtf8(checkKindTitle(kind));
 }
 
 QTableWidgetItem* cell(const QString& text)
@@ -72,9 +71,13 @@ void DesignWindow::showDesign(CheckKind kind, const StirrupDesign& design)
         table_->hide();
         return;
     }
-    summary_->setText(checkTitle(kind) + QStringLiteral("：所需 Asv/s = %1 mm²/mm。选一行按 Enter，"
+    QString summary = checkTitle(kind) + QStringLiteral("：所需 Asv/s = %1 mm²/mm。选一行按 Enter，"
                                                         "其 n、d、s 即填入主窗口。")
-                                             .arg(QString::fromStdString(design.requiredText)));
+                                             .arg(QString::fromStdString(design.requiredText));
+    if (!design.detailingRulesApplied)
+        summary +=
+            QStringLiteral("\n本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。");
+    summary_->setText(summary);
     table_->setRowCount(static_cast<int>(design.arrangements.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const StirrupArrangement& arrangement = design.arrangements[static_cast<std::size_t>(row)];

@@ -276,7 +276,7 @@ void MainWindow::saveInputs()
     const QString path = chooseFile_(this, {QStringLiteral("保存输入"), kCsvFilter, true});
     if (path.isEmpty())
         return;
-    const std::string text = writeInputsFile({lastKind_, designInputs()});
+    const std::string text = writeInputsFile({lastKind_, edition_, designInputs()});
     // Written whole or not at all: a failure leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

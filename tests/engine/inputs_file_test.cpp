@@ -10,7 +10,7 @@ namespace {
 
 TEST(InputsFile, GivesBackEveryTextExactly)
 {
-    SavedInputs saved{CheckKind::Concentrated, openingInputs()};
+    SavedInputs saved{CheckKind::Concentrated, kDefaultEdition, openingInputs()};
     saved.inputs.vv = " 150";   // untrimmed
     saved.inputs.b = "240,5";   // a comma
     saved.inputs.c = "C\"20\""; // quotes
@@ -35,6 +35,22 @@ TEST(InputsFile, ReadsABatchRowAndFillsTheFieldsItLacks)
     expected.vv = "150";
     expected.b = "300";
     EXPECT_EQ(std::get<SavedInputs>(read).inputs, expected);
+}
+
+// The edition rides in a code column, written only when it is not the
+// default, so a file of the default edition keeps its shape.
+TEST(InputsFile, KeepsTheEdition)
+{
+    SavedInputs saved{CheckKind::General, Edition::Gb50010_2010, openingInputs()};
+    const std::string text = writeInputsFile(saved);
+    EXPECT_TRUE(text.starts_with("check,code,vv,")) << text;
+    const auto read = readInputsFile(text);
+    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
+    EXPECT_EQ(std::get<SavedInputs>(read).edition, Edition::Gb50010_2010);
+    // An empty cell is the default edition, as in the batch.
+    const auto empty = readInputsFile("check,code,vv\ngeneral,,150\n");
+    ASSERT_TRUE(std::holds_alternative<SavedInputs>(empty));
+    EXPECT_EQ(std::get<SavedInputs>(empty).edition, kDefaultEdition);
 }
 
 struct BrokenCase {
@@ -70,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general 或 concentrated"},
     BrokenCase{"ShortRow",      "check,vv,b\ngeneral,150\n",           2, "有 2 个字段，标题行有 3 个"},
     BrokenCase{"NotUtf8",       "check,vv\ngeneral,\xB1\xB0\n",        2, "不是 UTF-8 编码的文本"},
-    BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"}
+    BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"},
+    BrokenCase{"UnknownCode",   "check,code\ngeneral,gb50010\n",        2, "规范“gb50010”应为 gbj10-89、gb50010-2002 或 gb50010-2010"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
