@@ -37,11 +37,6 @@ const CheckRule& checkRule(Edition edition, CheckKind kind)
     });
 }
 
-bool ignores(const CheckRule& rule, std::string DesignInputs::*text)
-{
-    return std::ranges::find(rule.ignored, text) != rule.ignored.end();
-}
-
 std::optional<CheckKind> parseCheckKind(std::string_view name)
 {
     const auto row = std::ranges::find(kKindNames, name, &KindName::name);

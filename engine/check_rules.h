@@ -187,7 +187,11 @@ inline constexpr std::array<CheckRule, 6> kCheckRules{{
 
 const EditionRule& editionRule(Edition edition);
 const CheckRule& checkRule(Edition edition, CheckKind kind);
-bool ignores(const CheckRule& rule, std::string DesignInputs::*text);
+// Inline: each check asks it for every field.
+inline bool ignores(const CheckRule& rule, std::string DesignInputs::*text)
+{
+    return rule.ignored[0] == text || rule.ignored[1] == text;
+}
 
 std::optional<CheckKind> parseCheckKind(std::string_view name);
 std::string_view checkKindName(CheckKind kind);

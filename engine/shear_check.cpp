@@ -40,16 +40,20 @@ template <class Num> BasicInputNumbers<Num> inNumberType(const InputNumbers& num
     }
 }
 
-// A value read from a table: "fc(C)" = "fc(C20)", "smax(h)" = "smax(h = 350)".
+// A value read from a table by an argument: "fc(C)" = "fc(C20)",
+// "smax(h)" = "smax(h = 350)". The texts are made for the working alone.
 template <class Num>
 Num tableValue(double value, std::string_view name, std::string_view argument,
-               std::string_view argumentText)
+               std::string_view argumentPrefix, double argumentValue)
 {
-    if constexpr (std::is_same_v<Num, Traced>)
-        return Traced::atom(value, std::string(name) + "(" + std::string(argument) + ")",
-                            std::string(name) + "(" + std::string(argumentText) + ")");
-    else
+    if constexpr (std::is_same_v<Num, Traced>) {
+        const std::string call = std::string(name) + "(";
+        return Traced::atom(value, call + std::string(argument) + ")",
+                            call + std::string(argumentPrefix) + workingNumber(argumentValue) +
+                                ")");
+    } else {
         return value;
+    }
 }
 
 bool allFinite(std::initializer_list<double> values)
@@ -127,11 +131,10 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
                          const InputNumbers& numbers, bool aboveVc, Worksheet<Num>& sheet,
                          CheckOutcome& outcome)
 {
-    const std::string hText = "h = " + workingNumber(numbers.h);
     if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
         const double smax = aboveVc ? row->aboveVc : row->withinVc;
         if (std::isfinite(smax))
-            sheet.line("smax", "mm", tableValue<Num>(smax, "smax", "h", hText),
+            sheet.line("smax", "mm", tableValue<Num>(smax, "smax", "h", "h = ", numbers.h),
                        edition.clauses.spacing);
         outcome.quantities.smax = smax;
         if (numbers.s > smax)
@@ -139,7 +142,7 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
                                 filledIn(catalogue.spacing, workingNumber(smax)));
     }
     if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
-        sheet.line("dmin", "mm", tableValue<Num>(row->dmin, "dmin", "h", hText),
+        sheet.line("dmin", "mm", tableValue<Num>(row->dmin, "dmin", "h", "h = ", numbers.h),
                    edition.clauses.diameter);
         outcome.quantities.dmin = row->dmin;
         if (numbers.d < row->dmin)
@@ -187,15 +190,14 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
                               filledIn(catalogue.grade, shownText(texts.c)));
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers);
     const Clauses& clause = edition.clauses;
-    const std::string gradeText = "C" + workingNumber(numbers.c);
 
     // Step 5, each quantity a line of the working; the edition's order of
     // showing them is applied at the end.
     const Num fc =
-        sheet.line("fc", "N/mm²", tableValue<Num>(grade ? grade->fc : 0, "fc", "C", gradeText),
+        sheet.line("fc", "N/mm²", tableValue<Num>(grade ? grade->fc : 0, "fc", "C", "C", numbers.c),
                    clause.concrete);
     const Num ft =
-        sheet.line("ft", "N/mm²", tableValue<Num>(grade ? grade->ft : 0, "ft", "C", gradeText),
+        sheet.line("ft", "N/mm²", tableValue<Num>(grade ? grade->ft : 0, "ft", "C", "C", numbers.c),
                    clause.concrete);
     const Num betaC =
         sheet.line("βc", "", formula::concreteFactor(x.c, edition.betaC), clause.section);
@@ -262,25 +264,27 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
         return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
     }
 
-    outcome.quantities = CheckQuantities{.fc = valueOf(fc),
-                                         .ft = valueOf(ft),
-                                         .betaC = valueOf(betaC),
-                                         .fyv = valueOf(fyv),
-                                         .b = numbers.b,
-                                         .h = numbers.h,
-                                         .V = valueOf(V),
-                                         .h0 = valueOf(h0),
-                                         .hw = valueOf(hw),
-                                         .limit = valueOf(limit),
-                                         .Vmax = valueOf(Vmax),
-                                         .lambda = valueOf(lambda),
-                                         .concreteCoefficient = valueOf(coefficient),
-                                         .Vc = valueOf(Vc),
-                                         .Tsv = valueOf(Tsv),
-                                         .Tsb = valueOf(Tsb),
-                                         .Vu = valueOf(Vu),
-                                         .psv = valueOf(psv),
-                                         .psvmin = valueOf(psvmin)};
+    // Field by field: no temporary to copy.
+    CheckQuantities& q = outcome.quantities;
+    q.fc = valueOf(fc);
+    q.ft = valueOf(ft);
+    q.betaC = valueOf(betaC);
+    q.fyv = valueOf(fyv);
+    q.b = numbers.b;
+    q.h = numbers.h;
+    q.V = valueOf(V);
+    q.h0 = valueOf(h0);
+    q.hw = valueOf(hw);
+    q.limit = valueOf(limit);
+    q.Vmax = valueOf(Vmax);
+    q.lambda = valueOf(lambda);
+    q.concreteCoefficient = valueOf(coefficient);
+    q.Vc = valueOf(Vc);
+    q.Tsv = valueOf(Tsv);
+    q.Tsb = valueOf(Tsb);
+    q.Vu = valueOf(Vu);
+    q.psv = valueOf(psv);
+    q.psvmin = valueOf(psvmin);
 
     // Steps 6 to 8.
     if (valueOf(V) > valueOf(Vmax))
@@ -329,8 +333,9 @@ ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& i
 
 CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
-    CheckOutcome outcome;
-    assessCheck(edition, kind, inputs, outcome);
+    CheckOutcome outcome; // fresh: nothing to reset
+    Worksheet<double> sheet;
+    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
     return outcome;
 }
 
