@@ -1,7 +1,8 @@
 // Renders form1 as it opens, once its clock shows the time, into a PNG file
 // without a display; with two more files, also 计算过程 and 配箍设计 after the
-// general check of the worked example (150 kN), with its warning answered:
-//   QT_QPA_PLATFORM=offscreen tovrane-screenshot WINDOW.png [WORKING.png DESIGN.png]
+// general check of the worked example (150 kN), with its warning answered;
+// with --code, by that edition:
+//   QT_QPA_PLATFORM=offscreen tovrane-screenshot [--code NAME] WINDOW.png [WORKING.png DESIGN.png]
 
 #include "ui/design_window.h"
 #include "ui/main_window.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -30,11 +33,22 @@ bool save(QWidget& widget, const char* path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: tovrane-screenshot WINDOW.png [WORKING.png DESIGN.png]\n");
+    std::optional<tovrane::Edition> edition;
+    bool badCode = false;
+    if (argc > 2 && std::string_view(argv[1]) == "--code") {
+        edition = tovrane::parseEdition(argv[2]);
+        badCode = !edition;
+        argc -= 2;
+        argv += 2;
+    }
+    if (badCode || (argc != 2 && argc != 4)) {
+        std::fprintf(stderr, "usage: tovrane-screenshot [--code NAME] WINDOW.png "
+                             "[WORKING.png DESIGN.png]\n");
         return 2;
     }
     tovrane::ui::MainWindow form1;
+    if (edition)
+        form1.setEdition(*edition);
     form1.show();
     QTest::qWait(300); // past the clock's first tick
     if (!save(form1, argv[1]))
@@ -42,7 +56,7 @@ int main(int argc, char* argv[])
     if (argc == 2)
         return 0;
 
-    form1.setWarningPresenter([](const QString&) {});
+    form1.setWarningPresenter([](QWidget*, const QString&) {});
     form1.findChild<QLineEdit*>(QStringLiteral("vv"))->setText(QStringLiteral("150"));
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     form1.showWorking();

@@ -93,6 +93,8 @@ QString ReportFile::dataLine(const ReportRow& row)
         line += QLatin1String("  ");
         line += *text;
     }
+    if (!row.edition.isEmpty())
+        line += QLatin1String("  ") + row.edition;
     return line;
 }
 

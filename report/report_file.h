@@ -13,9 +13,11 @@
 namespace tovrane {
 
 // The nine texts of one data line, as the controls of the same names show
-// them: untrimmed, unconverted, possibly empty.
+// them: untrimmed, unconverted, possibly empty; and the tag of the edition
+// the results were checked by ("GB50010-2010"), empty for the default.
 struct ReportRow {
     QString vv, fyv, c, b, h, a, vu, psv, psvmin;
+    QString edition;
 };
 
 namespace ReportFile {
@@ -27,7 +29,8 @@ QString defaultPath();
 // column headings.
 QStringList titleBlock();
 
-// Two spaces before each of the nine texts, nothing else.
+// Two spaces before each of the nine texts, and before the edition's tag when
+// there is one; nothing else.
 QString dataLine(const ReportRow& row);
 } // namespace ReportFile
 

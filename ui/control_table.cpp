@@ -3,14 +3,18 @@
 #include "tovrane_version.h"
 
 #include <array>
+#include <string_view>
 
 namespace tovrane::ui {
 
-QString windowCaption()
+QString windowCaption(Edition edition)
 {
-    return QStringLiteral("Tovrane v") +
-           QString::fromLatin1(kCaptionVersion.data(), kCaptionVersion.size()) +
-           QStringLiteral("    ");
+    QString caption = QStringLiteral("Tovrane v") +
+                      QString::fromLatin1(kCaptionVersion.data(), kCaptionVersion.size()) +
+                      QStringLiteral("    ");
+    if (edition != kDefaultEdition)
+        caption += QString::fromUtf8(editionTitle(edition));
+    return caption;
 }
 
 namespace {
@@ -123,6 +127,20 @@ constexpr std::array kLists{
     ListDescription{"aa",  kLoadDistances},
 };
 
+// The later editions: the grades of Table 4.1.4 and the stirrup steels each
+// edition lists (HPB235, HRB335, HRB400 in 2002; HPB300, HRB335, HRB400,
+// HRB500 at its design strength in 2010).
+constexpr std::array<const char*, 14> kGrades4_1_4{"15", "20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80"};
+constexpr std::array<const char*, 3> kFyv2002{"210", "300", "360"};
+constexpr std::array<const char*, 4> kFyv2010{"270", "300", "360", "435"};
+
+constexpr std::array kEditionLists{
+    EditionListDescription{Edition::Gb50010_2002, "fyv", kFyv2002},
+    EditionListDescription{Edition::Gb50010_2002, "c",   kGrades4_1_4},
+    EditionListDescription{Edition::Gb50010_2010, "fyv", kFyv2010},
+    EditionListDescription{Edition::Gb50010_2010, "c",   kGrades4_1_4},
+};
+
 constexpr std::array kLines{
     LineDescription{"Line1", "form1",  360,  5760, 8040, 5760, LineColour::Red},
     LineDescription{"Line2", "Frame2", 5160, 120,  5160, 1320, LineColour::ThreeDLight},
@@ -144,6 +162,23 @@ std::span<const ControlDescription> controls()
 std::span<const ListDescription> lists()
 {
     return kLists;
+}
+std::span<const EditionListDescription> editionLists()
+{
+    return kEditionLists;
+}
+std::span<const char* const> listEntries(const char* comboBox, Edition edition)
+{
+    const std::string_view name = comboBox;
+    for (const EditionListDescription& list : kEditionLists) {
+        if (list.edition == edition && name == list.comboBox)
+            return list.entries;
+    }
+    for (const ListDescription& list : kLists) {
+        if (name == list.comboBox)
+            return list.entries;
+    }
+    return {};
 }
 std::span<const LineDescription> lines()
 {

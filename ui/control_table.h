@@ -5,6 +5,8 @@
 // lines and the keyboard order. Geometry is in twips (1/1440 inch); the
 // window builder turns it into pixels.
 
+#include "engine/edition.h"
+
 #include <QRgb>
 #include <QString>
 
@@ -61,9 +63,18 @@ struct LineDescription {
     LineColour colour;
 };
 
+// The entries a list offers under an edition other than the default, in
+// place of its own.
+struct EditionListDescription {
+    Edition edition;
+    const char* comboBox;
+    std::span<const char* const> entries;
+};
+
 inline constexpr const char* kWindowName = "form1";
-// "Tovrane v2002.09.01    ": the version from the build, four spaces after it.
-QString windowCaption();
+// "Tovrane v2002.09.01    ": the version from the build, four spaces after
+// it, then the edition when it is not the default.
+QString windowCaption(Edition edition = kDefaultEdition);
 inline constexpr int kClientWidth = 8385;
 inline constexpr int kClientHeight = 6690;
 inline constexpr int kTwipsPerPixel = 15; // at 96 pixels per inch
@@ -71,6 +82,9 @@ inline constexpr int kTwipsPerPixel = 15; // at 96 pixels per inch
 // Parents come before their children.
 std::span<const ControlDescription> controls();
 std::span<const ListDescription> lists();
+std::span<const EditionListDescription> editionLists();
+// The entries of a list under an edition: the edition's own, else the list's.
+std::span<const char* const> listEntries(const char* comboBox, Edition edition);
 std::span<const LineDescription> lines();
 // The controls the Tab key visits, in order, starting at the focus control.
 std::span<const char* const> tabOrder();

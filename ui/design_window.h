@@ -11,10 +11,11 @@ class QTableWidget;
 namespace tovrane::ui {
 
 // 配箍设计: for the inputs of the window and a check, the required Asv/s and
-// the largest passing spacing of each leg count and diameter, or the warning
-// that stops the design. The table opens with the focus on its first row;
-// Enter or a double click on a row hands its n, d and s to the window, which
-// runs nothing until a check button is pressed. Escape closes the window.
+// the largest passing spacing of each leg count and diameter, or one sentence
+// saying why there is no design. The table opens with the focus on its first
+// row; Enter or a double click on a row hands its n, d and s to the window,
+// which runs nothing until a check button is pressed; on a row with no
+// passing spacing it says why instead. Escape closes the window.
 class DesignWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ private:
 
     QLabel* summary_;
     QTableWidget* table_;
+    QLabel* note_; // why a chosen row was not taken
     StirrupDesign design_;
 };
 

@@ -19,15 +19,20 @@
 #include "tovrane_version.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
+
+#include <array>
 
 namespace tovrane::ui {
 namespace {
@@ -46,13 +51,16 @@ const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
-    , presentWarning_([this](const QString& text) { showWarningBox(this, text, presentHelp_); })
+    , presentWarning_(
+          [this](QWidget* over, const QString& text) { showWarningBox(over, text, presentHelp_); })
     , presentHelp_([](QWidget* over) { ui::showHelp(over); })
     , reportPath_(ReportFile::defaultPath())
 {
     createControls();
     createConnections();
     createActions();
+    createEditionMenu();
+    adaptReportTooltips();
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,6 +98,30 @@ void MainWindow::setDocumentPrinter(DocumentPrinter printer)
 void MainWindow::setProgramStarter(ProgramStarter start)
 {
     replaceSeam(startProgram_, std::move(start));
+}
+
+void MainWindow::setTextEditorQuery(TextEditorQuery query)
+{
+    replaceSeam(queryTextEditor_, std::move(query));
+}
+
+void MainWindow::setReportPath(const QString& path)
+{
+    reportPath_ = path;
+    adaptReportTooltips();
+}
+
+// On Windows the report buttons' tooltips name c:\My Documents and Notepad,
+// as the report is there; elsewhere they name the real report and editor.
+void MainWindow::adaptReportTooltips()
+{
+#ifndef Q_OS_WIN
+    const QString path = QDir::toNativeSeparators(reportPath_);
+    const CommandButtons& buttons = controls_.buttons;
+    buttons.createReport->setToolTip(QStringLiteral("建立计算结果文件") + path);
+    buttons.saveRow->setToolTip(QStringLiteral("保存此次计算结果到") + path);
+    buttons.openReport->setToolTip(QStringLiteral("用系统文本编辑器打开计算结果文件") + path);
+#endif
 }
 
 void MainWindow::createControls()
@@ -134,11 +166,56 @@ void MainWindow::createActions()
     add(QStringLiteral("帮助"), QKeySequence::HelpContents, &MainWindow::showHelp);
 }
 
+void MainWindow::createEditionMenu()
+{
+    editionMenu_ = new QMenu(QStringLiteral("规范"), this);
+    auto* group = new QActionGroup(editionMenu_);
+    for (const EditionName& edition : kEditionNames) {
+        QAction* action = editionMenu_->addAction(QString::fromUtf8(edition.title));
+        action->setCheckable(true);
+        action->setChecked(edition.edition == edition_);
+        action->setData(QString::fromUtf8(edition.name));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, chosen = edition.edition] {
+            setEdition(chosen);
+            emit editionChosen(chosen);
+        });
+    }
+}
+
+QList<QAction*> MainWindow::editionActions() const
+{
+    return editionMenu_->actions();
+}
+
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    // The window's Chinese face, not the desktop's menu font.
+    menu.setFont(font());
+    editionMenu_->setFont(font());
     menu.addActions(actions());
+    menu.addSeparator();
+    menu.addMenu(editionMenu_);
     menu.exec(event->globalPos());
+}
+
+void MainWindow::setEdition(Edition edition)
+{
+    edition_ = edition;
+    setWindowTitle(windowCaption(edition));
+    for (QComboBox* list : {controls_.inputs.fyv, controls_.inputs.c}) {
+        const QString typed = list->currentText();
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const char* entry : listEntries(list->objectName().toUtf8().constData(), edition))
+            list->addItem(QString::fromUtf8(entry));
+        list->setEditText(typed);
+    }
+    for (QAction* action : editionMenu_->actions())
+        action->setChecked(action->data().toString() == QString::fromUtf8(editionName(edition)));
+    if (design_ && design_->isVisible())
+        showDesignOfCurrentInputs();
 }
 
 DesignInputs MainWindow::designInputs() const
@@ -159,18 +236,24 @@ ReportRow MainWindow::reportRow() const
 {
     const InputControls& in = controls_.inputs;
     const ResultBoxes& out = controls_.results;
-    return {in.text("vv"), in.text("fyv"), in.text("c"),    in.text("b"),      in.text("h"),
-            in.text("a"),  out.vu->text(), out.psv->text(), out.psvmin->text()};
+    return {in.text("vv"),      in.text("fyv"),
+            in.text("c"),       in.text("b"),
+            in.text("h"),       in.text("a"),
+            out.vu->text(),     out.psv->text(),
+            out.psvmin->text(), QString::fromUtf8(editionReportTag(edition_))};
 }
 
 void MainWindow::runCheck(CheckKind kind)
 {
     const DesignInputs inputs = designInputs();
-    lastCheck_ = LastCheck{kind, inputs};
+    lastCheck_ = LastCheck{edition_, kind, inputs};
     lastKind_ = kind;
-    // The book follows the check before its warnings wait for the user.
+    // The book and the design follow the check before its warnings wait for
+    // the user.
     if (working_)
         showBookOfLastCheck();
+    if (design_ && design_->isVisible())
+        showDesignOfCurrentInputs();
     applyCheckResult(tovrane::runCheck(edition_, kind, inputs));
 }
 
@@ -210,12 +293,30 @@ void MainWindow::createReportFile()
 
 void MainWindow::saveCalculation()
 {
-    showFailure(appendReportRow(reportPath_, reportRow()));
+    // A report line is one line: a typed line break would split it.
+    const ReportRow row = reportRow();
+    const std::array<std::pair<const char*, const QString*>, 9> texts{{{"vv", &row.vv},
+                                                                       {"fyv", &row.fyv},
+                                                                       {"c", &row.c},
+                                                                       {"b", &row.b},
+                                                                       {"h", &row.h},
+                                                                       {"a", &row.a},
+                                                                       {"vu", &row.vu},
+                                                                       {"psv", &row.psv},
+                                                                       {"psvmin", &row.psvmin}}};
+    for (const auto& [name, text] : texts) {
+        if (text->contains(u'\n') || text->contains(u'\r')) {
+            showWarning(QStringLiteral("Dear！%1 的输入含有换行，不能写入计算书，请您检查！")
+                            .arg(QString::fromLatin1(name)));
+            return;
+        }
+    }
+    showFailure(appendReportRow(reportPath_, row));
 }
 
 void MainWindow::openReport()
 {
-    showFailure(openReportInEditor(reportPath_, startProgram_));
+    showFailure(openReportInEditor(reportPath_, startProgram_, queryTextEditor_));
 }
 
 void MainWindow::showFailure(const ReportError& error)
@@ -231,8 +332,8 @@ void MainWindow::showBookOfLastCheck()
         return;
     }
     const QString date = QDate::currentDate().toString(Qt::ISODate);
-    working_->showBook(book::bookOf(edition_, lastCheck_->kind, lastCheck_->inputs, false,
-                                    std::string(kVersion), date.toStdString()));
+    working_->showBook(book::bookOf(lastCheck_->edition, lastCheck_->kind, lastCheck_->inputs,
+                                    false, std::string(kVersion), date.toStdString()));
 }
 
 void MainWindow::showWorking()
@@ -242,7 +343,7 @@ void MainWindow::showWorking()
             nullptr,
             [this](QWidget* parent, const FileQuestion& q) { return chooseFile_(parent, q); },
             [this](QWidget* parent, QTextDocument& document) { printDocument_(parent, document); },
-            [this](const QString& text) { presentWarning_(text); });
+            [this](QWidget* over, const QString& text) { presentWarning_(over, text); });
         working_->setFont(font());
     }
     showBookOfLastCheck();
@@ -261,6 +362,11 @@ void MainWindow::showStirrupDesign()
     design_->show();
     design_->raise();
     design_->activateWindow();
+    showDesignOfCurrentInputs();
+}
+
+void MainWindow::showDesignOfCurrentInputs()
+{
     design_->showDesign(lastKind_, designStirrups(edition_, lastKind_, designInputs()));
 }
 
@@ -269,11 +375,14 @@ void MainWindow::putArrangement(int n, int d, int s)
     controls_.inputs.n->setEditText(QString::number(n));
     controls_.inputs.d->setEditText(QString::number(d));
     controls_.inputs.s->setEditText(QString::number(s));
+    // The results shown were for other stirrups.
+    clearResults();
 }
 
 void MainWindow::saveInputs()
 {
-    const QString path = chooseFile_(this, {QStringLiteral("保存输入"), kCsvFilter, true});
+    const QString path = chooseFile_(
+        this, {QStringLiteral("保存输入"), kCsvFilter, true, QStringLiteral("梁输入.csv")});
     if (path.isEmpty())
         return;
     const std::string text = writeInputsFile({lastKind_, edition_, designInputs()});
@@ -291,7 +400,7 @@ void MainWindow::saveInputs()
 
 void MainWindow::openInputs()
 {
-    const QString path = chooseFile_(this, {QStringLiteral("打开输入"), kCsvFilter, false});
+    const QString path = chooseFile_(this, {QStringLiteral("打开输入"), kCsvFilter, false, {}});
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -315,6 +424,8 @@ void MainWindow::openInputs()
     const SavedInputs& saved = std::get<SavedInputs>(read);
     setInputs(saved.inputs);
     lastKind_ = saved.kind;
+    // The results shown were for another beam.
+    clearResults();
 }
 
 void MainWindow::showHelp()

@@ -16,8 +16,13 @@
 // Added to the window, without changing any of its controls: F2 opens 计算过程
 // (the calculation book of the last check), F3 opens 配箍设计 (which stirrups
 // pass), Ctrl+S and Ctrl+O save and open the fourteen input texts, F1 shows
-// the help, and a right click on the background lists these. The two windows
-// are made when first opened.
+// the help, and a right click on the background lists these and 规范, the
+// edition of the code the checks follow. The two windows are made when first
+// opened and follow every check.
+//
+// Results always belong to the inputs beside them: opening inputs or taking
+// a design row clears the three result boxes, so no stale result can be
+// saved with other inputs.
 //
 // Every dialog and side effect goes through a seam (seams.h) that tests
 // replace, so they see every warning with what the result boxes showed at
@@ -26,6 +31,7 @@
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
+#include "engine/edition.h"
 #include "report/editor_launch.h"
 #include "report/report_error.h"
 #include "report/report_file.h"
@@ -38,6 +44,7 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 
 namespace tovrane::ui {
 
@@ -56,7 +63,14 @@ public:
     void setFileChooser(FileChooser chooser);
     void setDocumentPrinter(DocumentPrinter printer);
     void setProgramStarter(ProgramStarter start);
-    void setReportPath(const QString& path) { reportPath_ = path; }
+    void setTextEditorQuery(TextEditorQuery query);
+    // Where the report is; the report buttons' tooltips name it.
+    void setReportPath(const QString& path);
+
+    // The edition the checks follow: the caption, the grade and steel lists
+    // and the report lines follow it; what was typed stays.
+    void setEdition(Edition edition);
+    Edition edition() const { return edition_; }
 
     // The current texts of the input controls, untrimmed.
     DesignInputs designInputs() const;
@@ -74,17 +88,24 @@ public:
     void openInputs();
     void showHelp();
 
-    // The commands the background's context menu lists, with their keys.
+    // The commands the background's context menu lists, with their keys,
+    // and its 规范 entries, one per edition.
     QList<QAction*> contextActions() const { return actions(); }
+    QList<QAction*> editionActions() const;
     // The windows, once opened.
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
+
+signals:
+    // The user chose an edition from the menu.
+    void editionChosen(Edition edition);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct LastCheck {
+        Edition edition;
         CheckKind kind;
         DesignInputs inputs;
     };
@@ -92,13 +113,16 @@ private:
     void createControls();
     void createConnections();
     void createActions();
+    void createEditionMenu();
     void runCheck(CheckKind kind);
     void createReportFile();
     void saveCalculation();
     void openReport();
-    void showWarning(const QString& text) { presentWarning_(text); }
+    void showWarning(const QString& text) { presentWarning_(this, text); }
     void showFailure(const ReportError& error);
     void showBookOfLastCheck();
+    void showDesignOfCurrentInputs();
+    void adaptReportTooltips();
     void putArrangement(int n, int d, int s);
     void setInputs(const DesignInputs& inputs);
 
@@ -111,12 +135,14 @@ private:
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
+    QMenu* editionMenu_ = nullptr;
 
     WarningPresenter presentWarning_;
     HelpPresenter presentHelp_;
     FileChooser chooseFile_ = chooseFileWithDialog;
     DocumentPrinter printDocument_ = printWithDialog;
     ProgramStarter startProgram_ = startDetached;
+    TextEditorQuery queryTextEditor_ = desktopTextEditor;
     QString reportPath_;
 };
 

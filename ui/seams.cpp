@@ -13,7 +13,9 @@ QString chooseFileWithDialog(QWidget* parent, const FileQuestion& question)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!question.forSaving)
         return QFileDialog::getOpenFileName(parent, question.title, folder, question.filter);
-    QFileDialog dialog(parent, question.title, folder, question.filter);
+    const QString proposed =
+        question.suggestedName.isEmpty() ? folder : folder + u'/' + question.suggestedName;
+    QFileDialog dialog(parent, question.title, proposed, question.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The suffix of the first filter, so "梁1" is saved as "梁1.csv".
     const qsizetype star = question.filter.indexOf(QStringLiteral("*."));

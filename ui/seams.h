@@ -14,8 +14,8 @@ class QWidget;
 
 namespace tovrane::ui {
 
-// Shows a warning and returns once it is closed.
-using WarningPresenter = std::function<void(const QString& text)>;
+// Shows a warning over a window and returns once it is closed.
+using WarningPresenter = std::function<void(QWidget* over, const QString& text)>;
 
 // Shows the program's help over a window.
 using HelpPresenter = std::function<void(QWidget* over)>;
@@ -24,6 +24,7 @@ struct FileQuestion {
     QString title;  // "保存输入", "打开输入", "保存计算书"
     QString filter; // "CSV 文件 (*.csv)"
     bool forSaving = false;
+    QString suggestedName; // "梁输入.csv": the name a save dialog proposes
 };
 // Asks for a file; an empty path when the user cancels.
 using FileChooser = std::function<QString(QWidget* parent, const FileQuestion& question)>;

@@ -69,12 +69,13 @@ void WorkingWindow::showBook(const std::optional<book::BookContent>& content)
 void WorkingWindow::savePdf()
 {
     const QString path =
-        chooseFile_(this, {QStringLiteral("保存计算书"), QStringLiteral("PDF 文件 (*.pdf)"), true});
+        chooseFile_(this, {QStringLiteral("保存计算书"), QStringLiteral("PDF 文件 (*.pdf)"), true,
+                           QStringLiteral("箍筋抗剪计算书.pdf")});
     if (path.isEmpty())
         return;
     if (const QString failure = writeBookPdf(*document_, path); !failure.isEmpty())
-        presentWarning_(
-            QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
+        presentWarning_( // over this window, not behind it
+            this, QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
 }
 
 void WorkingWindow::print()

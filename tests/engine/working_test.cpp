@@ -213,8 +213,9 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
         known[std::string(displaySymbol(line.symbol))] = line.value;
     }
     // Units: V in N, Vu in kN, V/Vu of the force in kN.
-    if (known.contains("Vu"))
+    if (known.contains("Vu")) {
         EXPECT_NEAR(known["V"] / 1000 / known["Vu"], known["V/Vu"], 1e-9);
+    }
 }
 
 // clang-format off

@@ -92,6 +92,7 @@ TEST_F(WorkingCommand, SavesThePdfThroughItsDialogAndPrints)
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].text.startsWith(QStringLiteral("Dear！无法保存计算书")));
     EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("missing/beam.pdf")));
+    EXPECT_EQ(warningWindows.back(), working); // over 计算过程, not behind it
 
     press(working, QKeySequence(QKeySequence::Print)[0]);
     ASSERT_EQ(printed.size(), 1u);
@@ -118,28 +119,80 @@ TEST_F(DesignCommand, PutsTheChosenRowIntoTheWindowAndRunsNothing)
     EXPECT_EQ(table->currentRow(), 0);
     EXPECT_TRUE(design->findChild<QLabel*>(QStringLiteral("summary"))->text().contains("0.9784"));
 
+    // The first row, 2φ4, passes at no spacing: Enter says why and takes nothing.
+    auto* note = design->findChild<QLabel*>(QStringLiteral("note"));
+    press(table, Qt::Key_Return);
+    EXPECT_TRUE(note->text().contains(QStringLiteral("2 肢直径 4 mm")))
+        << note->text().toStdString();
+    EXPECT_EQ(combo("s")->currentText(), "150");
+    EXPECT_EQ(box("vu")->text(), "1.00");
+
     press(table, Qt::Key_Down);
     press(table, Qt::Key_Down);
     press(table, Qt::Key_Return);
     EXPECT_EQ(combo("n")->currentText(), "2");
     EXPECT_EQ(combo("d")->currentText(), "8");
     EXPECT_EQ(combo("s")->currentText(), "100");
-    EXPECT_EQ(box("vu")->text(), "1.00"); // no check was run
+    // No check was run, and the results shown were for other stirrups.
+    EXPECT_EQ(box("vu")->text(), "");
+    EXPECT_EQ(box("psv")->text(), "");
+    EXPECT_EQ(box("psvmin")->text(), "");
+    EXPECT_TRUE(note->text().isEmpty());
     EXPECT_TRUE(warnings.empty());
 
     press(table, Qt::Key_Escape);
     EXPECT_FALSE(design->isVisible());
 }
 
-TEST_F(DesignCommand, ShowsTheWarningThatStopsTheDesign)
+struct StoppedDesign {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> inputs;
+    const char* says; // the one sentence in place of the table
+};
+
+void PrintTo(const StoppedDesign& row, std::ostream* os)
 {
-    box("vv")->setText("50");
+    *os << row.name;
+}
+
+class DesignStops : public AddedCommand, public ::testing::WithParamInterface<StoppedDesign> {};
+
+TEST_P(DesignStops, WithOneSentenceInPlaceOfTheTable)
+{
+    for (const auto& [name, text] : GetParam().inputs) {
+        if (std::string_view(name) == "vv")
+            box("vv")->setText(QString::fromUtf8(text));
+        else
+            combo(QString::fromUtf8(name))->setEditText(QString::fromUtf8(text));
+    }
     window->showStirrupDesign();
     const QString summary =
         window->designWindow()->findChild<QLabel*>(QStringLiteral("summary"))->text();
-    EXPECT_TRUE(summary.contains(QStringLiteral("Dear！请您按构造要求配筋即可！")));
+    EXPECT_TRUE(summary.contains(QString::fromUtf8(GetParam().says))) << summary.toStdString();
     EXPECT_FALSE(window->designWindow()->findChild<QTableWidget*>()->isVisible());
     EXPECT_TRUE(warnings.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stops, DesignStops, ::testing::Values(
+    StoppedDesign{"EmptyForce",  {{"vv", ""}},                          "请先在主窗口输入剪力设计值 V"},
+    StoppedDesign{"Detailing",   {{"vv", "50"}},                        "按构造要求配置箍筋即可"},
+    StoppedDesign{"Section",     {{"vv", "300"}, {"b", "120"}, {"h", "1200"}}, "增加箍筋无济于事"},
+    StoppedDesign{"BadInput",    {{"vv", "15o"}},                       "Dear！vv 的输入“15o”不是有效数字"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+// 配箍设计 follows every check while it is open, as 计算过程 does.
+TEST_F(DesignCommand, FollowsEveryCheck)
+{
+    box("vv")->setText("50");
+    window->showStirrupDesign();
+    auto* summary = window->designWindow()->findChild<QLabel*>(QStringLiteral("summary"));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("按构造要求")));
+    box("vv")->setText("150");
+    click("Command1");
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("0.9784")))
+        << summary->text().toStdString();
 }
 
 using InputsCommand = AddedCommand;
@@ -161,9 +214,50 @@ TEST_F(InputsCommand, SavedInputsOpenInAFreshWindowExactly)
         EXPECT_EQ(question.title, "打开输入");
         return inFolder("beam.csv");
     });
-    fresh.setWarningPresenter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    fresh.setWarningPresenter(
+        [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); });
     fresh.openInputs();
     EXPECT_EQ(fresh.designInputs(), window->designInputs());
+}
+
+// Opening another beam's inputs clears the results of the last one, so
+// 保存数据 cannot write one beam's inputs with another beam's results.
+TEST_F(InputsCommand, OpeningClearsTheResultsOfTheLastBeam)
+{
+    box("vv")->setText("100");
+    click("Command1");
+    answers = {inFolder("first.csv")};
+    window->saveInputs();
+    box("vv")->setText("150");
+    combo("b")->setEditText("300");
+    click("Command1");
+    ASSERT_EQ(box("vu")->text(), "132.65");
+    warnings.clear();
+
+    answers = {inFolder("first.csv")};
+    window->openInputs();
+    EXPECT_EQ(combo("b")->currentText(), "240");
+    click("Command12");
+    QFile report(reportPath);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll(), "  100  210  20  240  350  35      \r\n");
+    EXPECT_TRUE(warnings.empty());
+}
+
+// Save dialogs propose a name in the documents folder.
+TEST_F(InputsCommand, SaveDialogsProposeAName)
+{
+    std::vector<FileQuestion> asked;
+    window->setFileChooser([&](QWidget*, const FileQuestion& question) {
+        asked.push_back(question);
+        return QString();
+    });
+    window->saveInputs();
+    window->showWorking();
+    window->workingWindow()->savePdf();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].suggestedName, QStringLiteral("梁输入.csv"));
+    EXPECT_EQ(asked[1].suggestedName, QStringLiteral("箍筋抗剪计算书.pdf"));
 }
 
 struct BrokenFile {

@@ -171,6 +171,31 @@ TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport)
     click("Command13");
     EXPECT_EQ(started, (QStringList{"xdg-open", reportPath}));
     EXPECT_EQ(warnings.size(), 1u);
+
+    // A desktop with no program for text files: said, and nothing started.
+    window->setTextEditorQuery([] { return QString(); });
+    click("Command13");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[1].text.contains(QStringLiteral("系统没有设定打开文本文件的程序")))
+        << warnings[1].text.toStdString();
+    EXPECT_EQ(started.size(), 2);
+}
+
+// A report line is one line: an input with a line break is refused, naming
+// the control, and nothing is written.
+TEST_F(ReportCommands, RefusesALineBreakInAnInput)
+{
+    click("Command11");
+    const QByteArray before = fileBytes(reportPath);
+    for (const char* typed : {"150\n", "1\r50"}) {
+        warnings.clear();
+        combo("b")->setEditText(QString::fromUtf8(typed));
+        click("Command12");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].text,
+                  QStringLiteral("Dear！b 的输入含有换行，不能写入计算书，请您检查！"));
+        EXPECT_EQ(fileBytes(reportPath), before);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/design_inputs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -179,8 +180,17 @@ TEST_F(OpeningWindow, FontsColoursAndTooltips)
               QApplication::palette().color(QPalette::WindowText));
     EXPECT_EQ(control("Label3")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x00));
     EXPECT_EQ(control("Label35")->toolTip(), "T、工形截面受压区的翼缘高度 ");
+#ifdef Q_OS_WIN
     EXPECT_EQ(control("Command13")->toolTip(),
               "打开windows的记事本后请再打开计算结果文件c:\\My Documents\\Tovrane书.txt");
+#else
+    // The report buttons name the real report and the desktop's editor.
+    const QString report = QDir::toNativeSeparators(reportPath);
+    EXPECT_EQ(control("Command11")->toolTip(), QStringLiteral("建立计算结果文件") + report);
+    EXPECT_EQ(control("Command12")->toolTip(), QStringLiteral("保存此次计算结果到") + report);
+    EXPECT_EQ(control("Command13")->toolTip(),
+              QStringLiteral("用系统文本编辑器打开计算结果文件") + report);
+#endif
 }
 
 TEST_F(OpeningWindow, ChineseFacesResolveToFacesWithGb2312)

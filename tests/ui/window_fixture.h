@@ -33,9 +33,12 @@ protected:
     WindowTest()
     {
         window->setReportPath(reportPath);
-        window->setWarningPresenter([this](const QString& text) {
+        // A desktop with an editor for text files, whatever this machine has.
+        window->setTextEditorQuery([] { return QStringLiteral("editor.desktop"); });
+        window->setWarningPresenter([this](QWidget* over, const QString& text) {
             warnings.push_back(
                 {text, box("vu")->text(), box("psv")->text(), box("psvmin")->text()});
+            warningWindows.push_back(over);
         });
     }
 
@@ -67,6 +70,7 @@ protected:
     QString reportPath = folder.filePath(QStringLiteral("Tovrane书.txt"));
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     std::vector<SeenWarning> warnings;
+    std::vector<QWidget*> warningWindows; // over which window each warning was shown
 };
 
 } // namespace tovrane::ui::test

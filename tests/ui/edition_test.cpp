@@ -1,0 +1,171 @@
+// The edition the window checks by: the 规范 menu, what follows the choice
+// (caption, grade and steel lists, the checks, the report line, 计算过程 and
+// 配箍设计), what stays (typed texts, the default edition's every byte), and
+// how the choice is kept between runs and set by --code.
+
+#include "ui/control_table.h"
+#include "ui/design_window.h"
+#include "ui/start_up.h"
+#include "ui/working_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTextDocument>
+
+namespace tovrane::ui::test {
+namespace {
+
+class EditionTest : public WindowTest {
+protected:
+    // Chooses an edition from the menu, as the user does.
+    void choose(Edition edition)
+    {
+        for (QAction* action : window->editionActions()) {
+            if (action->data().toString() == QString::fromUtf8(editionName(edition)))
+                action->trigger();
+        }
+    }
+    QStringList entries(const QString& name) const
+    {
+        QStringList out;
+        for (int i = 0; i < combo(name)->count(); ++i)
+            out << combo(name)->itemText(i);
+        return out;
+    }
+    QByteArray report() const
+    {
+        QFile file(reportPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(EditionTest, MenuOffersTheThreeEditionsWithTheDefaultChecked)
+{
+    QStringList titles;
+    for (const QAction* action : window->editionActions()) {
+        EXPECT_TRUE(action->isCheckable());
+        titles << action->text() + (action->isChecked() ? "*" : "");
+    }
+    EXPECT_EQ(titles, (QStringList{"GBJ 10-89*", "GB 50010-2002", "GB 50010-2010"}));
+}
+
+TEST_F(EditionTest, LaterEditionChecksAndSavesByItsRules)
+{
+    std::vector<Edition> chosen;
+    QObject::connect(window.get(), &MainWindow::editionChosen,
+                     [&](Edition edition) { chosen.push_back(edition); });
+    combo("c")->setEditText("22"); // typed: stays as typed
+    choose(Edition::Gb50010_2010);
+    EXPECT_EQ(chosen, std::vector<Edition>{Edition::Gb50010_2010});
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("    GB 50010-2010")))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(combo("c")->currentText(), "22");
+    EXPECT_EQ(entries("c"), (QStringList{"15", "20", "25", "30", "35", "40", "45", "50", "55", "60",
+                                         "65", "70", "75", "80"}));
+    EXPECT_EQ(entries("fyv"), (QStringList{"270", "300", "360", "435"}));
+    EXPECT_EQ(combo("fyv")->currentText(), "210");
+
+    combo("c")->setEditText("20");
+    box("vv")->setText("150");
+    click("Command1");
+    EXPECT_EQ(warnings,
+              (std::vector<SeenWarning>{
+                  {QStringLiteral("Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！"),
+                   "102.55", "", ""}}));
+    EXPECT_EQ(box("psv")->text(), "0.2793");
+    EXPECT_EQ(box("psvmin")->text(), "0.1257");
+    click("Command12");
+    EXPECT_EQ(report(), "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010\r\n");
+
+    // 计算过程 shows the check by the edition it was run by.
+    window->showWorking();
+    EXPECT_TRUE(window->workingWindow()->document().toPlainText().contains(
+        QStringLiteral("GB 50010-2010")));
+}
+
+TEST_F(EditionTest, BackToTheDefaultEverythingIsAsItWas)
+{
+    const QString caption = window->windowTitle();
+    const QStringList grades = entries("c");
+    const QStringList steels = entries("fyv");
+    choose(Edition::Gb50010_2002);
+    EXPECT_EQ(entries("fyv"), (QStringList{"210", "300", "360"}));
+    choose(Edition::Gbj10_89);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_EQ(caption, windowCaption());
+    EXPECT_EQ(entries("c"), grades);
+    EXPECT_EQ(entries("fyv"), steels);
+
+    box("vv")->setText("150");
+    click("Command1");
+    click("Command12");
+    EXPECT_EQ(report(), "  150  210  20  240  350  35  119.42  0.2793  0.0952\r\n");
+}
+
+// 配箍设计 follows the edition too, and says where the table does not apply
+// the spacing and diameter rules.
+TEST_F(EditionTest, DesignFollowsTheEdition)
+{
+    box("vv")->setText("150");
+    window->showStirrupDesign();
+    auto* summary = window->designWindow()->findChild<QLabel*>(QStringLiteral("summary"));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("0.9784")));
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("表中未核对")));
+    choose(Edition::Gb50010_2010);
+    EXPECT_FALSE(summary->text().contains(QStringLiteral("0.9784")))
+        << summary->text().toStdString();
+    EXPECT_FALSE(summary->text().contains(QStringLiteral("表中未核对")));
+}
+
+TEST(EditionSetting, IsKeptBetweenRuns)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tovrane.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(storedEdition(settings), std::nullopt);
+        storeEdition(settings, Edition::Gb50010_2002);
+    }
+    QSettings again(path, QSettings::IniFormat);
+    EXPECT_EQ(storedEdition(again), Edition::Gb50010_2002);
+    again.setValue(QStringLiteral("code"), QStringLiteral("no such code"));
+    EXPECT_EQ(storedEdition(again), std::nullopt);
+}
+
+struct StartCase {
+    const char* name;
+    QStringList arguments;
+    std::optional<Edition> edition;
+    bool refused;
+};
+
+void PrintTo(const StartCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class StartArguments : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartArguments, SetTheEditionOrAreRefused)
+{
+    const StartOptions options = readStartOptions(GetParam().arguments);
+    EXPECT_EQ(options.edition, GetParam().edition);
+    EXPECT_EQ(!options.problem.isEmpty(), GetParam().refused) << options.problem.toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Arguments, StartArguments, ::testing::Values(
+    StartCase{"None",         {"tovrane"},                            std::nullopt,           false},
+    StartCase{"Code",         {"tovrane", "--code", "gb50010-2010"}, Edition::Gb50010_2010, false},
+    StartCase{"CodeEquals",   {"tovrane", "--code=gbj10-89"},         Edition::Gbj10_89,     false},
+    StartCase{"UnknownCode",  {"tovrane", "--code", "GB50010"},       std::nullopt,           true},
+    StartCase{"CodeMissing",  {"tovrane", "--code"},                  std::nullopt,           true},
+    StartCase{"OtherArgument", {"tovrane", "beam.csv"},               std::nullopt,           true}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+} // namespace
+} // namespace tovrane::ui::test

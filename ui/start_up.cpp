@@ -1,0 +1,60 @@
+#include "ui/start_up.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace tovrane::ui {
+namespace {
+
+const QString kEditionKey = QStringLiteral("code");
+
+} // namespace
+
+bool installChineseTranslations(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QApplication::installTranslator(translator);
+}
+
+std::optional<Edition> storedEdition(const QSettings& settings)
+{
+    return parseEdition(settings.value(kEditionKey).toString().toStdString());
+}
+
+void storeEdition(QSettings& settings, Edition edition)
+{
+    settings.setValue(kEditionKey, QString::fromUtf8(editionName(edition)));
+}
+
+StartOptions readStartOptions(const QStringList& arguments)
+{
+    StartOptions options;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        QString name;
+        if (argument == QStringLiteral("--code") && i + 1 < arguments.size())
+            name = arguments[++i];
+        else if (argument.startsWith(QStringLiteral("--code=")))
+            name = argument.mid(7);
+        else
+            return {std::nullopt, QStringLiteral("unknown argument \"%1\"; tovrane takes "
+                                                 "--code gbj10-89|gb50010-2002|gb50010-2010")
+                                      .arg(argument)};
+        options.edition = parseEdition(name.toStdString());
+        if (!options.edition)
+            return {std::nullopt, QStringLiteral("unknown code \"%1\" (expected %2)")
+                                      .arg(name, QString::fromStdString(editionChoices()))};
+    }
+    return options;
+}
+
+} // namespace tovrane::ui
