@@ -27,19 +27,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tovrane: %s\n", options.problem.toLocal8Bit().constData());
         return 2;
     }
-    tovrane::ui::installChineseTranslations(app);
-
     QSettings settings;
-    tovrane::ui::MainWindow form1;
-    const tovrane::Edition edition = options.edition.value_or(
-        tovrane::ui::storedEdition(settings).value_or(tovrane::kDefaultEdition));
-    if (edition != tovrane::kDefaultEdition)
-        form1.setEdition(edition);
-    QObject::connect(&form1, &tovrane::ui::MainWindow::editionChosen, &form1,
-                     [&settings](tovrane::Edition chosen) {
-                         tovrane::ui::storeEdition(settings, chosen);
-                         settings.sync();
-                     });
-    form1.show();
+    const auto form1 = tovrane::ui::openProgramWindow(app, options, settings);
+    form1->show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/start_up.h"
 
+#include "ui/main_window.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -55,6 +57,23 @@ StartOptions readStartOptions(const QStringList& arguments)
                                       .arg(name, QString::fromStdString(editionChoices()))};
     }
     return options;
+}
+
+std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOptions& options,
+                                              QSettings& settings)
+{
+    installChineseTranslations(app);
+    auto form1 = std::make_unique<MainWindow>();
+    const Edition edition =
+        options.edition.value_or(storedEdition(settings).value_or(kDefaultEdition));
+    if (edition != kDefaultEdition)
+        form1->setEdition(edition);
+    QObject::connect(form1.get(), &MainWindow::editionChosen, form1.get(),
+                     [&settings](Edition chosen) {
+                         storeEdition(settings, chosen);
+                         settings.sync();
+                     });
+    return form1;
 }
 
 } // namespace tovrane::ui

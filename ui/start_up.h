@@ -9,12 +9,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QApplication;
 class QSettings;
 
 namespace tovrane::ui {
+
+class MainWindow;
 
 // Installs Qt's Chinese translations (OK, Save, Cancel, the file and print
 // dialogs); false when they are not installed on this machine.
@@ -30,5 +33,11 @@ struct StartOptions {
     QString problem; // what is wrong with the arguments, or empty
 };
 StartOptions readStartOptions(const QStringList& arguments);
+
+// form1 as the program opens it: Qt's Chinese texts installed, on the
+// edition of --code or else the one kept in the settings, and keeping the
+// user's next choice there.
+std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOptions& options,
+                                              QSettings& settings);
 
 } // namespace tovrane::ui
