@@ -4,8 +4,8 @@
 #include "engine/traced.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace tovrane::book {
@@ -40,11 +40,14 @@ std::optional<Section> readSection(CheckKind kind, const DesignInputs& inputs)
     return Section{*b, *h, *a, *hf, *hff, legs, *d, *s};
 }
 
+// A coordinate with one decimal, with "." whatever the process's locale:
+// a decimal comma would split the SVG's number lists.
 std::string px(double value)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    return buffer;
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::string(buffer, written.ptr);
 }
 
 std::string mm(double value)

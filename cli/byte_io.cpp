@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 // Windows opens files in text mode unless told, which would turn CR LF into
@@ -71,47 +75,115 @@ bool FileSource::rewind()
     return false;
 }
 
-std::unique_ptr<ByteSource> openInput(const std::string& path, std::string& failure)
-{
-    if (path != "-") {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
-        if (fd < 0) {
-            failure = "cannot read \"" + path + "\": " + systemReason();
-            return nullptr;
-        }
-        return std::make_unique<FileSource>(fd);
-    }
+namespace {
 
-    // Standard input is read once, into a file that vanishes when closed.
+Problem usage(std::string detail)
+{
+    return {Problem::Kind::Usage, std::nullopt, std::move(detail)};
+}
+
+Problem failed(std::string detail)
+{
+    return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
+}
+
+bool readableTwice(int fd)
+{
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::lseek(fd, 0, SEEK_CUR) >= 0;
+}
+
+// An unnamed file that vanishes when closed, in $TMPDIR as the user asks.
+int temporaryFile()
+{
+#ifdef _WIN32
     std::FILE* spool = std::tmpfile();
-    if (!spool) {
-        failure = "cannot make a temporary file for standard input: " + systemReason();
-        return nullptr;
-    }
+    if (!spool)
+        return -1;
     const int fd = ::dup(::fileno(spool));
     std::fclose(spool);
+    return fd;
+#else
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/tovrane-input-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0)
+        ::unlink(name.c_str());
+    return fd;
+#endif
+}
+
+} // namespace
+
+std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
+{
+    const int fd =
+        path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
     if (fd < 0) {
-        failure = "cannot make a temporary file for standard input: " + systemReason();
+        problem = usage("cannot read \"" + path + "\": " + systemReason());
         return nullptr;
     }
-    auto source = std::make_unique<FileSource>(fd);
-    FileSource input(::dup(STDIN_FILENO));
+    auto input = std::make_unique<FileSource>(fd);
+    if (readableTwice(fd))
+        return input;
+
+    // Read once, into a temporary file that can be read twice.
+    const int copy = temporaryFile();
+    if (copy < 0) {
+        problem = failed("cannot make a temporary file for \"" + path + "\": " + systemReason());
+        return nullptr;
+    }
+    auto source = std::make_unique<FileSource>(copy);
     std::string piece(kPiece, '\0');
-    while (const std::size_t count = input.read(piece.data(), piece.size())) {
-        if (!writeAll(fd, std::string_view(piece.data(), count))) {
-            failure = "cannot copy standard input to a temporary file: " + systemReason();
+    while (const std::size_t count = input->read(piece.data(), piece.size())) {
+        if (!writeAll(copy, std::string_view(piece.data(), count))) {
+            problem = failed("cannot copy \"" + path + "\" to a temporary file: " + systemReason());
             return nullptr;
         }
     }
-    if (!input.failure().empty()) {
-        failure = "standard input: " + input.failure();
+    if (!input->failure().empty()) {
+        problem = failed(path + ": " + input->failure());
         return nullptr;
     }
     if (!source->rewind()) {
-        failure = source->failure();
+        problem = failed(source->failure());
         return nullptr;
     }
     return source;
+}
+
+bool sameRegularFile(int first, int second)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::fstat(first, &a) == 0 && ::fstat(second, &b) == 0 && S_ISREG(a.st_mode) &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes)
+{
+    namespace fs = std::filesystem;
+    const std::string temporary = path + ".tovrane-" + std::to_string(::getpid()) + ".tmp";
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_BINARY, 0666);
+    if (fd < 0)
+        return systemReason();
+    const bool written = writeAll(fd, bytes);
+    const std::string writeReason = written ? std::string() : systemReason();
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (!written || !closed) {
+        const std::string reason = written ? systemReason() : writeReason;
+        fs::remove(temporary, error);
+        return reason;
+    }
+    fs::rename(temporary, path, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return error.message();
+    }
+    return std::nullopt;
 }
 
 bool StringSink::write(std::string_view bytes)

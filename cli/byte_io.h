@@ -3,10 +3,12 @@
 // Input read and output written in pieces, so a batch of any size runs in
 // bounded memory, and every failure is told rather than passed as success.
 
+#include "cli/problem.h"
 #include "engine/byte_source.h"
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,14 +29,28 @@ public:
     FileSource& operator=(const FileSource&) = delete;
     std::size_t read(char* data, std::size_t size) override;
     bool rewind() override;
+    int descriptor() const { return fd_; }
 
 private:
     int fd_;
 };
 
-// Opens a file, or for "-" copies standard input to an unnamed temporary
-// file first, so it can be read twice. Null with the reason on failure.
-std::unique_ptr<ByteSource> openInput(const std::string& path, std::string& failure);
+// Opens the input of a batch so that it can be read twice: a regular file as
+// it is; anything else that cannot be read twice (standard input as "-",
+// /dev/stdin, a pipe, a FIFO, a process substitution) is first copied to an
+// unnamed temporary file in $TMPDIR (else /tmp). Null with the problem on
+// failure: a file that cannot be opened is a usage error, a copy that cannot
+// be read or written a failure.
+std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem);
+
+// True when both descriptors are the same regular file: the output would be
+// written into the input being read.
+bool sameRegularFile(int first, int second);
+
+// Writes a whole file: into a temporary file beside it, then renamed over it,
+// so a write that fails part-way leaves an earlier file as it was. The reason
+// when it failed.
+std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes);
 
 class ByteSink {
 public:

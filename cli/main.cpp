@@ -24,7 +24,6 @@
 
 #include <csignal>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
@@ -97,12 +96,9 @@ int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
     const book::BookContent content =
         book::bookOf(edition, kind, inputs, options.design, std::string(kVersion), today());
     const std::string html = book::renderCalculationBook(content);
-    std::ofstream file(options.bookPath, std::ios::binary | std::ios::trunc);
-    file << html;
-    file.close();
-    if (!file)
+    if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
         return fail({Problem::Kind::Failed, std::nullopt,
-                     "cannot write the calculation book \"" + options.bookPath + "\""});
+                     "cannot write the calculation book \"" + options.bookPath + "\": " + *reason});
     const bool passes =
         options.design ? content.design->warnings.empty() : content.outcome.passes();
     return passes ? kExitPasses : kExitWarned;
@@ -164,17 +160,22 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
 
 int checkBatch(const std::string& path, const BatchOptions& options)
 {
-    std::string failure;
-    const std::unique_ptr<ByteSource> input = openInput(path, failure);
+    Problem problem;
+    const std::unique_ptr<FileSource> input = openInput(path, problem);
     if (!input)
-        return usageError(failure);
+        return fail(problem);
+    // Appending the output to the input (>> beams.csv) would feed the batch
+    // its own rows: refused before anything is written.
+    if (sameRegularFile(input->descriptor(), STDOUT_FILENO))
+        return usageError("the output is the input file \"" + path +
+                          "\"; write it to another file");
     FileSink output(STDOUT_FILENO);
-    std::optional<Problem> problem = runBatch(*input, output, options);
-    if (!problem || output.readerGone())
+    std::optional<Problem> stopped = runBatch(*input, output, options);
+    if (!stopped || output.readerGone())
         return finish(output, kExitPasses);
-    problem->detail = path + ": " + describe(*problem);
-    problem->line.reset();
-    return fail(*problem);
+    stopped->detail = path + ": " + describe(*stopped);
+    stopped->line.reset();
+    return fail(*stopped);
 }
 
 // The fields with their meaning, unit and the text a field not given takes,

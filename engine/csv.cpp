@@ -8,6 +8,7 @@ namespace tovrane {
 namespace {
 
 constexpr std::size_t kFirstBufferSize = 64 << 10;
+constexpr std::string_view kTooLong = "a record longer than 8 MiB";
 
 // The characters that end an unquoted field, or make one need quotes.
 constexpr auto kSpecial = [] {
@@ -39,21 +40,30 @@ bool CsvReader::refill()
     end_ -= begin_;
     begin_ = 0;
     if (buffer_.size() == end_) {
-        if (buffer_.size() >= kLongestRecord) {
-            failMalformed(line_, "a record longer than 8 MiB");
+        // Room for the longest record and its line break: a full buffer at
+        // this size holds more of one record than the limit allows.
+        constexpr std::size_t kLargestBuffer = kLongestRecord + kFirstBufferSize;
+        if (buffer_.size() >= kLargestBuffer) {
+            failMalformed(line_, kTooLong);
             return false;
         }
-        buffer_.resize(std::max(kFirstBufferSize, buffer_.size() * 2));
+        buffer_.resize(std::min(kLargestBuffer, std::max(kFirstBufferSize, buffer_.size() * 2)));
     }
-    const std::size_t count = source_.read(buffer_.data() + end_, buffer_.size() - end_);
-    if (count == 0) {
-        if (!source_.failure().empty()) {
-            failure_ = source_.failure();
-            return false;
+    // The room is filled whole, however little each read gives (a pipe's
+    // pieces): a record is parsed again after each refill, so refills must
+    // be few, one per doubling of the buffer.
+    while (end_ < buffer_.size()) {
+        const std::size_t count = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+        if (count == 0) {
+            if (!source_.failure().empty()) {
+                failure_ = source_.failure();
+                return false;
+            }
+            atEnd_ = true;
+            break;
         }
-        atEnd_ = true;
+        end_ += count;
     }
-    end_ += count;
     return true;
 }
 
@@ -174,6 +184,11 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
         if (atBreak == 1)
             break;
         ++pos; // the comma
+    }
+    // One limit, wherever the record falls in the buffer and however it ends.
+    if (pos - recordStart > kLongestRecord) {
+        failMalformed(record.line, kTooLong);
+        return Parse::Failed;
     }
     if (keepLines_ && record.plain)
         record.text.assign(data + recordStart, pos - recordStart);

@@ -49,7 +49,8 @@ public:
     std::size_t failureLine() const { return failureLine_; }
     const std::string& failureDetail() const { return failureDetail_; }
 
-    // The longest record read whole; longer is refused.
+    // The longest record read whole, its line break not counted; longer is
+    // refused with the line it starts on.
     static constexpr std::size_t kLongestRecord = 8 << 20;
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 

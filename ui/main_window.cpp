@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -403,18 +404,25 @@ void MainWindow::openInputs()
     const QString path = chooseFile_(this, {QStringLiteral("打开输入"), kCsvFilter, false, {}});
     if (path.isEmpty())
         return;
+    // A device or a pipe has no size to judge and may never end, or never
+    // begin: only a regular file is opened, and no more than the limit read.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        showWarning(fromUtf8(
+            warning::inputsFileProblem(path.toStdString(), 1, "不是普通文件，不是输入文件")));
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showWarning(fromUtf8(
             warning::inputsFileUnreadable(path.toStdString(), file.errorString().toStdString())));
         return;
     }
-    if (file.size() > kLargestInputsFile) {
+    const QByteArray bytes = file.read(kLargestInputsFile + 1);
+    if (bytes.size() > kLargestInputsFile) {
         showWarning(
             fromUtf8(warning::inputsFileProblem(path.toStdString(), 1, "文件过大，不是输入文件")));
         return;
     }
-    const QByteArray bytes = file.readAll();
     const auto read = readInputsFile(std::string_view(bytes.constData(), bytes.size()));
     if (const auto* problem = std::get_if<InputsFileProblem>(&read)) {
         showWarning(

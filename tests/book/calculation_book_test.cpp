@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace tovrane::book {
 namespace {
 
@@ -87,6 +89,26 @@ TEST(CalculationBook, EscapesEveryInputText)
     EXPECT_EQ(html.find("<img"), std::string::npos);
     expectHolds(html,
                 {"&lt;script&gt;alert(1)&lt;/script&gt;", "&quot;&gt;&lt;img", "a&amp;b&#39;\\n"});
+}
+
+// A process whose locale writes numbers with a decimal comma (as a window's
+// does once Qt adopts the user's locale) writes the same book: the drawing's
+// coordinates keep their points.
+TEST(CalculationBook, IsTheSameUnderADecimalCommaLocale)
+{
+    const DesignInputs inputs =
+        inputsWith({{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}, {"a", "37.5"}});
+    const std::string svg = sectionSvg(CheckKind::General, inputs);
+    const std::string html = bookFor(CheckKind::General, inputs, true, Edition::Gb50010_2010);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing";
+    const std::string svgWithComma = sectionSvg(CheckKind::General, inputs);
+    const std::string htmlWithComma =
+        bookFor(CheckKind::General, inputs, true, Edition::Gb50010_2010);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(svgWithComma, svg);
+    EXPECT_EQ(htmlWithComma, html);
+    EXPECT_NE(svg.find(".5"), std::string::npos); // a coordinate with a decimal was written
 }
 
 TEST(NotationHtml, SetsTheCodeSubscripts)

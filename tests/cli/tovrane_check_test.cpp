@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -26,14 +27,23 @@ struct ProgramRun {
     int status = -1;
 };
 
+// Runs a shell command line, its standard error with its output.
+ProgramRun runShell(const std::string& command);
+
 ProgramRun runProgram(const std::string& arguments, const std::string& standardInput = {})
 {
     // ctest runs the cases as parallel processes: each needs a file of its own.
     const std::string inputFile =
         ::testing::TempDir() + "tovrane_check_stdin_" + std::to_string(getpid()) + ".csv";
     std::ofstream(inputFile, std::ios::binary) << standardInput;
-    const std::string command =
-        std::string(TOVRANE_CHECK_PATH) + " " + arguments + " <" + inputFile + " 2>&1";
+    ProgramRun run =
+        runShell(std::string(TOVRANE_CHECK_PATH) + " " + arguments + " <" + inputFile + " 2>&1");
+    std::remove(inputFile.c_str());
+    return run;
+}
+
+ProgramRun runShell(const std::string& command)
+{
     ProgramRun run;
 #ifdef _WIN32
     FILE* pipe = popen(command.c_str(), "rb");
@@ -46,7 +56,6 @@ ProgramRun runProgram(const std::string& arguments, const std::string& standardI
     while (const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe))
         run.output.append(chunk.data(), n);
     const int status = pclose(pipe);
-    std::remove(inputFile.c_str());
 #ifdef _WIN32
     run.status = status; // the exit code itself
 #else
@@ -227,6 +236,90 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+#ifndef _WIN32
+// A folder of the test's own, removed at its end.
+struct TestFolder {
+    std::string path = ::testing::TempDir() + "tovrane_check_" + std::to_string(getpid()) + "_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    TestFolder() { std::system(("rm -rf '" + path + "' && mkdir -p '" + path + "'").c_str()); }
+    ~TestFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
+};
+
+struct InputCase {
+    const char* name;
+    const char* command; // for sh; @DIR@ is the test's folder, @CHECK@ the program
+    int status;
+    const char* output; // part of what is printed
+};
+
+void PrintTo(const InputCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BatchInput : public ::testing::TestWithParam<InputCase> {};
+
+std::string replaced(std::string text, const std::string& name, const std::string& value)
+{
+    for (std::size_t at; (at = text.find(name)) != std::string::npos;)
+        text.replace(at, name.size(), value);
+    return text;
+}
+
+// Any input that cannot be read twice is copied first, in $TMPDIR; a copy
+// that fails is a failure (1), not a usage error; the output is never
+// written into the input.
+TEST_P(BatchInput, IsReadTwiceOrRefused)
+{
+    const TestFolder folder;
+    std::ofstream(folder.path + "/beams.csv", std::ios::binary) << "check,vv\ngeneral,100\n";
+    const std::string command =
+        replaced(replaced(GetParam().command, "@DIR@", folder.path), "@CHECK@", TOVRANE_CHECK_PATH);
+    const ProgramRun run = runShell(command + " 2>&1");
+    EXPECT_EQ(run.status, GetParam().status) << run.output;
+    EXPECT_NE(run.output.find(GetParam().output), std::string::npos) << run.output;
+}
+
+constexpr const char* kRow = "general,100,119.42,0.2793,0.0952,0.837,";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Inputs, BatchInput, ::testing::Values(
+    InputCase{"DevStdinOnAPipe", "cat @DIR@/beams.csv | @CHECK@ --csv /dev/stdin",                        0, kRow},
+    InputCase{"Fifo",            "mkfifo @DIR@/fifo && { cat @DIR@/beams.csv > @DIR@/fifo & @CHECK@ --csv @DIR@/fifo; }", 0, kRow},
+    InputCase{"TmpdirHonoured",  "cat @DIR@/beams.csv | TMPDIR=@DIR@ @CHECK@ --csv -",                       0, kRow},
+    InputCase{"CopyCannotBeMade", "cat @DIR@/beams.csv | TMPDIR=@DIR@/missing @CHECK@ --csv -",             1,
+              "cannot make a temporary file for \"-\""},
+    // A book write that fails part-way (the file size limit) keeps the old book.
+    InputCase{"BookFailsPartWay", "printf 'old book' > @DIR@/book.html; (trap '' XFSZ; ulimit -f 4; "
+                                  "@CHECK@ general vv=150 --book @DIR@/book.html); echo \" status $?\"; cat @DIR@/book.html",
+              0, " status 1\nold book"},
+    InputCase{"OutputIntoInput", "@CHECK@ --csv @DIR@/beams.csv >> @DIR@/beams.csv; echo \"status $?\"; cat @DIR@/beams.csv",
+              0, "status 2\ncheck,vv\ngeneral,100\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#endif
+
+#ifndef _WIN32
+// Every number written is the same under a locale with a decimal comma.
+TEST(TovraneCheck, WritesTheSameNumbersUnderADecimalCommaLocale)
+{
+    for (const char* arguments : {"general vv=150 a=37.5 --explain", "concentrated vv=150 --json",
+                                  "--code gb50010-2010 general vv=150 --design --json"}) {
+        SCOPED_TRACE(arguments);
+        const ProgramRun inC =
+            runShell(std::string("LC_ALL=C ") + TOVRANE_CHECK_PATH + " " + arguments);
+        const ProgramRun withComma =
+            runShell(std::string("LC_ALL=de_DE.UTF-8 ") + TOVRANE_CHECK_PATH + " " + arguments);
+        EXPECT_EQ(withComma.output, inC.output);
+        EXPECT_NE(inC.output.find('.'), std::string::npos);
+    }
+    const ProgramRun batch =
+        runShell("printf 'check,vv,a\\ngeneral,150,37.5\\n' | LC_ALL=de_DE.UTF-8 " +
+                 std::string(TOVRANE_CHECK_PATH) + " --csv -");
+    EXPECT_NE(batch.output.find("general,150,37.5,"), std::string::npos) << batch.output;
+}
+#endif
 
 TEST(TovraneCheck, HelpAndVersionSucceed)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tovrane {
 namespace {
 
@@ -65,6 +67,95 @@ TEST(AppendCsvRecord, QuotesOnlyWhereNeeded)
     appendCsvRecord(out, {"plain", "a,b", "say \"hi\"", "two\nlines", ""});
     EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
 }
+
+// A source that hands out its text in pieces of a given size, as a pipe
+// does, so records fall across refills at every kind of place.
+class PieceSource final : public ByteSource {
+public:
+    PieceSource(std::string_view text, std::size_t piece)
+        : text_(text)
+        , piece_(piece)
+    {
+    }
+    std::size_t read(char* data, std::size_t size) override
+    {
+        const std::size_t count = std::min({size, piece_, text_.size() - offset_});
+        std::copy_n(text_.data() + offset_, count, data);
+        offset_ += count;
+        return count;
+    }
+    bool rewind() override
+    {
+        offset_ = 0;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t piece_;
+    std::size_t offset_ = 0;
+};
+
+struct LongRecordCase {
+    const char* name;
+    std::string before;    // the records before the long one
+    std::size_t overLimit; // how much longer than the limit, or 0
+    std::size_t shortBy;   // how much shorter than the limit
+    const char* lineBreak; // after the long record: "\n", "\r\n" or "" (end of file)
+    std::size_t piece;     // the source's read size
+};
+
+void PrintTo(const LongRecordCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class LongestRecord : public ::testing::TestWithParam<LongRecordCase> {};
+
+// One limit on a record's length, its line break not counted, enforced
+// wherever the record ends, with the line it starts on.
+TEST_P(LongestRecord, IsOneLimitWhereverTheRecordFalls)
+{
+    const LongRecordCase& c = GetParam();
+    const std::size_t length = CsvReader::kLongestRecord + c.overLimit - c.shortBy;
+    const std::string text =
+        c.before + std::string(length, 'x') + c.lineBreak + (*c.lineBreak ? "next\n" : "");
+    PieceSource source(text, c.piece);
+    CsvReader reader(source);
+    CsvRecord record;
+    std::size_t records = 0;
+    CsvReader::Status status;
+    while ((status = reader.next(record)) == CsvReader::Status::Record)
+        ++records;
+    const std::size_t longLine = 1 + static_cast<std::size_t>(std::ranges::count(c.before, '\n'));
+    if (c.overLimit > 0) {
+        ASSERT_EQ(status, CsvReader::Status::Failed);
+        EXPECT_TRUE(reader.malformed());
+        EXPECT_EQ(reader.failure(),
+                  "line " + std::to_string(longLine) + ": a record longer than 8 MiB");
+    } else {
+        EXPECT_EQ(status, CsvReader::Status::End) << reader.failure();
+        EXPECT_EQ(records, longLine + (*c.lineBreak ? 1 : 0));
+    }
+}
+
+const std::string kShortRecords = "a,b\n1,2\n";
+const std::string kHalfLimit = std::string(CsvReader::kLongestRecord / 2, 'y') + "\n";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Places, LongestRecord, ::testing::Values(
+    LongRecordCase{"AtLimitFirst",           "",           0, 0, "\n",   1 << 20},
+    LongRecordCase{"AtLimitWithCrLf",        kShortRecords, 0, 0, "\r\n", 1 << 20},
+    LongRecordCase{"AtLimitAtEndOfFile",     kShortRecords, 0, 0, "",     1 << 20},
+    LongRecordCase{"AtLimitAfterALongOne",   kHalfLimit,   0, 0, "\r\n", 4099},
+    LongRecordCase{"JustBelowInSmallPieces", kShortRecords, 0, 1, "\n",   977},
+    LongRecordCase{"OverFirst",              "",           1, 0, "\n",   1 << 20},
+    LongRecordCase{"OverWithCrLf",           kShortRecords, 1, 0, "\r\n", 1 << 20},
+    LongRecordCase{"OverAtEndOfFile",        kShortRecords, 1, 0, "",     1 << 20},
+    LongRecordCase{"OverAfterALongOne",      kHalfLimit,   1, 0, "\n",   4099},
+    LongRecordCase{"FarOver",                kShortRecords, 3 << 20, 0, "\n", 1 << 20}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tovrane

@@ -8,10 +8,17 @@
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+
+#include <clocale>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace tovrane::ui::test {
 namespace {
@@ -64,6 +71,25 @@ TEST_F(WorkingCommand, ShowsTheBookOfTheLastCheckAndFollowsTheNext)
     click("Command3");
     EXPECT_TRUE(working->document().toPlainText().contains(QStringLiteral("集中荷载作用下矩形梁")));
     EXPECT_TRUE(working->document().toPlainText().contains(QStringLiteral("99.83")));
+}
+
+// The window under a locale with a decimal comma (Qt adopts the user's
+// locale at start) draws the same book: the section's outline included.
+TEST_F(WorkingCommand, DrawsTheSameBookUnderADecimalCommaLocale)
+{
+    const auto drawBook = [this] {
+        box("vv")->setText("150");
+        combo("a")->setEditText("37.5");
+        click("Command1");
+        window->showWorking();
+        return window->workingWindow()->grab().toImage();
+    };
+    const QImage inC = drawBook();
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing";
+    const QImage withComma = drawBook();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(withComma, inC);
 }
 
 TEST_F(WorkingCommand, SavesThePdfThroughItsDialogAndPrints)
@@ -299,6 +325,40 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenBrokenInputs, ::testing::Values(
     BrokenFile{"Missing",       QByteArray(),                       "无法读取输入文件"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+#ifndef Q_OS_WIN
+// Things that are not files: a device that never ends, a pipe that never
+// begins, a folder. Each is refused at once, and the window keeps its inputs.
+TEST_F(InputsCommand, RefusesWhatIsNotAFile)
+{
+    const QString fifo = inFolder("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const DesignInputs before = window->designInputs();
+    for (const QString& path : {QStringLiteral("/dev/zero"), fifo, folder.path()}) {
+        warnings.clear();
+        answers = {path};
+        window->openInputs();
+        ASSERT_EQ(warnings.size(), 1u) << path.toStdString();
+        EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("不是普通文件")))
+            << warnings[0].text.toStdString();
+        EXPECT_EQ(window->designInputs(), before);
+    }
+}
+#endif
+
+// A file far larger than any inputs file is refused without reading it all.
+TEST_F(InputsCommand, RefusesAFileTooLarge)
+{
+    QFile file(inFolder("large.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray((1 << 20) + 1, 'x'));
+    file.close();
+    answers = {file.fileName()};
+    window->openInputs();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("文件过大")))
+        << warnings[0].text.toStdString();
+}
 
 TEST_F(InputsCommand, CancelledDialogsDoNothing)
 {
