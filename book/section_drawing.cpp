@@ -129,6 +129,9 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
     const double flangeWidth = b + 2 * std::max({hf, hff, b / 2});
     const double overallWidth = flanged ? flangeWidth : b;
     const double scale = std::min(kWidth / overallWidth, kHeight / h);
+    // Sizes at the edge of the double range cannot be brought to the page.
+    if (!std::isfinite(scale) || !(scale > 0))
+        return {};
     const double centre = kLeft + kWidth / 2;
     const auto X = [&](double fromCentre) { return centre + fromCentre * scale; };
     const auto Y = [&](double fromTop) { return kTop + fromTop * scale; };

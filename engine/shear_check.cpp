@@ -215,7 +215,7 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
         return endWithWarning(outcome, WarningId::ZeroDepth, warning::kZeroEffectiveDepth);
     }
     const Num fcbh0 = sheet.line("fcbh0", "N", formula::concreteBase(fc, x.b, h0));
-    sheet.line("Asv", "mm²", formula::stirrupArea(x), clause.capacity);
+    const Num Asv = sheet.line("Asv", "mm²", formula::stirrupArea(x), clause.capacity);
     const Num Tsv = sheet.line("Tsv", "N", formula::stirrupTerm(fyv, x, h0), clause.capacity);
     const Num Tsb = sheet.line("Tsb", "N", formula::bentUpBarTerm(fyv, x), clause.bentUpBars);
 
@@ -257,9 +257,9 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
         formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, fyv),
         clause.minRatio);
 
-    if (!allFinite({valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Tsv), valueOf(Tsb),
-                    valueOf(hw), valueOf(r), valueOf(Vmax), valueOf(coefficient), valueOf(Vc),
-                    valueOf(Vu), valueOf(psv), valueOf(psvmin)})) {
+    if (!allFinite({valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv), valueOf(Tsv),
+                    valueOf(Tsb), valueOf(hw), valueOf(r), valueOf(Vmax), valueOf(coefficient),
+                    valueOf(Vc), valueOf(Vu), valueOf(psv), valueOf(psvmin)})) {
         sheet.clear();
         return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
     }
@@ -311,8 +311,11 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
     applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
     sheet.arrange(edition.workingOrder);
     outcome.reach = CheckReach::Capacity;
+    // V / Vu cannot be formed when Vu shows as 0.00 and is nearly nothing.
     if (std::isfinite(valueOf(utilisation)))
         outcome.utilisation = valueOf(utilisation);
+    else
+        sheet.drop("V/Vu");
 }
 
 void reset(CheckOutcome& outcome)

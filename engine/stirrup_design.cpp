@@ -5,6 +5,7 @@
 #include "engine/shear_quantities.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovrane {
 namespace {
@@ -68,6 +69,13 @@ StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs
     }
 
     design.required = requiredAreaPerSpacing(edition, kind, outcome.quantities);
+    // A steel so weak that no area is enough (fyv near 0) has no design.
+    if (!std::isfinite(design.required)) {
+        design.required = 0;
+        design.warnings.push_back(
+            CheckStep::warning(WarningId::OutOfRange, std::string(warning::kOutOfRange)));
+        return design;
+    }
     design.requiredText = formatFixed(design.required, 4);
 
     DesignInputs trial = inputs;

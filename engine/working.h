@@ -40,6 +40,7 @@ public:
         return value;
     }
     void arrange(std::span<const std::string_view>) {}
+    void drop(std::string_view) {}
     void clear() {}
 };
 
@@ -54,6 +55,11 @@ public:
     }
     // Keeps the lines whose symbols the order names, in that order.
     void arrange(std::span<const std::string_view> order);
+    // Leaves out the line of that symbol.
+    void drop(std::string_view symbol)
+    {
+        std::erase_if(lines_, [&](const WorkingLine& line) { return line.symbol == symbol; });
+    }
     void clear() { lines_.clear(); }
     const std::vector<WorkingLine>& lines() const { return lines_; }
 

@@ -158,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SectionDrawing, ::testing::Values(
     DrawingCase{"NotANumber",  CheckKind::General,      {{"h", "35O"}},  {}},
     DrawingCase{"ZeroWidth",   CheckKind::General,      {{"b", "0"}},    {}},
     DrawingCase{"AAboveTop",   CheckKind::General,      {{"a", "400"}},  {}},
-    DrawingCase{"FlangesTooDeep", CheckKind::General,   {{"hf", "200"}, {"hff", "200"}}, {}}
+    DrawingCase{"FlangesTooDeep", CheckKind::General,   {{"hf", "200"}, {"hff", "200"}}, {}},
+    // Found by fuzzing the book: no scale brings these to the page.
+    DrawingCase{"TooSmallToScale", CheckKind::Concentrated, {{"b", "2.2e-308"}, {"h", "2.2e-308"}, {"a", "0"}}, {}},
+    DrawingCase{"TooLargeToScale", CheckKind::General, {{"b", "1e308"}, {"h", "1e308"}, {"hff", "1e307"}}, {}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StirrupDesignStops, ::testing::Values(
     StopCase{"Detailing2010",     Edition::Gb50010_2010, CheckKind::General, {{"vv", "50"}, {"d", "4"}},
              {"Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！",
               "Dear！箍筋直径小于最小直径 6 mm（GB 50010-2010 第 9.2.9 条），请调整！"}},
+    // Found by fuzzing the book: no area is enough for so weak a steel.
+    StopCase{"NoAreaEnough",      Edition::Gbj10_89, CheckKind::General, {{"vv", "150"}, {"fyv", "3.6e-307"}},
+             {std::string(warning::kOutOfRange)}},
     StopCase{"Grade2002",         Edition::Gb50010_2002, CheckKind::General, {{"vv", "150"}, {"c", "7.5"}},
              {"Dear！GB 50010-2002 中没有混凝土强度等级 C7.5（C15～C80，级差 5），请您检查！"}}
 ), [](const auto& row) { return std::string(row.param.name); });
