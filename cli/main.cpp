@@ -133,6 +133,10 @@ std::optional<std::string> conflict(const OneBeamOptions& options)
 {
     if (options.book && options.bookPath.empty())
         return "--book needs a file name";
+    // "--book --json" would write a book named --json and print no JSON.
+    if (options.book && options.bookPath.starts_with('-'))
+        return "--book needs a file name, not \"" + options.bookPath + "\" (write ./" +
+               options.bookPath + " for a file of that name)";
     if (options.book && options.json)
         return "--book writes an HTML page; it cannot be --json too";
     if (options.book && options.explain)

@@ -232,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
               "unknown code \"gb50010\" (expected gbj10-89, gb50010-2002 or gb50010-2010)"},
     UsageCase{"BookAsJson",    "general vv=150 --book b.html --json", "cannot be --json"},
     UsageCase{"BookWithoutName", "general vv=150 --book \"\"", "--book needs a file name"},
+    UsageCase{"BookTakesAFlag", "general vv=150 --book --json", "--book needs a file name, not \"--json\""},
     UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
     UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
 ), [](const auto& row) { return std::string(row.param.name); });
