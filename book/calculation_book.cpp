@@ -3,11 +3,13 @@
 #include "book/html.h"
 #include "book/section_drawing.h"
 #include "engine/number_text.h"
+#include "engine/shown_text.h"
 #include "engine/traced.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace tovrane::book {
 namespace {
@@ -81,7 +83,7 @@ std::string verdict(bool met)
 }
 
 constexpr std::string_view kStyle = R"(<style>
-@page { size: A4; margin: 16mm 15mm; }
+@page { size: A4; margin: 20mm 15mm 18mm; }
 body { font-family: "AR PL UMing CN", "AR PL SungtiL GB", "Noto Serif CJK SC", "SimSun", serif;
        font-size: 10.5pt; line-height: 1.45; color: #000; max-width: 180mm; margin: 0 auto; }
 h1 { font-size: 17pt; text-align: center; margin: 0 0 2mm; letter-spacing: 0.1em; }
@@ -98,6 +100,10 @@ table.inputs td { padding: 0.6mm 1.5mm; font-size: 9.5pt; }
 .figure { text-align: center; page-break-inside: avoid; }
 .ok { color: #006000; } .fail { color: #b00000; }
 ul { margin: 1mm 0; padding-left: 6mm; }
+table.heading td { border: none; padding: 0.5mm 2mm; }
+table.signatures td { border: none; padding: 6mm 2mm 1mm; }
+td.line { border-bottom: 0.6pt solid #000; width: 30%; }
+h2 { page-break-after: avoid; }
 sub { font-size: 70%; }
 </style>
 )";
@@ -295,25 +301,93 @@ void appendDesign(std::string& html, const StirrupDesign& design)
 BookContent bookOf(Edition edition, CheckKind kind, const DesignInputs& inputs, bool withDesign,
                    std::string version, std::string date)
 {
-    BookContent content{edition,        kind,
-                        inputs,         explainCheck(edition, kind, inputs),
-                        std::nullopt,   std::move(version),
-                        std::move(date)};
+    BookContent content;
+    content.edition = edition;
+    content.kind = kind;
+    content.inputs = inputs;
+    content.outcome = explainCheck(edition, kind, inputs);
+    content.version = std::move(version);
+    content.date = std::move(date);
     if (withDesign)
         content.design = designStirrups(edition, kind, inputs);
     return content;
 }
+
+std::string cssString(std::string_view text)
+{
+    // Every character a CSS string or the style element could stumble on is
+    // written as a hexadecimal escape.
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || ch == '"' || ch == '\\' || ch == '<' || ch == '>' || ch == '&' ||
+            byte == 0x7F) {
+            constexpr std::string_view kHex = "0123456789ABCDEF";
+            out += '\\';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            out += ' ';
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+
+// The running head and foot of each printed page.
+std::string pageBoxes(const BookHeading& heading)
+{
+    const std::string head = shownText(heading.project.empty() ? "" : "工程：" + heading.project);
+    const std::string member = shownText(heading.member.empty() ? "" : "构件：" + heading.member);
+    return "<style>\n@page {\n  @top-left { content: " + cssString(head) +
+           "; font-size: 9pt; }\n  @top-right { content: " + cssString(member) +
+           "; font-size: 9pt; }\n  @bottom-center { content: \"第 \" counter(page) \" 页 共 \" "
+           "counter(pages) \" 页\"; font-size: 9pt; }\n}\n</style>\n";
+}
+
+std::string headingRow(std::string_view name, const std::string& value)
+{
+    return "<tr><td>" + std::string(name) + "：</td><td>" +
+           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td></tr>\n";
+}
+
+void appendHeading(std::string& html, const BookContent& content)
+{
+    html += "<table class=\"heading\">\n" + headingRow("工程名称", content.heading.project) +
+            headingRow("构件", content.heading.member) +
+            headingRow("计算人", content.heading.engineer) + headingRow("日期", content.date) +
+            "</table>\n";
+}
+
+void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
+{
+    html += "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\">\n";
+    for (const auto& [role, name, date] :
+         {std::tuple{"计算", content.heading.engineer, content.date},
+          std::tuple{"校核", std::string(), std::string()},
+          std::tuple{"审核", std::string(), std::string()}}) {
+        html += "<tr><td>" + std::string(role) + "：</td><td class=\"line\">" + escapeHtml(name) +
+                "</td><td>日期：</td><td class=\"line\">" + escapeHtml(date) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+}
+
+} // namespace
 
 std::string renderCalculationBook(const BookContent& content)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>箍筋抗剪计算书</title>\n";
     html += kStyle;
+    html += pageBoxes(content.heading);
     html += "</head>\n<body>\n<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
             "）</h1>\n";
     html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
             std::string(editionTitle(content.edition)) + " 验算斜截面受剪承载力<br>Tovrane " +
             escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
+    appendHeading(html, content);
     appendInputs(html, content);
     appendDrawing(html, content);
     appendWorking(html, content.outcome.working);
@@ -321,6 +395,7 @@ std::string renderCalculationBook(const BookContent& content)
     appendWarnings(html, content.outcome.result);
     if (content.design)
         appendDesign(html, *content.design);
+    appendSignatures(html, content, content.design ? "七" : "六");
     html += "</body>\n</html>\n";
     return html;
 }

@@ -18,6 +18,14 @@
 
 namespace tovrane::book {
 
+// Who and what the book is for, as the engineer gives them; each may be
+// empty.
+struct BookHeading {
+    std::string project;  // 工程名称
+    std::string member;   // 构件, e.g. "KL-3 支座"
+    std::string engineer; // 计算人
+};
+
 struct BookContent {
     Edition edition = kDefaultEdition;
     CheckKind kind = CheckKind::General;
@@ -26,6 +34,7 @@ struct BookContent {
     std::optional<StirrupDesign> design; // the design table, when asked for
     std::string version;                 // "2002.09.0007"
     std::string date;                    // "2026-12-13"
+    BookHeading heading;
     // Inline SVG for a browser; a page laid out by a toolkit without SVG
     // support gets <img src="kDrawingSource"> of the same size instead and
     // draws the section there itself.
@@ -39,6 +48,12 @@ inline constexpr std::string_view kDrawingSource = "tovrane-section.svg";
 BookContent bookOf(Edition edition, CheckKind kind, const DesignInputs& inputs, bool withDesign,
                    std::string version, std::string date);
 
+// The page: A4, each printed page headed by the project and the member and
+// footed by "第 1 页 共 N 页"; the last section holds the lines where the
+// engineer, the checker and the approver sign.
 std::string renderCalculationBook(const BookContent& content);
+
+// A text as a CSS string, quotes included: "工程：\22 A\22 ".
+std::string cssString(std::string_view text);
 
 } // namespace tovrane::book

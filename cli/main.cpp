@@ -74,6 +74,8 @@ struct OneBeamOptions {
     bool design = false;
     std::string bookPath;
     bool book = false; // --book was given, even with an empty path
+    book::BookHeading heading;
+    bool headingGiven = false; // --project, --member or --engineer
 };
 
 std::string today()
@@ -93,8 +95,9 @@ std::string today()
 int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
               const OneBeamOptions& options)
 {
-    const book::BookContent content =
+    book::BookContent content =
         book::bookOf(edition, kind, inputs, options.design, std::string(kVersion), today());
+    content.heading = options.heading;
     const std::string html = book::renderCalculationBook(content);
     if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
         return fail({Problem::Kind::Failed, std::nullopt,
@@ -143,6 +146,8 @@ std::optional<std::string> conflict(const OneBeamOptions& options)
         return "--book holds the working already; leave out --explain";
     if (options.design && options.explain)
         return "--design and --explain are two outputs; give one";
+    if (options.headingGiven && !options.book)
+        return "--project, --member and --engineer head the calculation book; give --book too";
     return std::nullopt;
 }
 
@@ -249,6 +254,14 @@ int main(int argc, char** argv)
         "--book", options.bookPath,
         "Write the calculation book as an HTML page (with --design, it holds the design table "
         "too)");
+    CLI::Option* project = app.add_option("--project", options.heading.project,
+                                          "The project's name, at the head of every page of the "
+                                          "book");
+    CLI::Option* member = app.add_option("--member", options.heading.member,
+                                         "The member checked, e.g. \"KL-3 支座\", beside it");
+    CLI::Option* engineer =
+        app.add_option("--engineer", options.heading.engineer,
+                       "Who calculated it, on the book's first page and signature line");
     const auto addCheck = [&](const char* name, const char* description) {
         CLI::App* command = app.add_subcommand(name, description);
         command->add_option("FIELD=TEXT", assignments, "Input texts, e.g. vv=150 b=250");
@@ -264,6 +277,7 @@ int main(int argc, char** argv)
         return status == 0 ? 0 : kExitUsage;
     }
     options.book = book->count() > 0;
+    options.headingGiven = project->count() + member->count() + engineer->count() > 0;
 
     const std::optional<Edition> edition = parseEdition(code);
     if (!edition)

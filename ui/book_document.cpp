@@ -77,6 +77,10 @@ std::unique_ptr<QTextDocument> documentWith(const QFont& font)
     return document;
 }
 
+// The running head of a printed page, kept with the document it heads.
+constexpr const char* kProjectProperty = "bookProject";
+constexpr const char* kMemberProperty = "bookMember";
+
 } // namespace
 
 std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, const QFont& font)
@@ -86,7 +90,53 @@ std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, co
     auto document = documentWith(font);
     document->setHtml(QString::fromStdString(book::renderCalculationBook(forQt)));
     placeDrawing(*document, content);
+    document->setProperty(kProjectProperty, QString::fromStdString(content.heading.project));
+    document->setProperty(kMemberProperty, QString::fromStdString(content.heading.member));
     return document;
+}
+
+void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    // The document's units are points at 96 per inch; the device's are its
+    // own dots. Bands of 8 mm above and below the text hold head and foot.
+    const double dotsPerUnit = device.logicalDpiY() / 96.0;
+    const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiY());
+    const double band = 8.0 / 25.4 * device.logicalDpiY();
+    const QSizeF page(paint.width() / dotsPerUnit, (paint.height() - 2 * band) / dotsPerUnit);
+    const QSizeF before = document.pageSize();
+    document.setPageSize(page);
+    const int pages = document.pageCount();
+
+    QPainter painter(&device);
+    QFont small = document.defaultFont();
+    small.setPointSizeF(9);
+    const QString project = document.property(kProjectProperty).toString();
+    const QString member = document.property(kMemberProperty).toString();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            device.newPage();
+        painter.save();
+        painter.translate(0, band);
+        painter.scale(dotsPerUnit, dotsPerUnit);
+        painter.translate(0, -index * page.height());
+        document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
+        painter.restore();
+
+        painter.setFont(small);
+        const QRectF head(0, 0, paint.width(), band * 0.8);
+        if (!project.isEmpty())
+            painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("工程：") + project);
+        if (!member.isEmpty())
+            painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("构件：") + member);
+        painter.drawLine(QPointF(0, band * 0.8), QPointF(paint.width(), band * 0.8));
+        painter.drawText(QRectF(0, paint.height() - band * 0.8, paint.width(), band * 0.8),
+                         Qt::AlignCenter,
+                         QStringLiteral("第 %1 页 共 %2 页").arg(index + 1).arg(pages));
+    }
+    painter.end();
+    document.setPageSize(before);
 }
 
 std::unique_ptr<QTextDocument> noCheckDocument(const QFont& font)
@@ -109,14 +159,9 @@ QString writeBookPdf(QTextDocument& document, const QString& path)
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("箍筋抗剪计算书"));
         writer.setCreator(QStringLiteral("Tovrane"));
-        // Paginate the document itself, at the page's width in the document's
-        // units (points at 96 per inch): print() then lays out this very
-        // document, drawing handler included, instead of a copy without it.
-        const QSizeF page = writer.pageLayout().paintRect(QPageLayout::Point).size() * 96.0 / 72.0;
-        const QSizeF before = document.pageSize();
-        document.setPageSize(page);
-        document.print(&writer);
-        document.setPageSize(before);
+        // This very document is painted, drawing handler included, not a
+        // copy without it.
+        paintBookPages(document, writer);
     }
     if (!file.commit())
         return file.errorString();

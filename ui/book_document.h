@@ -12,6 +12,7 @@
 #include <memory>
 
 class QFont;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace tovrane::ui {
@@ -20,6 +21,11 @@ std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, co
 
 // The page shown before any check has run.
 std::unique_ptr<QTextDocument> noCheckDocument(const QFont& font);
+
+// Paints the document on a printer or PDF writer page by page: each page
+// headed by the book's project and member and footed by "第 1 页 共 N 页",
+// all as text. The document is laid out for the device's pages meanwhile.
+void paintBookPages(QTextDocument& document, QPagedPaintDevice& device);
 
 // Writes the document as a PDF of A4 pages, the text embedded as text and the
 // drawing as vectors. The file is replaced whole or not at all. Gives why it

@@ -201,6 +201,15 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
+void MainWindow::setBookHeading(const book::BookHeading& heading)
+{
+    heading_ = heading;
+    if (working_) {
+        working_->setHeading(heading);
+        showBookOfLastCheck();
+    }
+}
+
 void MainWindow::setEdition(Edition edition)
 {
     edition_ = edition;
@@ -333,8 +342,11 @@ void MainWindow::showBookOfLastCheck()
         return;
     }
     const QString date = QDate::currentDate().toString(Qt::ISODate);
-    working_->showBook(book::bookOf(lastCheck_->edition, lastCheck_->kind, lastCheck_->inputs,
-                                    false, std::string(kVersion), date.toStdString()));
+    book::BookContent content =
+        book::bookOf(lastCheck_->edition, lastCheck_->kind, lastCheck_->inputs, false,
+                     std::string(kVersion), date.toStdString());
+    content.heading = heading_;
+    working_->showBook(content);
 }
 
 void MainWindow::showWorking()
@@ -346,6 +358,13 @@ void MainWindow::showWorking()
             [this](QWidget* parent, QTextDocument& document) { printDocument_(parent, document); },
             [this](QWidget* over, const QString& text) { presentWarning_(over, text); });
         working_->setFont(font());
+        working_->setHeading(heading_);
+        connect(working_.get(), &WorkingWindow::headingEdited, this,
+                [this](const book::BookHeading& heading) {
+                    heading_ = heading;
+                    showBookOfLastCheck();
+                    emit bookHeadingEdited(heading);
+                });
     }
     showBookOfLastCheck();
     working_->show();

@@ -28,6 +28,7 @@
 // replace, so they see every warning with what the result boxes showed at
 // that moment.
 
+#include "book/calculation_book.h"
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
@@ -72,6 +73,10 @@ public:
     void setEdition(Edition edition);
     Edition edition() const { return edition_; }
 
+    // The project, member and engineer that head the calculation book.
+    void setBookHeading(const book::BookHeading& heading);
+    const book::BookHeading& bookHeading() const { return heading_; }
+
     // The current texts of the input controls, untrimmed.
     DesignInputs designInputs() const;
     // The texts a saved report line takes.
@@ -99,6 +104,8 @@ public:
 signals:
     // The user chose an edition from the menu.
     void editionChosen(Edition edition);
+    // The user changed the book's heading in 计算过程.
+    void bookHeadingEdited(const book::BookHeading& heading);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -131,6 +138,7 @@ private:
     CheckKind lastKind_ = CheckKind::General;
     // The edition of the code the checks follow.
     Edition edition_ = kDefaultEdition;
+    book::BookHeading heading_;
     // Windows of their own rather than children, so their keys (Ctrl+S
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;

@@ -1,5 +1,7 @@
 #include "ui/seams.h"
 
+#include "ui/book_document.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,7 +32,7 @@ void printWithDialog(QWidget* parent, QTextDocument& document)
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
-        document.print(&printer);
+        paintBookPages(document, printer);
 }
 
 } // namespace tovrane::ui

@@ -37,6 +37,21 @@ void storeEdition(QSettings& settings, Edition edition)
     settings.setValue(kEditionKey, QString::fromUtf8(editionName(edition)));
 }
 
+book::BookHeading storedBookHeading(const QSettings& settings)
+{
+    const auto text = [&](const char* key) {
+        return settings.value(QString::fromLatin1(key)).toString().toStdString();
+    };
+    return {text("book/project"), text("book/member"), text("book/engineer")};
+}
+
+void storeBookHeading(QSettings& settings, const book::BookHeading& heading)
+{
+    settings.setValue(QStringLiteral("book/project"), QString::fromStdString(heading.project));
+    settings.setValue(QStringLiteral("book/member"), QString::fromStdString(heading.member));
+    settings.setValue(QStringLiteral("book/engineer"), QString::fromStdString(heading.engineer));
+}
+
 StartOptions readStartOptions(const QStringList& arguments)
 {
     StartOptions options;
@@ -73,6 +88,10 @@ std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOpti
                          storeEdition(settings, chosen);
                          settings.sync();
                      });
+    form1->setBookHeading(storedBookHeading(settings));
+    QObject::connect(
+        form1.get(), &MainWindow::bookHeadingEdited, form1.get(),
+        [&settings](const book::BookHeading& heading) { storeBookHeading(settings, heading); });
     return form1;
 }
 

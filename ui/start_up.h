@@ -4,6 +4,7 @@
 // for its standard dialogs and buttons, and the edition the window opens
 // with.
 
+#include "book/calculation_book.h"
 #include "engine/edition.h"
 
 #include <QString>
@@ -26,6 +27,10 @@ bool installChineseTranslations(QApplication& app);
 // The edition chosen from the 规范 menu last time, if any.
 std::optional<Edition> storedEdition(const QSettings& settings);
 void storeEdition(QSettings& settings, Edition edition);
+
+// The project, member and engineer the last book was headed with.
+book::BookHeading storedBookHeading(const QSettings& settings);
+void storeBookHeading(QSettings& settings, const book::BookHeading& heading);
 
 // The program's arguments: "--code NAME" sets the edition for this run.
 struct StartOptions {

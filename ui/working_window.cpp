@@ -3,6 +3,8 @@
 #include "ui/book_document.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -14,6 +16,9 @@ namespace tovrane::ui {
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPrinter print,
                              WarningPresenter presentWarning)
     : QWidget(parent, Qt::Window)
+    , project_(new QLineEdit(this))
+    , member_(new QLineEdit(this))
+    , engineer_(new QLineEdit(this))
     , view_(new QTextBrowser(this))
     , chooseFile_(std::move(chooseFile))
     , print_(std::move(print))
@@ -25,6 +30,19 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
     setWindowTitle(QStringLiteral("计算过程"));
     resize(760, 820);
     view_->setObjectName(QStringLiteral("book"));
+    project_->setObjectName(QStringLiteral("project"));
+    member_->setObjectName(QStringLiteral("member"));
+    engineer_->setObjectName(QStringLiteral("engineer"));
+    member_->setPlaceholderText(QStringLiteral("如 KL-3 支座"));
+    for (QLineEdit* field : {project_, member_, engineer_})
+        connect(field, &QLineEdit::textEdited, this, [this] { emit headingEdited(heading()); });
+    auto* fields = new QHBoxLayout;
+    for (const auto& [label, field] : {std::pair{QStringLiteral("工程名称"), project_},
+                                       std::pair{QStringLiteral("构件"), member_},
+                                       std::pair{QStringLiteral("计算人"), engineer_}}) {
+        fields->addWidget(new QLabel(label, this));
+        fields->addWidget(field, label == QStringLiteral("工程名称") ? 3 : 2);
+    }
 
     auto* save = new QPushButton(QStringLiteral("保存为 PDF…"), this);
     save->setObjectName(QStringLiteral("savePdf"));
@@ -47,6 +65,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
     buttons->addWidget(printButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
     layout->addWidget(view_);
     layout->addLayout(buttons);
 
@@ -64,6 +83,19 @@ void WorkingWindow::showBook(const std::optional<book::BookContent>& content)
         content ? bookDocument(*content, font()) : noCheckDocument(font());
     view_->setDocument(next.get());
     document_ = std::move(next);
+}
+
+void WorkingWindow::setHeading(const book::BookHeading& heading)
+{
+    project_->setText(QString::fromStdString(heading.project));
+    member_->setText(QString::fromStdString(heading.member));
+    engineer_->setText(QString::fromStdString(heading.engineer));
+}
+
+book::BookHeading WorkingWindow::heading() const
+{
+    return {project_->text().toStdString(), member_->text().toStdString(),
+            engineer_->text().toStdString()};
 }
 
 void WorkingWindow::savePdf()

@@ -8,13 +8,15 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QTextBrowser;
 class QTextDocument;
 
 namespace tovrane::ui {
 
 // 计算过程: the calculation book of the last check, following each new one
-// while open. Ctrl+S (or its button) saves it as PDF through a dialog titled
+// while open, with the fields that head it: the project, the member and the
+// engineer. Ctrl+S (or its button) saves it as PDF through a dialog titled
 // "保存计算书", Ctrl+P prints it, Escape closes the window.
 class WorkingWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +32,19 @@ public:
     void savePdf();
     void print();
 
+    // The fields' texts; set without telling.
+    void setHeading(const book::BookHeading& heading);
+
+signals:
+    // The user changed a field.
+    void headingEdited(const book::BookHeading& heading);
+
 private:
+    book::BookHeading heading() const;
+
+    QLineEdit* project_;
+    QLineEdit* member_;
+    QLineEdit* engineer_;
     QTextBrowser* view_;
     std::unique_ptr<QTextDocument> document_;
     FileChooser chooseFile_;

@@ -46,6 +46,58 @@ TEST(CalculationBook, HoldsWhatACheckerReads)
                 });
 }
 
+// The book is a document one files: who and what it is for on the first
+// page and at the head of every printed page, page numbers at the foot, and
+// the lines where the engineer, the checker and the approver sign.
+TEST(CalculationBook, IsADocumentToSign)
+{
+    BookContent content = bookOf(Edition::Gb50010_2010, CheckKind::General,
+                                 inputsWith({{"vv", "150"}}), false, "2002.09.0007", "2026-12-13");
+    content.heading = {"综合楼 \"A\" 座", "KL-3 支座", "张工"};
+    const std::string html = renderCalculationBook(content);
+    expectHolds(html, {
+                          "<td>工程名称：</td><td>综合楼 &quot;A&quot; 座</td>",
+                          "<td>构件：</td><td>KL-3 支座</td>",
+                          "@top-left { content: \"工程：综合楼 \\22 A\\22  座\"",
+                          "@top-right { content: \"构件：KL-3 支座\"",
+                          "counter(page) \" 页 共 \" counter(pages)",
+                          "六、签字",
+                          "<td>计算：</td><td class=\"line\">张工</td><td>日期：</td><td "
+                          "class=\"line\">2026-12-13</td>",
+                          "<td>校核：</td><td class=\"line\"></td>",
+                          "<td>审核：</td>",
+                      });
+}
+
+struct CssCase {
+    const char* name;
+    std::string text;
+    std::string css;
+};
+
+void PrintTo(const CssCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CssString : public ::testing::TestWithParam<CssCase> {};
+
+// A name typed by the user cannot end the CSS string or the style element.
+TEST_P(CssString, EscapesWhatCouldEndIt)
+{
+    EXPECT_EQ(cssString(GetParam().text), GetParam().css);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, CssString, ::testing::Values(
+    CssCase{"Plain",     "KL-3 支座",           "\"KL-3 支座\""},
+    CssCase{"Quote",     "a\"b",                "\"a\\22 b\""},
+    CssCase{"Backslash", "a\\b",               "\"a\\5C b\""},
+    CssCase{"EndOfStyle", "</style><script>",  "\"\\3C /style\\3E \\3C script\\3E \""},
+    CssCase{"LineBreak", "a\nb",                "\"a\\0A b\""}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
 // A later edition names itself, cites a clause on every line of the
 // working, and compares the spacing and diameter with its rules.
 TEST(CalculationBook, CitesTheEditionsClauses)

@@ -185,13 +185,18 @@ TEST(TovraneCheck, WritesTheCalculationBook)
 {
     const std::string path =
         ::testing::TempDir() + "tovrane_book_" + std::to_string(getpid()) + ".html";
-    const ProgramRun run = runProgram("general --book " + path + " --design vv=150");
+    const ProgramRun run =
+        runProgram("general --book " + path +
+                   " --design vv=150 --project Tower --member KL-3 --engineer Zhang");
     EXPECT_EQ(run.status, 0) << run.output; // the design gives a table
     std::ifstream file(path, std::ios::binary);
     const std::string html{std::istreambuf_iterator<char>(file), {}};
     std::remove(path.c_str());
     EXPECT_NE(html.find("<svg"), std::string::npos);
     EXPECT_NE(html.find("0.9784 mm²/mm"), std::string::npos);
+    EXPECT_NE(html.find("<td>工程名称：</td><td>Tower</td>"), std::string::npos);
+    EXPECT_NE(html.find("@top-right { content: \"构件：KL-3\""), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"line\">Zhang</td>"), std::string::npos);
 
     const ProgramRun unwritable = runProgram("general --book /nonexistent/dir/book.html vv=150");
     EXPECT_NE(unwritable.status, 0);
@@ -233,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"BookAsJson",    "general vv=150 --book b.html --json", "cannot be --json"},
     UsageCase{"BookWithoutName", "general vv=150 --book \"\"", "--book needs a file name"},
     UsageCase{"BookTakesAFlag", "general vv=150 --book --json", "--book needs a file name, not \"--json\""},
+    UsageCase{"HeadingWithoutBook", "general vv=150 --member KL-3", "give --book too"},
     UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
     UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
 ), [](const auto& row) { return std::string(row.param.name); });

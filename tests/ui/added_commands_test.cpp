@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -126,6 +130,41 @@ TEST_F(WorkingCommand, SavesThePdfThroughItsDialogAndPrints)
 
     press(working, Qt::Key_Escape);
     EXPECT_FALSE(working->isVisible());
+}
+
+// The fields of 计算过程 head the book and every page of its PDF, which
+// pdftotext reads back as text: the project, the member, the page numbers.
+TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
+{
+    std::vector<book::BookHeading> edited;
+    QObject::connect(window.get(), &MainWindow::bookHeadingEdited,
+                     [&](const book::BookHeading& heading) { edited.push_back(heading); });
+    box("vv")->setText("150");
+    click("Command1");
+    window->showWorking();
+    WorkingWindow* working = window->workingWindow();
+    QTest::keyClicks(working->findChild<QLineEdit*>(QStringLiteral("project")), "Tower A");
+    QTest::keyClicks(working->findChild<QLineEdit*>(QStringLiteral("member")), "KL-3");
+    QTest::keyClicks(working->findChild<QLineEdit*>(QStringLiteral("engineer")), "Zhang");
+    ASSERT_FALSE(edited.empty());
+    EXPECT_EQ(edited.back().member, "KL-3");
+    EXPECT_EQ(window->bookHeading().engineer, "Zhang");
+    const QString text = working->document().toPlainText();
+    for (const char* part : {"Tower A", "KL-3", "Zhang", "校核"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    answers = {inFolder("book.pdf")};
+    working->savePdf();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {inFolder("book.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    // pdftotext leaves out the spaces between Chinese and other glyphs.
+    const QString pdf =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    for (const char* part : {"工程：TowerA", "构件：KL-3", "第1页共", "第2页共", "119.42"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(part))) << part << "\n" << pdf.toStdString();
 }
 
 using DesignCommand = AddedCommand;

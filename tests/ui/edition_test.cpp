@@ -135,6 +135,22 @@ TEST(EditionSetting, IsKeptBetweenRuns)
     EXPECT_EQ(storedEdition(again), std::nullopt);
 }
 
+TEST(BookHeadingSetting, IsKeptBetweenRuns)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tovrane.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(storedBookHeading(settings).project, "");
+        storeBookHeading(settings, {"综合楼", "KL-3 支座", "张工"});
+    }
+    QSettings again(path, QSettings::IniFormat);
+    const book::BookHeading heading = storedBookHeading(again);
+    EXPECT_EQ(heading.project, "综合楼");
+    EXPECT_EQ(heading.member, "KL-3 支座");
+    EXPECT_EQ(heading.engineer, "张工");
+}
+
 struct StartCase {
     const char* name;
     QStringList arguments;
