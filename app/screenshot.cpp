@@ -1,8 +1,10 @@
 // Renders form1 as it opens, once its clock shows the time, into a PNG file
 // without a display; with two more files, also 计算过程 and 配箍设计 after the
 // general check of the worked example (150 kN), with its warning answered;
-// with --code, by that edition:
-//   QT_QPA_PLATFORM=offscreen tovrane-screenshot [--code NAME] WINDOW.png [WORKING.png DESIGN.png]
+// with --code, by that edition; with --pdf, the book of that check is saved
+// as PDF too, headed by a sample project and member:
+//   QT_QPA_PLATFORM=offscreen tovrane-screenshot [--code NAME] [--pdf BOOK.pdf]
+//     WINDOW.png [WORKING.png DESIGN.png]
 
 #include "ui/design_window.h"
 #include "ui/main_window.h"
@@ -41,8 +43,14 @@ int main(int argc, char* argv[])
         argc -= 2;
         argv += 2;
     }
+    const char* pdf = nullptr;
+    if (argc > 2 && std::string_view(argv[1]) == "--pdf") {
+        pdf = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (badCode || (argc != 2 && argc != 4)) {
-        std::fprintf(stderr, "usage: tovrane-screenshot [--code NAME] WINDOW.png "
+        std::fprintf(stderr, "usage: tovrane-screenshot [--code NAME] [--pdf BOOK.pdf] WINDOW.png "
                              "[WORKING.png DESIGN.png]\n");
         return 2;
     }
@@ -62,5 +70,12 @@ int main(int argc, char* argv[])
     form1.showWorking();
     form1.showStirrupDesign();
     QTest::qWait(100);
+    if (pdf) {
+        form1.setBookHeading({"综合楼", "KL-3 支座", "张工"});
+        form1.setFileChooser([pdf](QWidget*, const tovrane::ui::FileQuestion&) {
+            return QString::fromLocal8Bit(pdf);
+        });
+        form1.workingWindow()->savePdf();
+    }
     return save(*form1.workingWindow(), argv[2]) && save(*form1.designWindow(), argv[3]) ? 0 : 1;
 }

@@ -93,7 +93,7 @@ table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.6pt solid #555; padding: 1mm 2mm; vertical-align: top; }
 th { background: #eee; font-weight: normal; text-align: left; white-space: nowrap; }
 tr { page-break-inside: avoid; }
-td.num { text-align: right; white-space: nowrap; }
+td.num { text-align: right; white-space: nowrap; padding-right: 2.5mm; }
 td.formula { font-family: "DejaVu Serif", serif; }
 .ignored { color: #888; }
 table.inputs td { padding: 0.6mm 1.5mm; font-size: 9.5pt; }
@@ -150,7 +150,57 @@ void appendDrawing(std::string& html, const BookContent& content)
     html += "</div>\n";
 }
 
-void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
+// A value to four significant digits, never cut in its whole part:
+// 44334.15 → 44334, 1.3125 → 1.313, 0.5375289 → 0.5375.
+std::string fourSignificant(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return workingNumber(value);
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(3 - magnitude, 0, 12);
+    std::string text = formatFixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text.starts_with('-'))
+        text.replace(0, 1, "−");
+    return text;
+}
+
+// One precision rule for the book: the results as the window shows them,
+// V/Vu to three decimals, what the check compares (V, the limits, the
+// table values) as it is, everything else to four significant digits.
+std::string resultText(const WorkingLine& line, const ShearCheckResult& result)
+{
+    const auto shownOr = [&](ResultBox box) {
+        const std::string_view shown = result.shown(box);
+        return shown.empty() ? fourSignificant(line.value) : std::string(shown);
+    };
+    std::string number;
+    if (line.symbol == "Vu")
+        number = shownOr(ResultBox::vu);
+    else if (line.symbol == "psv")
+        number = shownOr(ResultBox::psv);
+    else if (line.symbol == "psvmin")
+        number = shownOr(ResultBox::psvmin);
+    else if (line.symbol == "V/Vu")
+        number = formatFixed(line.value, 3);
+    else if (line.symbol == "V" || line.symbol == "Vmax" || line.symbol == "Vc" ||
+             line.symbol == "fc" || line.symbol == "ft" || line.symbol == "fyv" ||
+             line.symbol == "βc" || line.symbol == "smax" || line.symbol == "dmin" ||
+             line.symbol == "limit")
+        number = workingNumber(line.value);
+    else
+        number = fourSignificant(line.value);
+    if (!line.unit.empty())
+        number += std::string(line.unit == "%" ? "" : " ") + line.unit;
+    return number;
+}
+
+void appendWorking(std::string& html, const std::vector<WorkingLine>& working,
+                   const ShearCheckResult& result)
 {
     html += "<h2>三、计算过程</h2>\n";
     if (working.empty()) {
@@ -159,13 +209,16 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
     }
     const bool cites =
         std::ranges::any_of(working, [](const WorkingLine& line) { return !line.clause.empty(); });
-    html += "<table>\n<tr><th>计算项</th><th>公式</th><th>代入数值</th><th>结果</th>";
-    html += cites ? "<th>条文</th></tr>\n" : "</tr>\n";
+    // The head row repeats on every page the table runs onto; the widths
+    // keep the results clear of the clauses.
+    html += "<table>\n<thead><tr><th width=\"22%\">计算项</th><th width=\"24%\">公式</th>"
+            "<th width=\"27%\">代入数值</th><th width=\"17%\">结果</th>";
+    html += cites ? "<th width=\"10%\">条文</th></tr></thead>\n" : "</tr></thead>\n";
     for (const WorkingLine& line : working) {
         html += "<tr><td>" + std::string(quantityName(line.symbol)) + " " + symbol(line.symbol) +
                 "</td><td class=\"formula\">" + notationHtml(line.formula) +
                 "</td><td class=\"formula\">" + escapeHtml(line.substituted) +
-                "</td><td class=\"num\">" + escapeHtml(withUnit(line.value, line.unit)) + "</td>";
+                "</td><td class=\"num\">" + escapeHtml(resultText(line, result)) + "</td>";
         if (cites)
             html += "<td>" + escapeHtml(line.clause) + "</td>";
         html += "</tr>\n";
@@ -390,7 +443,7 @@ std::string renderCalculationBook(const BookContent& content)
     appendHeading(html, content);
     appendInputs(html, content);
     appendDrawing(html, content);
-    appendWorking(html, content.outcome.working);
+    appendWorking(html, content.outcome.working, content.outcome.result);
     appendComparisons(html, content);
     appendWarnings(html, content.outcome.result);
     if (content.design)

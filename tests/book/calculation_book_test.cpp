@@ -36,8 +36,12 @@ TEST(CalculationBook, HoldsWhatACheckerReads)
                 {
                     "<!DOCTYPE html>", "size: A4", "Tovrane 2002.09.0007", "2026-12-13",
                     "一般矩形、T形和工字形梁", "<svg",
-                    "350 − 35",    // h0 with the numbers put in
-                    "119.4212 kN", // Vu unrounded
+                    "350 − 35", // h0 with the numbers put in
+                    // One precision rule: Vu as the window shows it, V/Vu to three
+                    // decimals, other intermediate values to four significant digits.
+                    "<td class=\"num\">119.42 kN</td>", "<td class=\"num\">1.256</td>",
+                    "<td class=\"num\">44334 N</td>", // Tsv
+                    "<td class=\"num\">1.313</td>",   // hw/b
                     "150 kN &gt; <i>V<sub>u</sub></i> = 119.42 kN，<b class=\"fail\">不满足</b>",
                     "Dear！Vu&lt;v 请您调整配筋！", "<i>V/V<sub>u</sub></i> = 1.256",
                     "<i>ρ<sub>sv</sub></i> = 0.2793% ≥", "0.9784 mm²/mm",
@@ -113,7 +117,7 @@ TEST(CalculationBook, CitesTheEditionsClauses)
     expectHolds(html, {
                           "箍筋抗剪计算书（GB 50010-2010）",
                           "按 GB 50010-2010 验算",
-                          "<th>条文</th>",
+                          "<th width=\"10%\">条文</th></tr></thead>",
                           "<td>6.3.1</td>",
                           "<td>表 9.2.9</td>",
                           "= 594343.75 N，<b class=\"ok\">满足</b>",

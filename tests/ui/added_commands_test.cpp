@@ -67,7 +67,7 @@ TEST_F(WorkingCommand, ShowsTheBookOfTheLastCheckAndFollowsTheNext)
     box("vv")->setText("150");
     click("Command1");
     const QString book = working->document().toPlainText();
-    for (const char* part : {"119.4212 kN", "350 − 35", "不满足", "Dear！Vu<v 请您调整配筋！"})
+    for (const char* part : {"119.42 kN", "350 − 35", "不满足", "Dear！Vu<v 请您调整配筋！"})
         EXPECT_TRUE(book.contains(QString::fromUtf8(part))) << part;
 
     box("vv")->setText("80");
