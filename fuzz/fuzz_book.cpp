@@ -6,7 +6,7 @@
 #include "book/calculation_book.h"
 #include "book/section_drawing.h"
 #include "engine/shown_text.h"
-#include "fuzz_input.h"
+#include "fuzzed_inputs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,16 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput input(data, size);
     const std::uint8_t mode = input.byte();
-    DesignInputs inputs = openingInputs();
-    inputs.vv = "150";
+    const DesignInputs inputs = fuzz::fuzzedInputs(input);
     bool typedNanOrInf = false;
     for (const InputField& field : kInputFields) {
-        const std::uint8_t how = input.byte();
-        if (how % 3 == 1)
-            inputs.*field.text = input.text();
-        else if (how % 3 == 2)
-            inputs.*field.text = input.numberText();
-        // As the page repeats it: "\n" and "an" typed read "\nan" there.
+        // As the page repeats it too: "\n" and "an" typed read "\nan" there.
         typedNanOrInf = typedNanOrInf || holdsNanOrInf(inputs.*field.text) ||
                         holdsNanOrInf(shownText(inputs.*field.text));
     }

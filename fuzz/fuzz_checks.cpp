@@ -7,7 +7,7 @@
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
-#include "fuzz_input.h"
+#include "fuzzed_inputs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -51,17 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput input(data, size);
     const std::uint8_t mode = input.byte();
-    DesignInputs inputs = openingInputs();
-    inputs.vv = "150";
-    // Each field keeps its opening text, or takes a fuzzed text or number.
-    for (const InputField& field : kInputFields) {
-        const std::uint8_t how = input.byte();
-        if (how % 3 == 1)
-            inputs.*field.text = input.text();
-        else if (how % 3 == 2)
-            inputs.*field.text = input.numberText();
-    }
-
+    const DesignInputs inputs = fuzz::fuzzedInputs(input);
     const Edition edition = kEditionNames[(mode >> 1) % kEditionNames.size()].edition;
     for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
         const ShearCheckResult plain = runCheck(edition, kind, inputs);
