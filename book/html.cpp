@@ -9,7 +9,7 @@ namespace tovrane::book {
 namespace {
 
 // Symbols as the code writes them, by the names the working uses.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kNotation{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kNotation{{
     {"fc", "f<sub>c</sub>"},
     {"ft", "f<sub>t</sub>"},
     {"βc", "β<sub>c</sub>"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kNotatio
     {"smax", "s<sub>max</sub>"},
     {"dmin", "d<sub>min</sub>"},
     {"limit", "k"},
+    {"vv", "V"}, // the force as typed, in kN: the formulas divide and multiply it as such
     {"fyv", "f<sub>yv</sub>"},
     {"h0", "h<sub>0</sub>"},
     {"fcbh0", "f<sub>c</sub>bh<sub>0</sub>"},

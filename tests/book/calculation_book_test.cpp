@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
+#include <sstream>
 
 namespace tovrane::book {
 namespace {
@@ -101,6 +103,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, CssString, ::testing::Values(
     CssCase{"LineBreak", "a\nb",                "\"a\\0A b\""}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// The working speaks in engineering symbols: no input field's name (vv,
+// hff, asb, sb) and no "limit" reaches a formula of any edition's book.
+TEST(CalculationBook, WritesFormulasInEngineeringSymbols)
+{
+    for (const EditionName& edition : kEditionNames) {
+        for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+            const std::string html =
+                bookFor(kind, inputsWith({{"vv", "150"}, {"asb", "201.1"}, {"hff", "80"}}), false,
+                        edition.edition);
+            for (std::size_t at = html.find("<td class=\"formula\">"); at != std::string::npos;
+                 at = html.find("<td class=\"formula\">", at + 1)) {
+                // The cell's text, tags left out, cut into words.
+                std::string text;
+                bool inTag = false;
+                for (const char ch : html.substr(at + 1, html.find("</td>", at) - at - 1)) {
+                    inTag = ch == '<' || (inTag && ch != '>');
+                    if (!inTag && ch != '>')
+                        text += std::isalnum(static_cast<unsigned char>(ch)) ? ch : ' ';
+                }
+                std::istringstream words(text);
+                for (std::string word; words >> word;) {
+                    for (const char* name : {"vv", "hff", "asb", "sb", "limit"})
+                        EXPECT_NE(word, name) << text;
+                }
+            }
+        }
+    }
+}
 
 // A later edition names itself, cites a clause on every line of the
 // working, and compares the spacing and diameter with its rules.
