@@ -187,8 +187,16 @@ TEST(CalculationBook, IsTheSameUnderADecimalCommaLocale)
         inputsWith({{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}, {"a", "37.5"}});
     const std::string svg = sectionSvg(CheckKind::General, inputs);
     const std::string html = bookFor(CheckKind::General, inputs, true, Edition::Gb50010_2010);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing";
+    // Its name differs by C library: glibc's, then the Windows runtime's.
+    const bool set = std::setlocale(LC_ALL, "de_DE.UTF-8") ||
+                     std::setlocale(LC_ALL, "German_Germany.1252") ||
+                     std::setlocale(LC_ALL, "de-DE");
+#ifdef __linux__
+    ASSERT_TRUE(set) << "the de_DE.UTF-8 locale is missing";
+#else
+    if (!set)
+        GTEST_SKIP() << "no German locale here";
+#endif
     const std::string svgWithComma = sectionSvg(CheckKind::General, inputs);
     const std::string htmlWithComma =
         bookFor(CheckKind::General, inputs, true, Edition::Gb50010_2010);
