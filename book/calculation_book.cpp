@@ -101,8 +101,9 @@ table.inputs td { padding: 0.6mm 1.5mm; font-size: 9.5pt; }
 .ok { color: #006000; } .fail { color: #b00000; }
 ul { margin: 1mm 0; padding-left: 6mm; }
 table.heading td { border: none; padding: 0.5mm 2mm; }
+table.signatures { page-break-inside: avoid; break-inside: avoid; }
 table.signatures td { border: none; padding: 6mm 2mm 1mm; }
-td.line { border-bottom: 0.6pt solid #000; width: 30%; }
+table.signatures td.line { border-bottom: 0.6pt solid #000; width: 30%; }
 h2 { page-break-after: avoid; }
 sub { font-size: 70%; }
 </style>
