@@ -205,8 +205,13 @@ void appendCheckedRow(CsvRecord& record, const Header& header, const BatchOption
         out += editionName(choice.edition);
         out += ',';
     }
-    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
-        out += outcome.result.shown(box); // digits, a point and a sign: never quoted
+    std::array<std::string_view, 3> boxes; // vu, psv, psvmin, from one pass over the steps
+    for (const CheckStep& step : outcome.result.steps) {
+        if (step.kind == CheckStep::Kind::SetResult)
+            boxes[static_cast<std::size_t>(step.target)] = step.text;
+    }
+    for (const std::string_view box : boxes) {
+        out += box; // digits, a point and a sign: never quoted
         out += ',';
     }
     if (outcome.utilisation)

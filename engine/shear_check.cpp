@@ -102,6 +102,7 @@ void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
     outcome.result.steps.clear();
     outcome.result.warn(id, text);
     outcome.reach = CheckReach::Inputs;
+    outcome.quantities = {}; // nothing was worked out
     outcome.utilisation.reset();
 }
 
@@ -285,6 +286,8 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
     q.Vu = valueOf(Vu);
     q.psv = valueOf(psv);
     q.psvmin = valueOf(psvmin);
+    q.smax = kNoLimit; // until the edition's rules say otherwise
+    q.dmin = 0;
 
     // Steps 6 to 8.
     if (valueOf(V) > valueOf(Vmax))
@@ -318,11 +321,12 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
         sheet.drop("V/Vu");
 }
 
+// For an outcome used again: the quantities are all written by a check that
+// works them out, and set to none by one that ends on its inputs.
 void reset(CheckOutcome& outcome)
 {
     outcome.result.steps.clear();
     outcome.reach = CheckReach::Inputs;
-    outcome.quantities = {};
     outcome.utilisation.reset();
     outcome.working.clear();
 }

@@ -266,6 +266,23 @@ INSTANTIATE_TEST_SUITE_P(ByEdition, WarningTexts, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
+// An outcome used again for the next row of a batch keeps nothing of the
+// last: not its detailing limits, not its quantities.
+TEST(ReusedOutcome, KeepsNothingOfTheLastCheck)
+{
+    CheckOutcome outcome;
+    assessCheck(G10, Gen, inputsWith({{"vv", "150"}}), outcome);
+    ASSERT_EQ(outcome.quantities.smax, 200);
+    assessCheck(Gbj, Gen, inputsWith({{"vv", "150"}}), outcome);
+    EXPECT_EQ(outcome.quantities.smax, kNoLimit);
+    EXPECT_EQ(outcome.quantities.dmin, 0);
+    EXPECT_EQ(outcome.quantities.fc, 10);
+    assessCheck(G10, Gen, inputsWith({{"vv", ""}}), outcome);
+    EXPECT_EQ(outcome.reach, CheckReach::Inputs);
+    EXPECT_EQ(outcome.quantities.fc, 0);
+    EXPECT_EQ(outcome.quantities.Vu, 0);
+}
+
 // The concrete tables: the grade is matched exactly, so 20, 20.0 and 20.00
 // are one grade and 22 is none.
 TEST(ConcreteGrades, AreMatchedExactly)
