@@ -31,11 +31,6 @@ struct Header {
     std::vector<std::optional<InputField>> fields; // empty for the check and code columns
 };
 
-Problem malformed(std::size_t line, std::string detail)
-{
-    return {Problem::Kind::Malformed, line, std::move(detail)};
-}
-
 Problem readerProblem(const CsvReader& reader)
 {
     return {reader.malformed() ? Problem::Kind::Malformed : Problem::Kind::Failed, std::nullopt,
@@ -65,7 +60,7 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
         const std::string& name = record.fields[i];
         const auto before = record.fields.begin() + static_cast<long>(i);
         if (std::find(record.fields.begin(), before, name) != before)
-            return malformed(record.line, "column " + quoted(name) + " is given twice");
+            return malformedAt(record.line, "column " + quoted(name) + " is given twice");
         if (name == "check" || name == "code") {
             (name == "check" ? checkColumn : header.codeColumn) = i;
             header.fields.emplace_back();
@@ -73,11 +68,11 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
         }
         const std::optional<InputField> field = findInputField(name);
         if (!field)
-            return malformed(record.line, unknownColumn(name));
+            return malformedAt(record.line, unknownColumn(name));
         header.fields.push_back(field);
     }
     if (!checkColumn)
-        return malformed(record.line, "the header has no \"check\" column");
+        return malformedAt(record.line, "the header has no \"check\" column");
     header.checkColumn = *checkColumn;
     return std::nullopt;
 }
@@ -92,22 +87,22 @@ std::optional<Problem> readRow(const CsvRecord& record, const Header& header, Ed
                                RowChoice& choice)
 {
     if (record.fields.size() != header.fields.size())
-        return malformed(record.line, std::to_string(record.fields.size()) +
-                                          " fields where the header has " +
-                                          std::to_string(header.fields.size()));
+        return malformedAt(record.line, std::to_string(record.fields.size()) +
+                                            " fields where the header has " +
+                                            std::to_string(header.fields.size()));
     const std::string& check = record.fields[header.checkColumn];
     const std::optional<CheckKind> kind = parseCheckKind(check);
     if (!kind)
-        return malformed(record.line,
-                         "unknown check " + quoted(check) + " (expected general or concentrated)");
+        return malformedAt(record.line, "unknown check " + quoted(check) +
+                                            " (expected general or concentrated)");
     choice.kind = *kind;
     choice.edition = fallback;
     if (header.codeColumn && !record.fields[*header.codeColumn].empty()) {
         const std::string& code = record.fields[*header.codeColumn];
         const std::optional<Edition> edition = parseEdition(code);
         if (!edition)
-            return malformed(record.line, "unknown code " + quoted(code) + " (expected " +
-                                              editionChoices() + ")");
+            return malformedAt(record.line, "unknown code " + quoted(code) + " (expected " +
+                                                editionChoices() + ")");
         choice.edition = *edition;
     }
     return std::nullopt;
@@ -130,7 +125,7 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallb
         case CsvReader::Status::End:
             if (headerRead)
                 return std::nullopt;
-            return malformed(1, "the input is empty; it needs a header row");
+            return malformedAt(1, "the input is empty; it needs a header row");
         case CsvReader::Status::Record:
             break;
         }
@@ -254,11 +249,6 @@ unsigned workerCount()
     return std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
 }
 
-Problem failed(std::string detail)
-{
-    return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
-}
-
 } // namespace
 
 std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const BatchOptions& options)
@@ -270,15 +260,15 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
             return problem;
     }
     if (!input.rewind())
-        return failed(input.failure());
+        return failedProblem(input.failure());
 
     // The second pass.
     CsvReader reader(input);
     reader.keepLines();
     CsvRecord headerRecord;
     if (reader.next(headerRecord) != CsvReader::Status::Record)
-        return failed(reader.failure().empty() ? "the input changed while it was read"
-                                               : reader.failure());
+        return failedProblem(reader.failure().empty() ? "the input changed while it was read"
+                                                      : reader.failure());
     std::vector<std::string> columns = std::move(headerRecord.fields);
     if (options.editionGiven && !header.codeColumn)
         columns.emplace_back("code");
@@ -292,7 +282,7 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     std::string headerLine;
     appendCsvRecord(headerLine, columns);
     if (!output.write(headerLine))
-        return failed(output.failure());
+        return failedProblem(output.failure());
 
     constexpr std::size_t kRowsPerBlock = 1024;
     OrderedBlocks blocks(reader, output, kRowsPerBlock);
@@ -307,9 +297,9 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
         checkBlocks(blocks, header, options);
     }
     if (!blocks.failure().empty())
-        return failed(blocks.failure());
+        return failedProblem(blocks.failure());
     if (!output.flush())
-        return failed(output.failure());
+        return failedProblem(output.failure());
     return std::nullopt;
 }
 

@@ -77,16 +77,6 @@ bool FileSource::rewind()
 
 namespace {
 
-Problem usage(std::string detail)
-{
-    return {Problem::Kind::Usage, std::nullopt, std::move(detail)};
-}
-
-Problem failed(std::string detail)
-{
-    return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
-}
-
 bool readableTwice(int fd)
 {
     struct stat status {};
@@ -120,7 +110,7 @@ std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
     const int fd =
         path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
     if (fd < 0) {
-        problem = usage("cannot read \"" + path + "\": " + systemReason());
+        problem = usageProblem("cannot read \"" + path + "\": " + systemReason());
         return nullptr;
     }
     auto input = std::make_unique<FileSource>(fd);
@@ -130,23 +120,25 @@ std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
     // Read once, into a temporary file that can be read twice.
     const int copy = temporaryFile();
     if (copy < 0) {
-        problem = failed("cannot make a temporary file for \"" + path + "\": " + systemReason());
+        problem =
+            failedProblem("cannot make a temporary file for \"" + path + "\": " + systemReason());
         return nullptr;
     }
     auto source = std::make_unique<FileSource>(copy);
     std::string piece(kPiece, '\0');
     while (const std::size_t count = input->read(piece.data(), piece.size())) {
         if (!writeAll(copy, std::string_view(piece.data(), count))) {
-            problem = failed("cannot copy \"" + path + "\" to a temporary file: " + systemReason());
+            problem = failedProblem("cannot copy \"" + path +
+                                    "\" to a temporary file: " + systemReason());
             return nullptr;
         }
     }
     if (!input->failure().empty()) {
-        problem = failed(path + ": " + input->failure());
+        problem = failedProblem(path + ": " + input->failure());
         return nullptr;
     }
     if (!source->rewind()) {
-        problem = failed(source->failure());
+        problem = failedProblem(source->failure());
         return nullptr;
     }
     return source;

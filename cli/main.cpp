@@ -45,7 +45,7 @@ int fail(const Problem& problem)
 
 int usageError(std::string detail)
 {
-    return fail({Problem::Kind::Usage, std::nullopt, std::move(detail)});
+    return fail(usageProblem(std::move(detail)));
 }
 
 // Ends the run after the output: a failure to write is never passed as
@@ -63,7 +63,7 @@ int finish(ByteSink& output, int status)
 #endif
     }
     if (!output.failure().empty())
-        return fail({Problem::Kind::Failed, std::nullopt, output.failure()});
+        return fail(failedProblem(output.failure()));
     return status;
 }
 
@@ -100,8 +100,8 @@ int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
     content.heading = options.heading;
     const std::string html = book::renderCalculationBook(content);
     if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
-        return fail({Problem::Kind::Failed, std::nullopt,
-                     "cannot write the calculation book \"" + options.bookPath + "\": " + *reason});
+        return fail(failedProblem("cannot write the calculation book \"" + options.bookPath +
+                                  "\": " + *reason));
     const bool passes =
         options.design ? content.design->warnings.empty() : content.outcome.passes();
     return passes ? kExitPasses : kExitWarned;

@@ -20,6 +20,19 @@ struct Problem {
     std::string detail;
 };
 
+inline Problem usageProblem(std::string detail)
+{
+    return {Problem::Kind::Usage, std::nullopt, std::move(detail)};
+}
+inline Problem malformedAt(std::size_t line, std::string detail)
+{
+    return {Problem::Kind::Malformed, line, std::move(detail)};
+}
+inline Problem failedProblem(std::string detail)
+{
+    return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
+}
+
 // Exit statuses: 0 the beam passes (a batch: all was written), 3 the check
 // gave a warning, 2 a usage error or a malformed batch, 1 a read or write
 // failure.
