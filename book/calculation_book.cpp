@@ -2,6 +2,7 @@
 
 #include "book/html.h"
 #include "book/section_drawing.h"
+#include "book/typefaces.h"
 #include "engine/number_text.h"
 #include "engine/shown_text.h"
 #include "engine/traced.h"
@@ -82,32 +83,43 @@ std::string verdict(bool met)
     return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
 }
 
-constexpr std::string_view kStyle = R"(<style>
+// Rules and padding in px and widths as attributes, which a browser and
+// Qt's rich text read alike; Qt ignores mm and pt there. No bold: the Song
+// faces have none, and a browser would fake it with outlines of its own.
+std::string styleSheet()
+{
+    return R"(<style>
 @page { size: A4; margin: 20mm 15mm 18mm; }
-body { font-family: "AR PL UMing CN", "AR PL SungtiL GB", "Noto Serif CJK SC", "SimSun", serif;
-       font-size: 10.5pt; line-height: 1.45; color: #000; max-width: 180mm; margin: 0 auto; }
-h1 { font-size: 17pt; text-align: center; margin: 0 0 2mm; letter-spacing: 0.1em; }
-h2 { font-size: 12pt; border-bottom: 1px solid #000; margin: 5mm 0 2mm; padding-bottom: 1mm; }
+body { font-family: )" +
+           std::string(kBookFacesCss) + R"(;
+       font-size: 10pt; line-height: 1.45; color: #000; max-width: 180mm; margin: 0 auto; }
+h1 { font-size: 17pt; font-weight: normal; text-align: center; margin: 0 0 2mm; letter-spacing: 0.1em; }
+h2 { font-size: 12.5pt; font-weight: normal; border-bottom: 1px solid #000; margin: 5mm 0 2mm; padding-bottom: 1mm;
+     page-break-after: avoid; break-after: avoid; }
 .meta { text-align: center; font-size: 9.5pt; margin-bottom: 3mm; }
 table { border-collapse: collapse; width: 100%; }
-th, td { border: 0.6pt solid #555; padding: 1mm 2mm; vertical-align: top; }
+th, td { border: 0.5px solid #333; padding: 3px 6px; vertical-align: top; }
 th { background: #eee; font-weight: normal; text-align: left; white-space: nowrap; }
-tr { page-break-inside: avoid; }
-td.num { text-align: right; white-space: nowrap; padding-right: 2.5mm; }
-td.formula { font-family: "DejaVu Serif", serif; }
+tr { page-break-inside: avoid; break-inside: avoid; }
+td.num { text-align: right; white-space: nowrap; }
+td.unit { white-space: nowrap; }
 .ignored { color: #888; }
-table.inputs td { padding: 0.6mm 1.5mm; font-size: 9.5pt; }
-.figure { text-align: center; page-break-inside: avoid; }
-.ok { color: #006000; } .fail { color: #b00000; }
+table.inputs td { padding: 2px 5px; font-size: 9.5pt; }
+.figure { text-align: center; page-break-inside: avoid; break-inside: avoid; }
+.ok { color: #006000; font-weight: normal; } .fail { color: #b00000; font-weight: normal; }
 ul { margin: 1mm 0; padding-left: 6mm; }
-table.heading td { border: none; padding: 0.5mm 2mm; }
+table.heading td { border: none; padding: 1px 6px; }
 table.signatures { page-break-inside: avoid; break-inside: avoid; }
-table.signatures td { border: none; padding: 6mm 2mm 1mm; }
-table.signatures td.line { border-bottom: 0.6pt solid #000; width: 30%; }
-h2 { page-break-after: avoid; }
+table.signatures td { border: none; padding: 20px 6px 3px; }
+table.signatures td.line { border-bottom: 0.5px solid #000; width: 30%; }
 sub { font-size: 70%; }
+h2.new-page { page-break-before: always; break-before: page; }
+table.heading td.name { white-space: nowrap; width: 10%; }
+svg.section { font-family: )" +
+           std::string(kBookFacesCss) + R"(; }
 </style>
 )";
+}
 
 std::string inputCells(std::string DesignInputs::*text, const BookContent& content)
 {
@@ -117,15 +129,18 @@ std::string inputCells(std::string DesignInputs::*text, const BookContent& conte
     return open + std::string(field.label) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
            symbol(field.symbol) + "</td>" +
            (ignored ? "<td class=\"num ignored\">" : "<td class=\"num\">") +
-           escapeHtml(content.inputs.*text) + "</td>" + open + std::string(field.unit) + "</td>";
+           escapeHtml(content.inputs.*text) + "</td>" +
+           (ignored ? "<td class=\"unit ignored\">" : "<td class=\"unit\">") +
+           std::string(field.unit) + "</td>";
 }
 
 // Two inputs a row, so the inputs and the drawing share the first page.
 void appendInputs(std::string& html, const BookContent& content)
 {
-    html += "<h2>一、设计条件</h2>\n<table class=\"inputs\">\n"
-            "<tr><th>参数</th><th>符号</th><th>输入值</th><th>单位</th>"
-            "<th>参数</th><th>符号</th><th>输入值</th><th>单位</th></tr>\n";
+    html += "<h2>一、设计条件</h2>\n<table class=\"inputs\" width=\"100%\">\n"
+            "<tr><th width=\"28%\">参数</th><th width=\"6%\">符号</th><th width=\"7%\">输入值</th>"
+            "<th width=\"9%\">单位</th><th width=\"28%\">参数</th><th width=\"6%\">符号</th>"
+            "<th width=\"7%\">输入值</th><th width=\"9%\">单位</th></tr>\n";
     constexpr std::size_t half = kInputOrder.size() / 2;
     for (std::size_t i = 0; i < half; ++i)
         html += "<tr>" + inputCells(kInputOrder[i], content) +
@@ -151,59 +166,19 @@ void appendDrawing(std::string& html, const BookContent& content)
     html += "</div>\n";
 }
 
-// A value to four significant digits, never cut in its whole part:
-// 44334.15 → 44334, 1.3125 → 1.313, 0.5375289 → 0.5375.
-std::string fourSignificant(double value)
+// A result with its unit, by the working's one precision rule.
+std::string resultText(const WorkingLine& line)
 {
-    if (value == 0 || !std::isfinite(value))
-        return workingNumber(value);
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(3 - magnitude, 0, 12);
-    std::string text = formatFixed(value, decimals);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    if (text.starts_with('-'))
-        text.replace(0, 1, "−");
-    return text;
-}
-
-// One precision rule for the book: the results as the window shows them,
-// V/Vu to three decimals, what the check compares (V, the limits, the
-// table values) as it is, everything else to four significant digits.
-std::string resultText(const WorkingLine& line, const ShearCheckResult& result)
-{
-    const auto shownOr = [&](ResultBox box) {
-        const std::string_view shown = result.shown(box);
-        return shown.empty() ? fourSignificant(line.value) : std::string(shown);
-    };
-    std::string number;
-    if (line.symbol == "Vu")
-        number = shownOr(ResultBox::vu);
-    else if (line.symbol == "psv")
-        number = shownOr(ResultBox::psv);
-    else if (line.symbol == "psvmin")
-        number = shownOr(ResultBox::psvmin);
-    else if (line.symbol == "V/Vu")
-        number = formatFixed(line.value, 3);
-    else if (line.symbol == "V" || line.symbol == "Vmax" || line.symbol == "Vc" ||
-             line.symbol == "fc" || line.symbol == "ft" || line.symbol == "fyv" ||
-             line.symbol == "βc" || line.symbol == "smax" || line.symbol == "dmin" ||
-             line.symbol == "limit")
-        number = workingNumber(line.value);
-    else
-        number = fourSignificant(line.value);
+    std::string number = quantityText(line.symbol, line.value);
     if (!line.unit.empty())
         number += std::string(line.unit == "%" ? "" : " ") + line.unit;
     return number;
 }
 
-void appendWorking(std::string& html, const std::vector<WorkingLine>& working,
-                   const ShearCheckResult& result)
+void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
 {
-    html += "<h2>三、计算过程</h2>\n";
+    // The working starts a page of its own: the first holds what was given.
+    html += "<h2 class=\"new-page\">三、计算过程</h2>\n";
     if (working.empty()) {
         html += "<p>输入不完整或有误，未进行计算（见“提示”）。</p>\n";
         return;
@@ -212,14 +187,19 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working,
         std::ranges::any_of(working, [](const WorkingLine& line) { return !line.clause.empty(); });
     // The head row repeats on every page the table runs onto; the widths
     // keep the results clear of the clauses.
-    html += "<table>\n<thead><tr><th width=\"22%\">计算项</th><th width=\"24%\">公式</th>"
-            "<th width=\"27%\">代入数值</th><th width=\"17%\">结果</th>";
-    html += cites ? "<th width=\"10%\">条文</th></tr></thead>\n" : "</tr></thead>\n";
+    const auto head = [](const char* name, int percent) {
+        return "<th width=\"" + std::to_string(percent) + "%\">" + std::string(name) + "</th>";
+    };
+    html += "<table width=\"100%\">\n<thead><tr>";
+    html += cites ? head("计算项", 22) + head("公式", 24) + head("代入数值", 28) +
+                        head("结果", 16) + head("条文", 10)
+                  : head("计算项", 24) + head("公式", 27) + head("代入数值", 31) + head("结果", 18);
+    html += "</tr></thead>\n";
     for (const WorkingLine& line : working) {
         html += "<tr><td>" + std::string(quantityName(line.symbol)) + " " + symbol(line.symbol) +
                 "</td><td class=\"formula\">" + notationHtml(line.formula) +
                 "</td><td class=\"formula\">" + escapeHtml(line.substituted) +
-                "</td><td class=\"num\">" + escapeHtml(resultText(line, result)) + "</td>";
+                "</td><td class=\"num\">" + escapeHtml(resultText(line)) + "</td>";
         if (cites)
             html += "<td>" + escapeHtml(line.clause) + "</td>";
         html += "</tr>\n";
@@ -328,7 +308,7 @@ void appendDesign(std::string& html, const StirrupDesign& design)
             " mm²/mm（按承载力与最小配箍率两者取大）。各肢数、直径下满足验算的最大间距（" +
             std::to_string(kDesignSpacingMin) + "～" + std::to_string(kDesignSpacingMax) +
             " mm，级差 " + std::to_string(kDesignSpacingStep) + " mm）：</p>\n";
-    html += "<table>\n<tr><th>肢数 <i>n</i> \\ 直径 <i>d</i> (mm)</th>";
+    html += "<table width=\"100%\">\n<tr><th>肢数 <i>n</i> \\ 直径 <i>d</i> (mm)</th>";
     for (const int d : kDesignDiameters)
         html += "<th class=\"num\">" + std::to_string(d) + "</th>";
     html += "</tr>\n";
@@ -395,29 +375,34 @@ std::string pageBoxes(const BookHeading& heading)
 {
     const std::string head = shownText(heading.project.empty() ? "" : "工程：" + heading.project);
     const std::string member = shownText(heading.member.empty() ? "" : "构件：" + heading.member);
-    return "<style>\n@page {\n  @top-left { content: " + cssString(head) +
-           "; font-size: 9pt; }\n  @top-right { content: " + cssString(member) +
-           "; font-size: 9pt; }\n  @bottom-center { content: \"第 \" counter(page) \" 页 共 \" "
-           "counter(pages) \" 页\"; font-size: 9pt; }\n}\n</style>\n";
+    const std::string box = "font-family: " + std::string(kBookFacesCss) + "; font-size: 9pt; }\n";
+    return "<style>\n@page {\n  @top-left { content: " + cssString(head) + "; " + box +
+           "  @top-right { content: " + cssString(member) + "; " + box +
+           "  @bottom-center { content: \"第 \" counter(page) \" 页 共 \" counter(pages) \" "
+           "页\"; " +
+           box + "}\n</style>\n";
 }
 
-std::string headingRow(std::string_view name, const std::string& value)
+std::string headingCells(std::string_view name, const std::string& value)
 {
-    return "<tr><td>" + std::string(name) + "：</td><td>" +
-           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td></tr>\n";
+    return "<td class=\"name\">" + std::string(name) + "：</td><td>" +
+           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
 }
 
+// Two pairs a row, so the first page keeps room for the drawing.
 void appendHeading(std::string& html, const BookContent& content)
 {
-    html += "<table class=\"heading\">\n" + headingRow("工程名称", content.heading.project) +
-            headingRow("构件", content.heading.member) +
-            headingRow("计算人", content.heading.engineer) + headingRow("日期", content.date) +
-            "</table>\n";
+    const BookHeading& heading = content.heading;
+    html += "<table class=\"heading\" width=\"100%\">\n<tr>" +
+            headingCells("工程名称", heading.project) + headingCells("构件", heading.member) +
+            "</tr>\n<tr>" + headingCells("计算人", heading.engineer) +
+            headingCells("日期", content.date) + "</tr>\n</table>\n";
 }
 
 void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
 {
-    html += "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\">\n";
+    html +=
+        "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\" width=\"100%\">\n";
     for (const auto& [role, name, date] :
          {std::tuple{"计算", content.heading.engineer, content.date},
           std::tuple{"校核", std::string(), std::string()},
@@ -434,7 +419,7 @@ std::string renderCalculationBook(const BookContent& content)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>箍筋抗剪计算书</title>\n";
-    html += kStyle;
+    html += styleSheet();
     html += pageBoxes(content.heading);
     html += "</head>\n<body>\n<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
             "）</h1>\n";
@@ -444,7 +429,7 @@ std::string renderCalculationBook(const BookContent& content)
     appendHeading(html, content);
     appendInputs(html, content);
     appendDrawing(html, content);
-    appendWorking(html, content.outcome.working, content.outcome.result);
+    appendWorking(html, content.outcome.working);
     appendComparisons(html, content);
     appendWarnings(html, content.outcome.result);
     if (content.design)

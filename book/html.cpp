@@ -29,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kNotatio
     {"hw", "h<sub>w</sub>"},
     {"hw/b", "h<sub>w</sub>/b"},
     {"hf", "h<sub>f</sub>"},
-    {"hf′", "h<sub>f</sub>′"},
+    {"hf′", "h′<sub>f</sub>"},
     {"αs", "α<sub>s</sub>"},
     {"kd", "k<sub>d</sub>"},
     {"Vc", "V<sub>c</sub>"},

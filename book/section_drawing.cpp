@@ -1,5 +1,6 @@
 #include "book/section_drawing.h"
 
+#include "book/typefaces.h"
 #include "engine/number_text.h"
 #include "engine/traced.h"
 
@@ -12,7 +13,7 @@ namespace tovrane::book {
 namespace {
 
 // The drawing area, px.
-constexpr double kLeft = 150, kTop = 20, kWidth = 200, kHeight = 240;
+constexpr double kLeft = 150, kTop = 20, kWidth = 200, kHeight = 200;
 
 struct Section {
     double b, h, a, hf, hff; // mm
@@ -55,58 +56,155 @@ std::string mm(double value)
     return workingNumber(value);
 }
 
-// "h<tspan>0</tspan>" style labels.
-std::string label(std::string_view symbol, std::string_view subscript, double value)
+// Runs as SVG: tspans for the italic and the subscript pieces.
+std::string svgRuns(const std::vector<TextRun>& runs)
 {
-    std::string text(symbol);
-    if (!subscript.empty())
-        text +=
-            "<tspan baseline-shift=\"sub\" font-size=\"9\">" + std::string(subscript) + "</tspan>";
-    return text + " = " + mm(value);
+    std::string text;
+    for (const TextRun& run : runs) {
+        if (run.subscript)
+            text += "<tspan baseline-shift=\"sub\" font-size=\"9\">" + run.text + "</tspan>";
+        else if (run.italic)
+            text += "<tspan font-style=\"italic\">" + run.text + "</tspan>";
+        else
+            text += run.text;
+    }
+    return text;
 }
 
+// A dimension's text, "h′f = 100": the symbol in italic with its prime and
+// subscript, then the size in millimetres.
+struct Label {
+    std::string_view symbol;
+    std::string_view subscript;
+    bool prime = false;
+    double value = 0;
+
+    std::vector<TextRun> runs() const
+    {
+        std::vector<TextRun> pieces{{std::string(symbol), true, false}};
+        if (prime)
+            pieces.push_back({"′", false, false});
+        if (!subscript.empty())
+            pieces.push_back({std::string(subscript), false, true});
+        pieces.push_back({" = " + mm(value), false, false});
+        return pieces;
+    }
+    // Wide enough for a mask behind the text at 12 px.
+    double width() const
+    {
+        return 7.0 * static_cast<double>(symbol.size() + (prime ? 1 : 0) + 3 + mm(value).size()) +
+               5.0 * static_cast<double>(subscript.size());
+    }
+};
+
+constexpr std::string_view kOutline = "stroke=\"#000\" stroke-width=\"1.5\"";
+constexpr std::string_view kThin = "stroke=\"#000\" stroke-width=\"0.6\"";
+constexpr double kTick = 3.5;     // half the oblique tick's run, px
+constexpr double kGap = 2;        // between the section and an extension line
+constexpr double kOvershoot = 3;  // an extension line past its dimension line
+constexpr double kLabelRoom = 18; // the least span that holds a label on its line
+
+// Builds the SVG twice over, with and without its texts, and keeps the
+// texts as data too.
 class Svg {
 public:
     void line(double x1, double y1, double x2, double y2, std::string_view style)
     {
-        body_ += "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" +
-                 px(y2) + "\" " + std::string(style) + "/>\n";
+        shape("<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) + "\" y2=\"" +
+              px(y2) + "\" " + std::string(style) + "/>\n");
     }
-    void text(double x, double y, std::string_view anchor, const std::string& content)
+    void text(double x, double y, DrawingText::Anchor anchor, std::vector<TextRun> runs)
     {
+        constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
         body_ += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" +
-                 std::string(anchor) + "\">" + content + "</text>\n";
+                 std::string(kAnchors[static_cast<int>(anchor)]) + "\">" + svgRuns(runs) +
+                 "</text>\n";
+        texts_.push_back({x, y, anchor, std::move(runs)});
     }
-    void raw(const std::string& element) { body_ += element; }
-
-    // A dimension between two points on a vertical line at x, its text to
-    // the side given.
-    void verticalDimension(double x, double y1, double y2, bool textLeft, const std::string& what)
+    void shape(const std::string& element)
     {
-        line(x, y1, x, y2, kDimension);
-        line(x - 4, y1, x + 4, y1, kDimension);
-        line(x - 4, y2, x + 4, y2, kDimension);
-        text(textLeft ? x - 6 : x + 6, (y1 + y2) / 2 + 4, textLeft ? "end" : "start", what);
-    }
-    void horizontalDimension(double x1, double x2, double y, const std::string& what)
-    {
-        line(x1, y, x2, y, kDimension);
-        line(x1, y - 4, x1, y + 4, kDimension);
-        line(x2, y - 4, x2, y + 4, kDimension);
-        text((x1 + x2) / 2, y + 16, "middle", what);
+        body_ += element;
+        shapes_ += element;
     }
 
-    std::string finish(double width, double height) const
+    // A vertical dimension on the line x from y1 down to y2, with extension
+    // lines from the faces at face1 (level y1) and face2 (level y2) where
+    // given, oblique ticks at the ends, and the label across the line on a
+    // white mask, or below its foot when the span is too short to hold it.
+    void verticalDimension(double x, double y1, std::optional<double> face1, double y2,
+                           std::optional<double> face2, const Label& label)
     {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"section\" width=\"" + px(width) +
-               "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(width) + " " + px(height) +
-               "\" font-size=\"12\">\n" + body_ + "</svg>\n";
+        if (face1)
+            extension(*face1, y1, x);
+        if (face2)
+            extension(*face2, y2, x);
+        dimensionLine(x, y1, x, y2, label);
+        if (y2 - y1 >= kLabelRoom)
+            maskedText(x, (y1 + y2) / 2, label);
+        else
+            maskedText(x, y2 + 12, label);
+    }
+    // A horizontal dimension on the line y from x1 to x2, from the faces at
+    // level face, or with no extension lines when the line runs between the
+    // faces themselves.
+    void horizontalDimension(double x1, double x2, double y, std::optional<double> face,
+                             const Label& label)
+    {
+        if (face) {
+            line(x1, *face + kGap, x1, y + kOvershoot, kThin);
+            line(x2, *face + kGap, x2, y + kOvershoot, kThin);
+        }
+        dimensionLine(x1, y, x2, y, label);
+        if (face)
+            text((x1 + x2) / 2, y + 15, DrawingText::Anchor::Middle, label.runs());
+        else if (label.width() + 8 <= x2 - x1)
+            maskedText((x1 + x2) / 2, y - 8, label);
+        else // a web too narrow for its label: beside it
+            text(x2 + 6, y + 4, DrawingText::Anchor::Start, label.runs());
     }
 
-    static constexpr std::string_view kDimension = "stroke=\"#333\" stroke-width=\"0.8\"";
+    SectionDrawing finish(double width, double height)
+    {
+        const std::string open =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"section\" width=\"" + px(width) +
+            "\" height=\"" + px(height) + "\" viewBox=\"0 0 " + px(width) + " " + px(height) +
+            "\" font-family=\"" + std::string(kLatinFace) + "\" font-size=\"12\">\n";
+        return {open + body_ + "</svg>\n", open + shapes_ + "</svg>\n", std::move(texts_), width,
+                height};
+    }
 
 private:
+    // The line with its ticks, grouped with the size it stands for.
+    void dimensionLine(double x1, double y1, double x2, double y2, const Label& label)
+    {
+        shape("<g class=\"dimension\" data-mm=\"" + mm(label.value) + "\">\n");
+        line(x1, y1, x2, y2, kThin);
+        tick(x1, y1);
+        tick(x2, y2);
+        shape("</g>\n");
+    }
+    // From the face at faceX, level y, across to just past the line at x.
+    void extension(double faceX, double y, double x)
+    {
+        const double direction = x < faceX ? -1 : 1;
+        line(faceX + direction * kGap, y, x + direction * kOvershoot, y, kThin);
+    }
+    // The architectural tick: a short stroke at 45°.
+    void tick(double x, double y)
+    {
+        line(x - kTick, y + kTick, x + kTick, y - kTick, "stroke=\"#000\" stroke-width=\"1.2\"");
+    }
+    void maskedText(double x, double centreY, const Label& label)
+    {
+        const double width = label.width();
+        shape("<rect x=\"" + px(x - width / 2) + "\" y=\"" + px(centreY - 8) + "\" width=\"" +
+              px(width) + "\" height=\"15.0\" fill=\"#fff\"/>\n");
+        text(x, centreY + 4, DrawingText::Anchor::Middle, label.runs());
+    }
+
     std::string body_;
+    std::string shapes_;
+    std::vector<DrawingText> texts_;
 };
 
 } // namespace
@@ -148,46 +246,59 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
     std::string points;
     for (const auto& [x, y] : outline)
         points += px(X(x)) + "," + px(Y(y)) + " ";
-    svg.raw("<polygon points=\"" + points +
-            "\" fill=\"#eef2f7\" stroke=\"#000\" stroke-width=\"1.5\"/>\n");
+    svg.shape("<polygon points=\"" + points + "\" fill=\"#eef2f7\" " + std::string(kOutline) +
+              "/>\n");
 
     // The stirrup inside the web, its legs evenly spread, and the tension bars.
     const double cover = std::min({25.0, b / 6, h / 10});
     const double stirrupLeft = -web + cover, stirrupRight = web - cover;
-    svg.raw("<rect x=\"" + px(X(stirrupLeft)) + "\" y=\"" + px(Y(cover)) + "\" width=\"" +
-            px((stirrupRight - stirrupLeft) * scale) + "\" height=\"" +
-            px((h - 2 * cover) * scale) +
-            "\" rx=\"3\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"1.5\"/>\n");
+    svg.shape("<rect x=\"" + px(X(stirrupLeft)) + "\" y=\"" + px(Y(cover)) + "\" width=\"" +
+              px((stirrupRight - stirrupLeft) * scale) + "\" height=\"" +
+              px((h - 2 * cover) * scale) +
+              "\" rx=\"3\" fill=\"none\" stroke=\"#c00000\" stroke-width=\"1.5\"/>\n");
     for (int leg = 1; leg + 1 < legs; ++leg) {
         const double x = stirrupLeft + (stirrupRight - stirrupLeft) * leg / (legs - 1);
         svg.line(X(x), Y(cover), X(x), Y(h - cover), "stroke=\"#c00000\" stroke-width=\"1.2\"");
     }
     const double barY = Y(h - a);
+    const double firstBar = stirrupLeft + (stirrupRight - stirrupLeft) * 0.15;
+    const double lastBar = stirrupLeft + (stirrupRight - stirrupLeft) * 0.85;
     for (int bar = 0; bar < 3; ++bar) {
         const double x = stirrupLeft + (stirrupRight - stirrupLeft) * (0.15 + 0.35 * bar);
-        svg.raw("<circle cx=\"" + px(X(x)) + "\" cy=\"" + px(barY) +
-                "\" r=\"3.5\" fill=\"#000\"/>\n");
+        svg.shape("<circle cx=\"" + px(X(x)) + "\" cy=\"" + px(barY) +
+                  "\" r=\"3.5\" fill=\"#000\"/>\n");
     }
 
-    // Dimensions: b below, h and h0 on the left, hf′, hf and a on the right.
-    const double right = X(overallWidth / 2);
-    const double left = X(-overallWidth / 2);
-    svg.horizontalDimension(X(-web), X(web), Y(h) + 18, label("b", "", b));
-    svg.verticalDimension(left - 20, Y(0), Y(h), true, label("h", "", h));
-    svg.verticalDimension(left - 90, Y(0), barY, true, label("h", "0", h - a));
-    svg.line(left - 94, barY, X(-web), barY, "stroke=\"#999\" stroke-dasharray=\"3,3\"");
-    if (hff > 0)
-        svg.verticalDimension(right + 16, Y(0), Y(hff), false, label("h", "f", hff) + "′");
-    if (hf > 0)
-        svg.verticalDimension(right + 16, Y(h - hf), Y(h), false, label("h", "f", hf));
-    svg.verticalDimension(right + 90, barY, Y(h), false, label("a", "", a));
+    // The bars' centroid, carried out to h0 on the left and a on the right.
+    const double left = X(-overallWidth / 2), right = X(overallWidth / 2);
+    const double innerLeft = left - 40, outerLeft = left - 105;
+    const double innerRight = right + 40, outerRight = right + 105;
+    const std::string centroid =
+        "stroke=\"#000\" stroke-width=\"0.6\" stroke-dasharray=\"6,2,1,2\"";
+    svg.line(X(firstBar), barY, innerLeft - kOvershoot, barY, centroid);
+    svg.line(X(lastBar), barY, innerRight + kOvershoot, barY, centroid);
 
-    std::string note = std::to_string(legs) + " 肢箍筋 Φ" + mm(d) + "@" + mm(s);
+    // b below the web, or along the web between the flanges of an I; h0
+    // inside h on the left; hf′ and a inside hf on the right.
+    if (hf > 0)
+        svg.horizontalDimension(X(-web), X(web), Y((hff + h - hf) / 2), std::nullopt,
+                                {"b", "", false, b});
+    else
+        svg.horizontalDimension(X(-web), X(web), Y(h) + 18, Y(h), {"b", "", false, b});
+    svg.verticalDimension(innerLeft, Y(0), X(-top), barY, std::nullopt, {"h", "0", false, h - a});
+    svg.verticalDimension(outerLeft, Y(0), X(-top), Y(h), X(-bottom), {"h", "", false, h});
+    if (hff > 0)
+        svg.verticalDimension(innerRight, Y(0), X(top), Y(hff), X(top), {"h", "f", true, hff});
+    svg.verticalDimension(innerRight, barY, std::nullopt, Y(h), X(bottom), {"a", "", false, a});
+    if (hf > 0)
+        svg.verticalDimension(outerRight, Y(h - hf), X(bottom), Y(h), X(bottom),
+                              {"h", "f", false, hf});
+
+    std::string note = std::to_string(legs) + "肢 Φ" + mm(d) + "@" + mm(s);
     if (flanged)
         note += "（翼缘宽度为示意）";
-    svg.text(centre, Y(h) + 54, "middle", note);
-    const double width = kLeft * 2 + kWidth, height = Y(h) + 66;
-    return {svg.finish(width, height), width, height};
+    svg.text(centre, Y(h) + 54, DrawingText::Anchor::Middle, {{note}});
+    return svg.finish(kLeft * 2 + kWidth, Y(h) + 66);
 }
 
 } // namespace tovrane::book

@@ -18,9 +18,12 @@ std::string bracketed(const std::string& text)
 
 std::string workingNumber(double value)
 {
-    char buffer[64];
-    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (written.ptr - buffer > 10)
+    // The shortest text that reads back, in plain digits (300000, never
+    // 3e+05); seven significant digits where that runs long.
+    char buffer[400];
+    std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc() || written.ptr - buffer > 10)
         written =
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     std::string text(buffer, written.ptr);
@@ -39,7 +42,11 @@ Traced::Traced(double value, std::string formula, std::string substituted, Bindi
 
 Traced Traced::named(std::string_view symbol, double value)
 {
-    std::string number = workingNumber(value);
+    return named(symbol, value, workingNumber(value));
+}
+
+Traced Traced::named(std::string_view symbol, double value, std::string number)
+{
     // A negative number put into a formula is bracketed: 350 − (−35).
     if (std::signbit(value) && value != 0)
         number = bracketed(number);

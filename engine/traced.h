@@ -18,6 +18,8 @@ public:
     Traced() = default;
     // A quantity shown by its symbol ("h0") and its value ("315").
     static Traced named(std::string_view symbol, double value);
+    // The same put into formulas as the given text.
+    static Traced named(std::string_view symbol, double value, std::string number);
     // A coefficient of the code, shown as itself in both texts ("0.07").
     static Traced constant(double value);
 

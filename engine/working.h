@@ -27,6 +27,14 @@ struct WorkingLine {
 // How a symbol is printed in formulas and in the calculation book.
 std::string_view displaySymbol(std::string_view symbol);
 
+// A worked-out quantity as the working prints it, both as a result and where
+// a later formula puts it in, so one quantity reads the same everywhere: Vu,
+// ρsv and ρsv,min as the window shows them; V/Vu to three decimals; what the
+// check compares or takes from a table (V, the limits, fc, smax, ...) as it
+// is; everything else to four significant digits, never cut in its whole
+// part (44334.15 → 44334, 1.3125 → 1.313).
+std::string quantityText(std::string_view symbol, double value);
+
 // Where a check writes its working. The double sheet keeps nothing, so a
 // check run for its steps alone pays for no text; the Traced sheet keeps each
 // line and hands back the quantity under its symbol, so later formulas refer
@@ -51,7 +59,8 @@ public:
     {
         lines_.push_back({std::string(symbol), value.value(), std::string(unit), value.formula(),
                           value.substituted(), std::string(clause)});
-        return Traced::named(displaySymbol(symbol), value.value());
+        return Traced::named(displaySymbol(symbol), value.value(),
+                             quantityText(symbol, value.value()));
     }
     // Keeps the lines whose symbols the order names, in that order.
     void arrange(std::span<const std::string_view> order);

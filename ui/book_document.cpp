@@ -1,9 +1,11 @@
 #include "ui/book_document.h"
 
 #include "book/section_drawing.h"
+#include "book/typefaces.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -17,39 +19,94 @@ namespace tovrane::ui {
 namespace {
 
 constexpr int kSvgObject = QTextFormat::UserObject + 1;
-constexpr int kSvgData = QTextFormat::UserProperty + 1;
-constexpr int kSvgSize = QTextFormat::UserProperty + 2;
 
-// Draws an SVG held in a character's format, at its own size.
-class SvgObject : public QObject, public QTextObjectInterface {
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The Latin serif first, so that symbols and numbers take it and Chinese
+// falls through to the Song face, as in a browser.
+QFont bookFont()
+{
+    QFont font;
+    font.setFamilies({fromUtf8(book::kLatinFace), fromUtf8(book::kChineseFace)});
+    font.setPointSizeF(10);
+    return font;
+}
+
+// Sets a drawing's line of text as text, run by run: Qt's SVG renderer
+// would turn it into outlines that a PDF reader cannot search.
+void drawText(QPainter& painter, const book::DrawingText& text)
+{
+    const auto fontFor = [](const book::TextRun& run) {
+        QFont font = bookFont();
+        font.setPixelSize(run.subscript ? 9 : 12);
+        font.setItalic(run.italic);
+        return font;
+    };
+    double width = 0;
+    for (const book::TextRun& run : text.runs)
+        width += QFontMetricsF(fontFor(run)).horizontalAdvance(fromUtf8(run.text));
+    double x = text.x;
+    if (text.anchor == book::DrawingText::Anchor::Middle)
+        x -= width / 2;
+    else if (text.anchor == book::DrawingText::Anchor::End)
+        x -= width;
+    for (const book::TextRun& run : text.runs) {
+        const QFont font = fontFor(run);
+        const QString piece = fromUtf8(run.text);
+        painter.setFont(font);
+        painter.drawText(QPointF(x, text.y + (run.subscript ? 3 : 0)), piece);
+        x += QFontMetricsF(font).horizontalAdvance(piece);
+    }
+}
+
+// Draws the section at its own size: the shapes from their SVG, the texts
+// as text.
+class DrawingObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    using QObject::QObject;
-
-    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    DrawingObject(book::SectionDrawing drawing, QObject* parent)
+        : QObject(parent)
+        , drawing_(std::move(drawing))
+        , shapes_(QByteArray::fromStdString(drawing_.svgShapes))
     {
-        return format.property(kSvgSize).toSizeF();
+    }
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override
+    {
+        return {drawing_.width, drawing_.height};
     }
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
-                    const QTextFormat& format) override
+                    const QTextFormat&) override
     {
-        QSvgRenderer renderer(format.property(kSvgData).toByteArray());
-        renderer.render(painter, rect);
+        shapes_.render(painter, rect);
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / drawing_.width, rect.height() / drawing_.height);
+        painter->setPen(Qt::black);
+        for (const book::DrawingText& text : drawing_.texts)
+            drawText(*painter, text);
+        painter->restore();
     }
+
+private:
+    book::SectionDrawing drawing_;
+    QSvgRenderer shapes_;
 };
 
 // Puts the section drawing where the page has its placeholder image.
 void placeDrawing(QTextDocument& document, const book::BookContent& content)
 {
-    const book::SectionDrawing drawing = book::sectionDrawing(content.kind, content.inputs);
+    book::SectionDrawing drawing = book::sectionDrawing(content.kind, content.inputs);
     if (drawing.svg.empty())
         return;
-    auto* handler = new SvgObject(&document);
-    document.documentLayout()->registerHandler(kSvgObject, handler);
+    document.documentLayout()->registerHandler(kSvgObject,
+                                               new DrawingObject(std::move(drawing), &document));
 
-    const QString source = QString::fromUtf8(book::kDrawingSource.data(),
-                                             static_cast<qsizetype>(book::kDrawingSource.size()));
+    const QString source = fromUtf8(book::kDrawingSource);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment piece = fragment.fragment();
@@ -58,8 +115,6 @@ void placeDrawing(QTextDocument& document, const book::BookContent& content)
                 continue;
             QTextCharFormat format;
             format.setObjectType(kSvgObject);
-            format.setProperty(kSvgData, QByteArray::fromStdString(drawing.svg));
-            format.setProperty(kSvgSize, QSizeF(drawing.width, drawing.height));
             QTextCursor cursor(&document);
             cursor.setPosition(piece.position());
             cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
@@ -69,10 +124,10 @@ void placeDrawing(QTextDocument& document, const book::BookContent& content)
     }
 }
 
-std::unique_ptr<QTextDocument> documentWith(const QFont& font)
+std::unique_ptr<QTextDocument> newDocument()
 {
     auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(font);
+    document->setDefaultFont(bookFont());
     document->setDocumentMargin(12);
     return document;
 }
@@ -83,11 +138,11 @@ constexpr const char* kMemberProperty = "bookMember";
 
 } // namespace
 
-std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, const QFont& font)
+std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content)
 {
     book::BookContent forQt = content;
     forQt.inlineDrawing = false;
-    auto document = documentWith(font);
+    auto document = newDocument();
     document->setHtml(QString::fromStdString(book::renderCalculationBook(forQt)));
     placeDrawing(*document, content);
     document->setProperty(kProjectProperty, QString::fromStdString(content.heading.project));
@@ -139,9 +194,9 @@ void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
     document.setPageSize(before);
 }
 
-std::unique_ptr<QTextDocument> noCheckDocument(const QFont& font)
+std::unique_ptr<QTextDocument> noCheckDocument()
 {
-    auto document = documentWith(font);
+    auto document = newDocument();
     document->setHtml(QStringLiteral("<h2>计算过程</h2><p>还没有进行验算。请输入剪力设计值 V，"
                                      "按“一般矩形、T形和工字形梁”或“集中荷载作用下矩形梁”，"
                                      "这里即显示该次验算的计算书。</p>"));

@@ -11,16 +11,16 @@
 
 #include <memory>
 
-class QFont;
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace tovrane::ui {
 
-std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content, const QFont& font);
+// Set in the book's own faces, whatever the window's.
+std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content);
 
 // The page shown before any check has run.
-std::unique_ptr<QTextDocument> noCheckDocument(const QFont& font);
+std::unique_ptr<QTextDocument> noCheckDocument();
 
 // Paints the document on a printer or PDF writer page by page: each page
 // headed by the book's project and member and footed by "第 1 页 共 N 页",

@@ -79,8 +79,7 @@ WorkingWindow::~WorkingWindow()
 
 void WorkingWindow::showBook(const std::optional<book::BookContent>& content)
 {
-    std::unique_ptr<QTextDocument> next =
-        content ? bookDocument(*content, font()) : noCheckDocument(font());
+    std::unique_ptr<QTextDocument> next = content ? bookDocument(*content) : noCheckDocument();
     view_->setDocument(next.get());
     document_ = std::move(next);
 }

@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <clocale>
+#include <cmath>
 #include <sstream>
 
 namespace tovrane::book {
@@ -62,8 +63,8 @@ TEST(CalculationBook, IsADocumentToSign)
     content.heading = {"综合楼 \"A\" 座", "KL-3 支座", "张工"};
     const std::string html = renderCalculationBook(content);
     expectHolds(html, {
-                          "<td>工程名称：</td><td>综合楼 &quot;A&quot; 座</td>",
-                          "<td>构件：</td><td>KL-3 支座</td>",
+                          "<td class=\"name\">工程名称：</td><td>综合楼 &quot;A&quot; 座</td>",
+                          "<td class=\"name\">构件：</td><td>KL-3 支座</td>",
                           "@top-left { content: \"工程：综合楼 \\22 A\\22  座\"",
                           "@top-right { content: \"构件：KL-3 支座\"",
                           "counter(page) \" 页 共 \" counter(pages)",
@@ -245,11 +246,11 @@ constexpr const char* kSub = "<tspan baseline-shift=\"sub\" font-size=\"9\">";
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SectionDrawing, ::testing::Values(
     DrawingCase{"Rectangle",   CheckKind::General,      {},
-                {"b = 240", "h = 350", std::string_view("a = 35"), "2 肢箍筋 Φ8@150"}},
+                {"b</tspan> = 240", "h</tspan> = 350", std::string_view("a</tspan> = 35"), "2肢 Φ8@150"}},
     DrawingCase{"ISection",    CheckKind::General,      {{"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}, {"n", "4"}},
-                {"b = 120", "h = 1200", "4 肢箍筋", "翼缘宽度为示意"}},
+                {"b</tspan> = 120", "h</tspan> = 1200", "4肢 Φ8", "翼缘宽度为示意"}},
     // The concentrated-load check takes the section as rectangular.
-    DrawingCase{"FlangesIgnored", CheckKind::Concentrated, {{"hff", "100"}}, {"b = 240"}},
+    DrawingCase{"FlangesIgnored", CheckKind::Concentrated, {{"hff", "100"}}, {"b</tspan> = 240"}},
     DrawingCase{"NotANumber",  CheckKind::General,      {{"h", "35O"}},  {}},
     DrawingCase{"ZeroWidth",   CheckKind::General,      {{"b", "0"}},    {}},
     DrawingCase{"AAboveTop",   CheckKind::General,      {{"a", "400"}},  {}},
@@ -264,9 +265,58 @@ TEST(SectionDrawing, SubscriptsEffectiveDepthAndFlanges)
 {
     const std::string svg =
         sectionSvg(CheckKind::General, inputsWith({{"hf", "100"}, {"hff", "80"}, {"h", "600"}}));
-    EXPECT_NE(svg.find(std::string("h") + kSub + "0</tspan> = 565"), std::string::npos);
-    EXPECT_NE(svg.find(std::string("h") + kSub + "f</tspan> = 80′"), std::string::npos);
-    EXPECT_NE(svg.find(std::string("h") + kSub + "f</tspan> = 100"), std::string::npos);
+    const std::string italicH = "<tspan font-style=\"italic\">h</tspan>";
+    EXPECT_NE(svg.find(italicH + kSub + "0</tspan> = 565"), std::string::npos);
+    EXPECT_NE(svg.find(italicH + "′" + kSub + "f</tspan> = 80"), std::string::npos);
+    EXPECT_NE(svg.find(italicH + kSub + "f</tspan> = 100"), std::string::npos);
+}
+
+// Each dimension line as drawn: the size it names and its length in px.
+struct DrawnDimension {
+    double mm;
+    double px;
+};
+
+std::vector<DrawnDimension> drawnDimensions(const std::string& svg)
+{
+    std::vector<DrawnDimension> found;
+    const auto number = [&](std::size_t from, std::string_view key) {
+        const std::size_t at = svg.find(key, from) + key.size();
+        return std::stod(svg.substr(at, svg.find('"', at) - at));
+    };
+    for (std::size_t at = svg.find("<g class=\"dimension\""); at != std::string::npos;
+         at = svg.find("<g class=\"dimension\"", at + 1)) {
+        const double x1 = number(at, "x1=\""), y1 = number(at, "y1=\"");
+        const double x2 = number(at, "x2=\""), y2 = number(at, "y2=\"");
+        found.push_back({number(at, "data-mm=\""), std::hypot(x2 - x1, y2 - y1)});
+    }
+    return found;
+}
+
+// The drawing is to scale: every dimension names an input (or h0 = h − a)
+// and its line is that size at the one scale of the drawing.
+TEST(SectionDrawing, DrawsEveryDimensionToOneScale)
+{
+    struct Case {
+        Changes changes;
+        std::vector<double> sizes; // b, h0, h, then hf′, a, hf as present
+    };
+    for (const Case& c : std::vector<Case>{
+             {{}, {240, 315, 350, 35}},
+             {{{"hff", "100"}}, {240, 315, 350, 100, 35}},
+             {{{"h", "1200"}, {"b", "120"}, {"hf", "150"}, {"hff", "90"}, {"a", "60"}},
+              {120, 1140, 1200, 90, 60, 150}},
+             {{{"b", "1000"}, {"h", "300"}, {"a", "8"}}, {1000, 292, 300, 8}},
+         }) {
+        const std::vector<DrawnDimension> drawn =
+            drawnDimensions(sectionSvg(CheckKind::General, inputsWith(c.changes)));
+        ASSERT_EQ(drawn.size(), c.sizes.size());
+        const double scale = drawn[0].px / drawn[0].mm;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].mm, c.sizes[i]) << i;
+            EXPECT_NEAR(drawn[i].px, drawn[i].mm * scale, 0.15) << i;
+        }
+    }
 }
 
 } // namespace

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GoldenBook, ::testing::Values(
     GoldenCase{"gbj10-89-t-section",     Edition::Gbj10_89,     CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}}, false},
     GoldenCase{"gbj10-89-i-section",     Edition::Gbj10_89,     CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}, false},
     GoldenCase{"gb50010-2002-general",   Edition::Gb50010_2002, CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "450"}, {"c", "25"}, {"fyv", "300"}}, true},
+    GoldenCase{"gb50010-2002-concentrated", Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}}, false},
+    GoldenCase{"gb50010-2010-general",   Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}}, false},
     GoldenCase{"gb50010-2010-concentrated", Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}, true}
 ), [](const auto& row) {
     std::string name = row.param.name;

@@ -194,7 +194,7 @@ TEST(TovraneCheck, WritesTheCalculationBook)
     std::remove(path.c_str());
     EXPECT_NE(html.find("<svg"), std::string::npos);
     EXPECT_NE(html.find("0.9784 mm²/mm"), std::string::npos);
-    EXPECT_NE(html.find("<td>工程名称：</td><td>Tower</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"name\">工程名称：</td><td>Tower</td>"), std::string::npos);
     EXPECT_NE(html.find("@top-right { content: \"构件：KL-3\""), std::string::npos);
     EXPECT_NE(html.find("<td class=\"line\">Zhang</td>"), std::string::npos);
 

@@ -131,6 +131,37 @@ TEST(Working, GivesTheValuesOfTheWorkedExamples)
     EXPECT_NEAR(valueOf(concentrated, "Vu"), 89.018, 0.0005);
 }
 
+// One precision rule for a quantity wherever the working prints it.
+TEST(Working, PrintsEachQuantityByOneRule)
+{
+    struct Case {
+        const char* symbol;
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"Vu", 119.42123, "119.42"}, // as the window shows it
+             Case{"psv", 0.279253, "0.2793"}, // likewise
+             Case{"V/Vu", 1.256058, "1.256"}, // three decimals
+             Case{"V", 300000, "300000"},     // compared as it is, never 3e+05
+             Case{"Vc", 52920.5, "52920.5"},  // likewise, not cut to 52921
+             Case{"Tsv", 44334.15, "44334"},  // four significant digits, whole part kept
+             Case{"hw/b", 1.3125, "1.313"},
+             Case{"kd", 0.0444444444, "0.04444"},
+             Case{"fcbh0", -756000, "−756000"},
+         }) {
+        EXPECT_EQ(quantityText(c.symbol, c.value), c.text) << c.symbol;
+    }
+    // A later formula puts an earlier result in as printed.
+    const auto general =
+        explainCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}})).working;
+    const auto line = [&](std::string_view symbol) {
+        return *std::ranges::find(general, symbol, &WorkingLine::symbol);
+    };
+    EXPECT_EQ(line("Vu").substituted, "(52920 + 1.5 × 44334 + 0.8 × 0) × 0.001");
+    EXPECT_EQ(line("V/Vu").substituted, "150 / 119.42");
+}
+
 // The working, the steps and V/Vu all come from one computation: the steps of
 // an explained check are those of the plain check.
 TEST(Working, LeavesTheStepsAsThePlainCheckGivesThem)
@@ -203,9 +234,11 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
         SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
         const double tolerance = 1e-6 * std::max(1.0, std::fabs(line.value));
         if (!isTableValue(line.symbol)) {
+            // The numbers put in are earlier results as printed, to four
+            // significant digits: they give the value to within that rounding.
             const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
             ASSERT_TRUE(fromNumbers.has_value());
-            EXPECT_NEAR(*fromNumbers, line.value, tolerance);
+            EXPECT_NEAR(*fromNumbers, line.value, 2e-3 * std::max(1.0, std::fabs(line.value)));
             const auto fromFormula = test::FormulaEvaluator(known).evaluate(line.formula);
             ASSERT_TRUE(fromFormula.has_value());
             EXPECT_NEAR(*fromFormula, line.value, tolerance);

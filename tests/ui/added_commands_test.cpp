@@ -133,7 +133,8 @@ TEST_F(WorkingCommand, SavesThePdfThroughItsDialogAndPrints)
 }
 
 // The fields of 计算过程 head the book and every page of its PDF, which
-// pdftotext reads back as text: the project, the member, the page numbers.
+// pdftotext reads back as text: the project, the member, the page numbers,
+// the drawing's dimensions and the results.
 TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
 {
     std::vector<book::BookHeading> edited;
@@ -163,7 +164,9 @@ TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
     // pdftotext leaves out the spaces between Chinese and other glyphs.
     const QString pdf =
         QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
-    for (const char* part : {"工程：TowerA", "构件：KL-3", "第1页共", "第2页共", "119.42"})
+    // The drawing's sizes are text too, and so is every result the window shows.
+    for (const char* part : {"工程：TowerA", "构件：KL-3", "第1页共", "第2页共", "b=240", "h0=315",
+                             "2肢Φ8@150", "119.42", "0.2793", "0.0952"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(part))) << part << "\n" << pdf.toStdString();
 }
 
