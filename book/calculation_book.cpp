@@ -84,7 +84,8 @@ std::string verdict(bool met)
 }
 
 // Rules and padding in px and widths as attributes, which a browser and
-// Qt's rich text read alike; Qt ignores mm and pt there. No bold: the Song
+// Qt's rich text read alike; Qt ignores mm and pt there. The signature
+// table is 99% wide: at 100% Qt's layout runs a pixel past the page. No bold: the Song
 // faces have none, and a browser would fake it with outlines of its own.
 std::string styleSheet()
 {
@@ -102,7 +103,7 @@ th, td { border: 0.5px solid #333; padding: 3px 6px; vertical-align: top; }
 th { background: #eee; font-weight: normal; text-align: left; white-space: nowrap; }
 tr { page-break-inside: avoid; break-inside: avoid; }
 td.num { text-align: right; white-space: nowrap; }
-td.unit { white-space: nowrap; }
+td.unit, td.clause { white-space: nowrap; }
 .ignored { color: #888; }
 table.inputs td { padding: 2px 5px; font-size: 9.5pt; }
 .figure { text-align: center; page-break-inside: avoid; break-inside: avoid; }
@@ -115,8 +116,14 @@ table.signatures td.line { border-bottom: 0.5px solid #000; width: 30%; }
 sub { font-size: 70%; }
 h2.new-page { page-break-before: always; break-before: page; }
 table.heading td.name { white-space: nowrap; width: 10%; }
-svg.section { font-family: )" +
+td.formula { overflow-wrap: anywhere; }
+svg.section { max-width: 100%; height: auto; font-family: )" +
            std::string(kBookFacesCss) + R"(; }
+@media (max-width: 560px) {
+  body { font-size: 9pt; }
+  th, td { padding: 2px 3px; }
+  th, td.num { white-space: normal; }
+}
 </style>
 )";
 }
@@ -201,7 +208,7 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
                 "</td><td class=\"formula\">" + escapeHtml(line.substituted) +
                 "</td><td class=\"num\">" + escapeHtml(resultText(line)) + "</td>";
         if (cites)
-            html += "<td>" + escapeHtml(line.clause) + "</td>";
+            html += "<td class=\"clause\">" + escapeHtml(line.clause) + "</td>";
         html += "</tr>\n";
     }
     html += "</table>\n";
@@ -402,7 +409,7 @@ void appendHeading(std::string& html, const BookContent& content)
 void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
 {
     html +=
-        "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\" width=\"100%\">\n";
+        "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
     for (const auto& [role, name, date] :
          {std::tuple{"计算", content.heading.engineer, content.date},
           std::tuple{"校核", std::string(), std::string()},
