@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
+#include "form/control_table.h"
 #include "ui/app_icon.h"
 #include "ui/chinese_fonts.h"
 #include "ui/clock.h"
-#include "ui/control_table.h"
 #include "ui/design_window.h"
 #include "ui/desktop_colours.h"
 #include "ui/help_window.h"
@@ -128,10 +128,10 @@ void MainWindow::adaptReportTooltips()
 void MainWindow::createControls()
 {
     installChineseFontSubstitutes();
-    setObjectName(QString::fromUtf8(kWindowName));
-    setWindowTitle(windowCaption());
+    setObjectName(QString::fromUtf8(form::kWindowName));
+    setWindowTitle(QString::fromStdString(form::windowCaption()));
     setWindowIcon(appIcon());
-    setFixedSize(toPixels(kClientWidth), toPixels(kClientHeight));
+    setFixedSize(toPixels(form::kClientWidth), toPixels(form::kClientHeight));
     setColour(this, QPalette::Window, activeBorderColour());
 
     controls_ = takeControls(buildControls(this));
@@ -213,12 +213,13 @@ void MainWindow::setBookHeading(const book::BookHeading& heading)
 void MainWindow::setEdition(Edition edition)
 {
     edition_ = edition;
-    setWindowTitle(windowCaption(edition));
+    setWindowTitle(QString::fromStdString(form::windowCaption(edition)));
     for (QComboBox* list : {controls_.inputs.fyv, controls_.inputs.c}) {
         const QString typed = list->currentText();
         const QSignalBlocker quiet(list);
         list->clear();
-        for (const char* entry : listEntries(list->objectName().toUtf8().constData(), edition))
+        for (const char* entry :
+             form::listEntries(list->objectName().toUtf8().constData(), edition))
             list->addItem(QString::fromUtf8(entry));
         list->setEditText(typed);
     }

@@ -2,7 +2,7 @@
 
 // form1, the program's one main window.
 //
-// The layout is data (control_table.cpp); window_builder.cpp turns it into
+// The layout is data (form/control_table.cpp); window_builder.cpp turns it into
 // widgets named after their controls, and the window keeps typed pointers to
 // those it uses (window_controls.h). The window keeps no state of its own
 // beyond the last check: a check command reads the input controls into a

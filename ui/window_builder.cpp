@@ -1,6 +1,6 @@
 #include "ui/window_builder.h"
 
-#include "ui/control_table.h"
+#include "form/control_table.h"
 #include "ui/desktop_colours.h"
 
 #include <QApplication>
@@ -13,6 +13,9 @@
 
 namespace tovrane::ui {
 namespace {
+
+// The layout is the shared table's.
+using namespace form;
 
 QString text(const char* utf8)
 {

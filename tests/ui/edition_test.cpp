@@ -3,7 +3,7 @@
 // 配箍设计), what stays (typed texts, the default edition's every byte), and
 // how the choice is kept between runs and set by --code.
 
-#include "ui/control_table.h"
+#include "form/control_table.h"
 #include "ui/design_window.h"
 #include "ui/start_up.h"
 #include "ui/working_window.h"
@@ -95,7 +95,7 @@ TEST_F(EditionTest, BackToTheDefaultEverythingIsAsItWas)
     EXPECT_EQ(entries("fyv"), (QStringList{"210", "300", "360"}));
     choose(Edition::Gbj10_89);
     EXPECT_EQ(window->windowTitle(), caption);
-    EXPECT_EQ(caption, windowCaption());
+    EXPECT_EQ(caption, QString::fromStdString(form::windowCaption()));
     EXPECT_EQ(entries("c"), grades);
     EXPECT_EQ(entries("fyv"), steels);
 

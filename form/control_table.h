@@ -2,17 +2,23 @@
 
 // The window's layout as data: every control with its kind, parent, place,
 // text, font, colours and tooltip, the entries of the drop-down lists, the
-// lines and the keyboard order. Geometry is in twips (1/1440 inch); the
-// window builder turns it into pixels.
+// lines and the keyboard order. Geometry is in twips (1/1440 inch). Standard
+// C++ only: the desktop window and the browser page are both built from it.
 
 #include "engine/edition.h"
 
-#include <QRgb>
-#include <QString>
-
+#include <cstdint>
 #include <span>
+#include <string>
 
-namespace tovrane::ui {
+namespace tovrane::form {
+
+// An opaque colour as 0xFFRRGGBB, the layout of Qt's QRgb.
+using Rgb = std::uint32_t;
+constexpr Rgb rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
 
 enum class ControlKind { Frame, Label, TextBox, ResultBox, ComboBox, PushButton };
 
@@ -28,14 +34,14 @@ inline constexpr FontDescription kSong12{"宋体", 12};
 inline constexpr FontDescription kSong14_25{"宋体", 14.25};
 inline constexpr FontDescription kKai10_5{"楷体_GB2312", 10.5, true};
 
-// 0 stands for the toolkit's standard colour; qRgb() colours are opaque, so
+// 0 stands for the toolkit's standard colour; rgb() colours are opaque, so
 // even black is non-zero.
-inline constexpr QRgb kStandardColour = 0;
-inline constexpr QRgb kRed = qRgb(0xFF, 0x00, 0x00);
-inline constexpr QRgb kDarkBlue = qRgb(0x00, 0x00, 0xC0);
-inline constexpr QRgb kMagenta = qRgb(0xFF, 0x00, 0xFF);
-inline constexpr QRgb kBlack = qRgb(0x00, 0x00, 0x00);
-inline constexpr QRgb kLightBlue = qRgb(0xC0, 0xC0, 0xFF);
+inline constexpr Rgb kStandardColour = 0;
+inline constexpr Rgb kRed = rgb(0xFF, 0x00, 0x00);
+inline constexpr Rgb kDarkBlue = rgb(0x00, 0x00, 0xC0);
+inline constexpr Rgb kMagenta = rgb(0xFF, 0x00, 0xFF);
+inline constexpr Rgb kBlack = rgb(0x00, 0x00, 0x00);
+inline constexpr Rgb kLightBlue = rgb(0xC0, 0xC0, 0xFF);
 
 struct ControlDescription {
     ControlKind kind;
@@ -45,8 +51,8 @@ struct ControlDescription {
     const char* text; // caption, or the text at start
     FontDescription font;
     const char* tooltip = "";
-    QRgb textColour = kStandardColour;
-    QRgb background = kStandardColour;
+    Rgb textColour = kStandardColour;
+    Rgb background = kStandardColour;
 };
 
 struct ListDescription {
@@ -74,7 +80,7 @@ struct EditionListDescription {
 inline constexpr const char* kWindowName = "form1";
 // "Tovrane v2002.09.01    ": the version from the build, four spaces after
 // it, then the edition when it is not the default.
-QString windowCaption(Edition edition = kDefaultEdition);
+std::string windowCaption(Edition edition = kDefaultEdition);
 inline constexpr int kClientWidth = 8385;
 inline constexpr int kClientHeight = 6690;
 inline constexpr int kTwipsPerPixel = 15; // at 96 pixels per inch
@@ -89,4 +95,4 @@ std::span<const LineDescription> lines();
 // The controls the Tab key visits, in order, starting at the focus control.
 std::span<const char* const> tabOrder();
 
-} // namespace tovrane::ui
+} // namespace tovrane::form

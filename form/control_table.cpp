@@ -1,19 +1,17 @@
-#include "ui/control_table.h"
+#include "form/control_table.h"
 
 #include "tovrane_version.h"
 
 #include <array>
 #include <string_view>
 
-namespace tovrane::ui {
+namespace tovrane::form {
 
-QString windowCaption(Edition edition)
+std::string windowCaption(Edition edition)
 {
-    QString caption = QStringLiteral("Tovrane v") +
-                      QString::fromLatin1(kCaptionVersion.data(), kCaptionVersion.size()) +
-                      QStringLiteral("    ");
+    std::string caption = "Tovrane v" + std::string(kCaptionVersion) + "    ";
     if (edition != kDefaultEdition)
-        caption += QString::fromUtf8(editionTitle(edition));
+        caption += editionTitle(edition);
     return caption;
 }
 
@@ -189,4 +187,4 @@ std::span<const char* const> tabOrder()
     return kTabOrder;
 }
 
-} // namespace tovrane::ui
+} // namespace tovrane::form
