@@ -2,6 +2,8 @@
 
 #include "report/gbk_text.h"
 
+#include "form/report_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,15 @@ QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted)
     return QStringLiteral("只写入了 %1 / %2 字节，磁盘可能已满").arg(written).arg(wanted);
 }
 
+QString unrepresentable(char32_t codePoint)
+{
+    const QString character = QString::fromUcs4(&codePoint, 1);
+    const QString hex =
+        QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("Dear！字符“%1”（U+%2）无法以 GBK 编码写入计算书，请您修改后再保存！")
+        .arg(character, hex);
+}
+
 // The lines in code page 936, each followed by CR LF, or the message that
 // names a character GBK cannot hold.
 std::variant<QByteArray, QString> encodeLines(const QStringList& lines)
@@ -48,15 +59,8 @@ std::variant<QByteArray, QString> encodeLines(const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines) {
         auto encoded = toGbk(line);
-        if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded)) {
-            const QString character = QString::fromUcs4(&bad->codePoint, 1);
-            const QString hex = QString::number(static_cast<uint>(bad->codePoint), 16)
-                                    .toUpper()
-                                    .rightJustified(4, u'0');
-            return QStringLiteral(
-                       "Dear！字符“%1”（U+%2）无法以 GBK 编码写入计算书，请您修改后再保存！")
-                .arg(character, hex);
-        }
+        if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
+            return unrepresentable(bad->codePoint);
         bytes += std::get<QByteArray>(encoded);
         bytes += kLineEnd;
     }
@@ -76,26 +80,20 @@ QString ReportFile::defaultPath()
 
 QStringList ReportFile::titleBlock()
 {
-    return {
-        QStringLiteral("     Tovrane书"),
-        QStringLiteral("       ---[( Kelmiro)设计]"),
-        QStringLiteral("       ---[Praxen support@praxen.example]"),
-        QString(),
-        QStringLiteral("  V   fyv   c   b    h   a     Vu     ρ(%)  ρmin(%)"),
-    };
+    QStringList lines;
+    for (const std::string_view line : form::kReportTitleLines)
+        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    return lines;
 }
 
 QString ReportFile::dataLine(const ReportRow& row)
 {
-    QString line;
-    for (const QString* text :
-         {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu, &row.psv, &row.psvmin}) {
-        line += QLatin1String("  ");
-        line += *text;
-    }
-    if (!row.edition.isEmpty())
-        line += QLatin1String("  ") + row.edition;
-    return line;
+    const form::ReportLine line{row.vv.toStdString(),     row.fyv.toStdString(),
+                                row.c.toStdString(),      row.b.toStdString(),
+                                row.h.toStdString(),      row.a.toStdString(),
+                                row.vu.toStdString(),     row.psv.toStdString(),
+                                row.psvmin.toStdString(), row.edition.toStdString()};
+    return QString::fromStdString(form::reportDataLine(line));
 }
 
 ReportError createReport(const QString& path)
@@ -122,6 +120,12 @@ ReportError appendReportRow(const QString& path, const ReportRow& row)
 {
     if (auto missing = folderMissing(path))
         return missing;
+    // A lone surrogate would not survive the line's making: refused here.
+    for (const QString* text : {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu,
+                                &row.psv, &row.psvmin, &row.edition}) {
+        if (!text->isValidUtf16())
+            return unrepresentable(0xFFFD);
+    }
     const auto bytes = encodeLines({ReportFile::dataLine(row)});
     if (const auto* message = std::get_if<QString>(&bytes))
         return *message;

@@ -1,6 +1,6 @@
 #include "ui/design_window.h"
 
-#include <algorithm>
+#include "form/design_texts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -11,29 +11,9 @@
 namespace tovrane::ui {
 namespace {
 
-QString checkTitle(CheckKind kind)
+QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(checkKindTitle(kind));
-}
-
-// One sentence for the warning that stops the design: the reason the
-// engineer acts on, not the check's own words.
-QString whyNoDesign(const std::vector<CheckStep>& warnings)
-{
-    const auto has = [&](WarningId id) {
-        return std::ranges::any_of(warnings, [id](const CheckStep& step) { return step.id == id; });
-    };
-    if (has(WarningId::EmptyV))
-        return QStringLiteral("请先在主窗口输入剪力设计值 V，再进行配箍设计。");
-    if (has(WarningId::Section))
-        return QStringLiteral("截面尺寸不满足截面限制条件，增加箍筋无济于事，"
-                              "请先加大截面或提高混凝土强度等级。");
-    if (has(WarningId::Detailing))
-        return QStringLiteral(
-            "V 不大于混凝土承担的剪力 Vc，按构造要求配置箍筋即可，不需按计算配箍。");
-    // The inputs cannot be taken: the check's warning says which and why.
-    return QStringLiteral("输入有误，无法进行配箍设计。") +
-           QString::fromStdString(warnings.front().text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QTableWidgetItem* cell(const QString& text)
@@ -62,8 +42,9 @@ DesignWindow::DesignWindow(QWidget* parent)
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("arrangements"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("肢数 n"), QStringLiteral("直径 d (mm)"),
-                                       QStringLiteral("最大间距 s (mm)")});
+    table_->setHorizontalHeaderLabels({fromUtf8(form::kDesignColumns[0]),
+                                       fromUtf8(form::kDesignColumns[1]),
+                                       fromUtf8(form::kDesignColumns[2])});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,26 +71,16 @@ void DesignWindow::showDesign(CheckKind kind, const StirrupDesign& design)
     design_ = design;
     table_->setRowCount(0);
     note_->clear();
+    summary_->setText(fromUtf8(form::designSummary(kind, design)));
     if (!design.warnings.empty()) {
-        summary_->setText(checkTitle(kind) + QStringLiteral("：") + whyNoDesign(design.warnings));
         table_->hide();
         return;
     }
-    QString summary = checkTitle(kind) + QStringLiteral("：所需 Asv/s = %1 mm²/mm。选一行按 Enter，"
-                                                        "其 n、d、s 即填入主窗口。")
-                                             .arg(QString::fromStdString(design.requiredText));
-    if (!design.detailingRulesApplied)
-        summary +=
-            QStringLiteral("\n本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。");
-    summary_->setText(summary);
     table_->setRowCount(static_cast<int>(design.arrangements.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const StirrupArrangement& arrangement = design.arrangements[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, cell(QString::number(arrangement.n)));
-        table_->setItem(row, 1, cell(QString::number(arrangement.d)));
-        table_->setItem(
-            row, 2,
-            cell(arrangement.s ? QString::number(*arrangement.s) : QStringLiteral("—（不满足）")));
+        const auto cells = form::designRow(design.arrangements[static_cast<std::size_t>(row)]);
+        for (int column = 0; column < 3; ++column)
+            table_->setItem(row, column, cell(fromUtf8(cells[static_cast<std::size_t>(column)])));
     }
     table_->show();
     table_->setCurrentCell(0, 0);
@@ -123,11 +94,7 @@ void DesignWindow::chooseCurrentRow()
         return;
     const StirrupArrangement& arrangement = design_.arrangements[static_cast<std::size_t>(row)];
     if (!arrangement.s) {
-        note_->setText(QStringLiteral("%1 肢直径 %2 mm 的箍筋即使间距取 %3 mm 也不满足验算，"
-                                      "请选较粗的直径或较多的肢数。")
-                           .arg(arrangement.n)
-                           .arg(arrangement.d)
-                           .arg(kDesignSpacingMin));
+        note_->setText(fromUtf8(form::noPassingSpacing(arrangement)));
         return;
     }
     note_->clear();

@@ -122,6 +122,12 @@ TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten)
     EXPECT_EQ(
         appendReportRow(path, row),
         QStringLiteral("Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"));
+    // Half of a surrogate pair, as a broken paste leaves it, is never
+    // written as a "?".
+    row = kWorkedRow;
+    row.vv = QStringLiteral("150") + QChar(0xD83D);
+    EXPECT_EQ(appendReportRow(path, row),
+              QStringLiteral("Dear！字符“�”（U+FFFD）无法以 GBK 编码写入计算书，请您修改后再保存！"));
     EXPECT_EQ(contents(), kTitleBlock);
 }
 

@@ -1,0 +1,18 @@
+#include "form/report_text.h"
+
+namespace tovrane::form {
+
+std::string reportDataLine(const ReportLine& line)
+{
+    std::string text;
+    for (const std::string* piece : {&line.vv, &line.fyv, &line.c, &line.b, &line.h, &line.a,
+                                     &line.vu, &line.psv, &line.psvmin}) {
+        text += "  ";
+        text += *piece;
+    }
+    if (!line.edition.empty())
+        text += "  " + line.edition;
+    return text;
+}
+
+} // namespace tovrane::form

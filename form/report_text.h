@@ -1,0 +1,35 @@
+#pragma once
+
+// The lines of the report file, as text: the title block a new report opens
+// with and the line each saved calculation adds. The desktop writes them to
+// its file and the browser page to its storage, both in GBK with CR LF.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tovrane::form {
+
+// Lines 1 to 5: title, family credit, maker's credit, an empty line and the
+// column headings.
+inline constexpr std::array<std::string_view, 5> kReportTitleLines{
+    "     Tovrane书",
+    "       ---[( Kelmiro)设计]",
+    "       ---[Praxen support@praxen.example]",
+    "",
+    "  V   fyv   c   b    h   a     Vu     ρ(%)  ρmin(%)",
+};
+
+// The nine texts of one line, as the controls of the same names show them
+// (untrimmed, unconverted, possibly empty), and the tag of the edition the
+// results were checked by ("GB50010-2010"), empty for the default.
+struct ReportLine {
+    std::string vv, fyv, c, b, h, a, vu, psv, psvmin;
+    std::string edition;
+};
+
+// Two spaces before each of the nine texts, and before the edition's tag when
+// there is one; nothing else.
+std::string reportDataLine(const ReportLine& line);
+
+} // namespace tovrane::form
