@@ -28,6 +28,10 @@ struct InputsFileProblem {
     std::string what;
 };
 
+// The largest inputs file a window opens: a one-row file is far smaller, and
+// a device or a huge file is refused before it is read whole.
+inline constexpr std::size_t kLargestInputsFile = std::size_t{1} << 20;
+
 std::string writeInputsFile(const SavedInputs& saved);
 
 // The inputs of a file written by writeInputsFile, or of a batch file with one

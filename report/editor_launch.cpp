@@ -1,5 +1,7 @@
 #include "report/editor_launch.h"
 
+#include "form/report_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,8 +35,7 @@ ReportError openReportInEditor(const QString& path, const ProgramStarter& start,
 #else
     const QString editor = QStringLiteral("xdg-open");
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("Dear！计算书“%1”还不存在，请您先按“建立文本文件”或“保存数据”！")
-            .arg(shownPath);
+        return QString::fromStdString(form::reportMissing(shownPath.toStdString()));
     if (query().isEmpty())
         return QStringLiteral("Dear！系统没有设定打开文本文件的程序（xdg-mime 查不到 text/plain "
                               "的默认程序），无法打开计算书“%1”，请您安装或设定一个文本编辑器！")

@@ -45,11 +45,7 @@ QString shortWriteReason(const QFileDevice& file, qint64 written, qint64 wanted)
 
 QString unrepresentable(char32_t codePoint)
 {
-    const QString character = QString::fromUcs4(&codePoint, 1);
-    const QString hex =
-        QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-    return QStringLiteral("Dear！字符“%1”（U+%2）无法以 GBK 编码写入计算书，请您修改后再保存！")
-        .arg(character, hex);
+    return QString::fromStdString(form::unrepresentableInReport(codePoint));
 }
 
 // The lines in code page 936, each followed by CR LF, or the message that

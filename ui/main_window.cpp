@@ -43,9 +43,6 @@ QString fromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// An inputs file is a couple of hundred bytes; anything far larger is not one.
-constexpr qint64 kLargestInputsFile = 1 << 20;
-
 const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
 
 } // namespace
@@ -437,8 +434,8 @@ void MainWindow::openInputs()
             warning::inputsFileUnreadable(path.toStdString(), file.errorString().toStdString())));
         return;
     }
-    const QByteArray bytes = file.read(kLargestInputsFile + 1);
-    if (bytes.size() > kLargestInputsFile) {
+    const QByteArray bytes = file.read(static_cast<qint64>(kLargestInputsFile) + 1);
+    if (static_cast<std::size_t>(bytes.size()) > kLargestInputsFile) {
         showWarning(
             fromUtf8(warning::inputsFileProblem(path.toStdString(), 1, "文件过大，不是输入文件")));
         return;
