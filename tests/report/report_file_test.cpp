@@ -126,8 +126,9 @@ TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten)
     // written as a "?".
     row = kWorkedRow;
     row.vv = QStringLiteral("150") + QChar(0xD83D);
-    EXPECT_EQ(appendReportRow(path, row),
-              QStringLiteral("Dear！字符“�”（U+FFFD）无法以 GBK 编码写入计算书，请您修改后再保存！"));
+    EXPECT_EQ(
+        appendReportRow(path, row),
+        QStringLiteral("Dear！字符“�”（U+FFFD）无法以 GBK 编码写入计算书，请您修改后再保存！"));
     EXPECT_EQ(contents(), kTitleBlock);
 }
 
