@@ -2,6 +2,7 @@
 
 #include "book/section_drawing.h"
 #include "book/typefaces.h"
+#include "form/window_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -197,9 +198,7 @@ void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
 std::unique_ptr<QTextDocument> noCheckDocument()
 {
     auto document = newDocument();
-    document->setHtml(QStringLiteral("<h2>计算过程</h2><p>还没有进行验算。请输入剪力设计值 V，"
-                                     "按“一般矩形、T形和工字形梁”或“集中荷载作用下矩形梁”，"
-                                     "这里即显示该次验算的计算书。</p>"));
+    document->setHtml(fromUtf8(form::kNoCheckYet));
     return document;
 }
 

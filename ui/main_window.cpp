@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "form/control_table.h"
+#include "form/window_texts.h"
 #include "ui/app_icon.h"
 #include "ui/chinese_fonts.h"
 #include "ui/clock.h"
@@ -314,8 +315,7 @@ void MainWindow::saveCalculation()
                                                                        {"psvmin", &row.psvmin}}};
     for (const auto& [name, text] : texts) {
         if (text->contains(u'\n') || text->contains(u'\r')) {
-            showWarning(QStringLiteral("Dear！%1 的输入含有换行，不能写入计算书，请您检查！")
-                            .arg(QString::fromLatin1(name)));
+            showWarning(fromUtf8(form::lineBreakInReport(name)));
             return;
         }
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+// Texts the window's own commands show, beside the layout table, for both
+// front ends.
+
+#include <string>
+#include <string_view>
+
+namespace tovrane::form {
+
+// 计算过程 before any check has run, as HTML.
+inline constexpr std::string_view kNoCheckYet =
+    "<h2>计算过程</h2><p>还没有进行验算。请输入剪力设计值 V，"
+    "按“一般矩形、T形和工字形梁”或“集中荷载作用下矩形梁”，"
+    "这里即显示该次验算的计算书。</p>";
+
+// 保存数据 refuses a text with a line break: a report line is one line.
+inline std::string lineBreakInReport(std::string_view control)
+{
+    return "Dear！" + std::string(control) + " 的输入含有换行，不能写入计算书，请您检查！";
+}
+
+} // namespace tovrane::form

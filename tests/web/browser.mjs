@@ -1,0 +1,109 @@
+// Opens the built page in Debian's Chromium, driven by playwright-core, and
+// drives it as a user would: typing, clicking, answering warnings.
+
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const pagePath = process.env.TOVRANE_PAGE ?? resolve(root, "build-web/tovrane.html");
+export const checkPath = process.env.TOVRANE_CHECK ?? resolve(root, "build/cli/tovrane-check");
+
+// The flags Chromium needs on a machine without a display, a sandbox or a
+// network.
+const kChromiumFlags = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+export async function launch() {
+  if (!existsSync(pagePath)) throw new Error(`no page at ${pagePath}: run scripts/web`);
+  return chromium.launch({
+    executablePath: process.env.TOVRANE_CHROMIUM ?? "/usr/bin/chromium",
+    args: kChromiumFlags,
+  });
+}
+
+// A page in a context of its own: its own storage, as a first visit.
+export async function openPage(browser, query = "", context = null) {
+  const own = context ?? (await browser.newContext({ acceptDownloads: true }));
+  const page = await own.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error));
+  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.waitForSelector("html[data-ready=true]");
+  page.errors = errors;
+  return page;
+}
+
+export async function fill(page, inputs) {
+  for (const [name, text] of Object.entries(inputs)) await page.fill(`#${name}`, text);
+}
+
+export async function results(page) {
+  return page.evaluate(() => ["vu", "psv", "psvmin"].map((name) => document.getElementById(name).value));
+}
+
+// Presses a check button and answers every warning with the given key,
+// noting each warning's text and the result boxes as they stood while it
+// waited.
+export async function check(page, button, answerWith = "Enter") {
+  const shown = () => Number(document.getElementById("warning").dataset.shown ?? 0);
+  let answered = await page.evaluate(shown);
+  await page.click(`#${button}`);
+  const warnings = [];
+  for (;;) {
+    // A new warning open, or the check done.
+    const next = await page.waitForFunction(
+      (before) => {
+        const box = document.getElementById("warning");
+        const count = Number(box.dataset.shown ?? 0);
+        if (box.open && count > before) return count;
+        return document.getElementById("form1").dataset.checking ? 0 : -1;
+      },
+      answered,
+    );
+    const count = await next.jsonValue();
+    if (count < 0) break;
+    answered = count;
+    warnings.push({
+      title: await page.textContent("#warningTitle"),
+      text: await page.textContent("#warningText"),
+      boxes: await results(page),
+    });
+    await page.keyboard.press(answerWith);
+  }
+  return { warnings, boxes: await results(page) };
+}
+
+// What the command line gives for the same inputs: its steps, in order.
+export function cliSteps(code, kind, inputs) {
+  const fields = Object.entries(inputs).map(([name, text]) => `${name}=${text}`);
+  let output;
+  try {
+    output = execFileSync(checkPath, ["--code", code, "--json", kind, ...fields], { encoding: "utf8" });
+  } catch (failure) {
+    if (failure.status !== 3) throw failure; // 3: the check warned, the output is whole
+    output = failure.stdout;
+  }
+  return JSON.parse(output).steps;
+}
+
+// The boxes as each warning of those steps would find them, and at the end,
+// starting from empty boxes.
+export function expectedFromSteps(steps) {
+  const boxes = { vu: "", psv: "", psvmin: "" };
+  const warnings = [];
+  for (const step of steps) {
+    if (step.kind === "warning") warnings.push({ title: "注意", text: step.text, boxes: Object.values(boxes) });
+    else boxes[step.box] = step.text;
+  }
+  return { warnings, boxes: Object.values(boxes) };
+}

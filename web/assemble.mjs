@@ -1,0 +1,44 @@
+// Puts the page together as one self-contained file: the stylesheet, the
+// scripts, the help, the WebAssembly module as base64, and the window's
+// layout, which the module itself gives (run here under Node's WASI), so the
+// page draws its controls without waiting for anything.
+//   node web/assemble.mjs tovrane.wasm help.html tovrane.html
+
+import { readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { WASI } from "node:wasi";
+
+const [wasmPath, helpPath, outPath] = process.argv.slice(2);
+if (!outPath) {
+  console.error("usage: node web/assemble.mjs tovrane.wasm help.html tovrane.html");
+  process.exit(2);
+}
+const page = join(dirname(fileURLToPath(import.meta.url)), "page");
+const read = (name) => readFileSync(join(page, name), "utf8");
+
+const wasm = readFileSync(wasmPath);
+const wasi = new WASI({ version: "preview1", returnOnExit: true });
+const { instance } = await WebAssembly.instantiate(wasm, wasi.getImportObject());
+wasi.initialize(instance);
+const { tovrane_alloc, tovrane_call, tovrane_answer_size, memory } = instance.exports;
+const request = new TextEncoder().encode("layout");
+const at = tovrane_alloc(4 + request.length);
+new DataView(memory.buffer).setUint32(at, request.length, true);
+new Uint8Array(memory.buffer).set(request, at + 4);
+const answer = tovrane_call(at, 4 + request.length);
+const layout = new TextDecoder().decode(new Uint8Array(memory.buffer, answer, tovrane_answer_size()));
+JSON.parse(layout); // well formed, or the build stops here
+
+// Inside a <script> element nothing may close it.
+const inScript = (text) => text.replaceAll("</", "<\\/");
+const help = readFileSync(helpPath, "utf8").replace(/^[\s\S]*<body[^>]*>/, "").replace(/<\/body>[\s\S]*$/, "");
+
+const html = read("tovrane.html")
+  .replace("/*@STYLE@*/", () => read("tovrane.css"))
+  .replace("/*@LAYOUT@*/", () => inScript(layout))
+  .replace("/*@HELP@*/", () => inScript(help))
+  .replace("/*@WASM@*/", () => wasm.toString("base64"))
+  .replace("/*@SCRIPT@*/", () => inScript(read("engine.js") + "\n" + read("window.js")));
+writeFileSync(outPath, html);
+console.log(`${outPath}: ${html.length} bytes`);

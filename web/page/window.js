@@ -1,0 +1,676 @@
+// The main window in the page, built from the same layout table as the
+// desktop window, and what its buttons, keys and menu do: the same checks,
+// warnings, report bytes, inputs files, book and design as the desktop.
+
+"use strict";
+
+const kReportName = "Tovrane书.txt";
+const kInputsName = "梁输入.csv";
+const kStored = {
+  edition: "tovrane.edition",
+  report: "tovrane.report",
+  heading: (field) => `tovrane.book.${field}`,
+};
+
+// The browser's storage, which a locked-down browser may refuse: then
+// nothing is kept between visits, and the page says so where it matters.
+const storage = {
+  get(key) {
+    try {
+      return window.localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  },
+  set(key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+      return true;
+    } catch {
+      return false;
+    }
+  },
+};
+
+function bytesToBase64(bytes) {
+  let binary = "";
+  for (const byte of bytes) binary += String.fromCharCode(byte);
+  return btoa(binary);
+}
+
+function download(name, bytes, type) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+function today() {
+  const now = new Date();
+  const two = (value) => String(value).padStart(2, "0");
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+function timeOfDay() {
+  const now = new Date();
+  const two = (value) => String(value).padStart(2, "0");
+  return `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`;
+}
+
+// An editable drop-down list: an <input> that keeps what is typed, an arrow
+// that opens the entries, and Up and Down that step through them as the
+// desktop's combo box does.
+class ComboBox {
+  constructor(name, entries) {
+    this.element = document.createElement("div");
+    this.element.className = "control combo";
+    this.input = document.createElement("input");
+    this.input.id = name;
+    this.input.autocomplete = "off";
+    this.input.spellcheck = false;
+    this.arrow = document.createElement("button");
+    this.arrow.type = "button";
+    this.arrow.className = "arrow";
+    this.arrow.tabIndex = -1;
+    this.arrow.textContent = "▼";
+    this.arrow.setAttribute("aria-label", "展开");
+    this.element.append(this.input, this.arrow);
+    this.entries = entries;
+    this.list = null;
+
+    this.arrow.addEventListener("mousedown", (event) => event.preventDefault());
+    this.arrow.addEventListener("click", () => (this.list ? this.close() : this.open()));
+    this.input.addEventListener("keydown", (event) => this.onKey(event));
+    this.input.addEventListener("blur", () => this.close());
+  }
+
+  setEntries(entries) {
+    this.entries = entries;
+    this.close();
+  }
+
+  step(by) {
+    const at = this.entries.indexOf(this.input.value);
+    const next = at < 0 ? (by > 0 ? 0 : this.entries.length - 1) : at + by;
+    if (next >= 0 && next < this.entries.length) this.input.value = this.entries[next];
+  }
+
+  onKey(event) {
+    const opens = (event.altKey && event.key === "ArrowDown") || event.key === "F4";
+    if (this.list) {
+      if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+        this.highlight(this.highlighted + (event.key === "ArrowDown" ? 1 : -1));
+      } else if (event.key === "Enter") {
+        this.pick(this.highlighted);
+      } else if (event.key === "Escape" || opens) {
+        this.close();
+      } else {
+        return;
+      }
+    } else if (opens) {
+      this.open();
+    } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      this.step(event.key === "ArrowDown" ? 1 : -1);
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  open() {
+    this.input.focus();
+    this.list = document.createElement("ul");
+    this.list.className = "list";
+    this.list.setAttribute("role", "listbox");
+    this.list.id = `${this.input.id}List`;
+    this.entries.forEach((entry, index) => {
+      const item = document.createElement("li");
+      item.setAttribute("role", "option");
+      item.textContent = entry;
+      item.addEventListener("mousedown", (event) => {
+        event.preventDefault();
+        this.pick(index);
+      });
+      this.list.append(item);
+    });
+    const box = this.element.getBoundingClientRect();
+    Object.assign(this.list.style, {
+      left: `${box.left}px`,
+      top: `${box.bottom}px`,
+      minWidth: `${box.width}px`,
+    });
+    document.body.append(this.list);
+    this.highlight(Math.max(0, this.entries.indexOf(this.input.value)));
+  }
+
+  highlight(index) {
+    const items = [...this.list.children];
+    this.highlighted = Math.min(Math.max(index, 0), items.length - 1);
+    items.forEach((item, i) => item.setAttribute("aria-selected", String(i === this.highlighted)));
+    items[this.highlighted]?.scrollIntoView({ block: "nearest" });
+  }
+
+  pick(index) {
+    if (index >= 0 && index < this.entries.length) this.input.value = this.entries[index];
+    this.close();
+  }
+
+  close() {
+    this.list?.remove();
+    this.list = null;
+  }
+}
+
+class MainWindow {
+  constructor(layout, engine, edition) {
+    this.layout = layout;
+    this.engine = engine;
+    this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
+    this.lastCheck = null;
+    this.lastKind = "general";
+    this.combos = new Map();
+    this.client = document.getElementById(layout.window);
+    this.warningOpen = false;
+
+    this.buildControls();
+    this.buildLines();
+    this.setTabOrder();
+    this.connectCommands();
+    this.connectWindows();
+    this.buildMenu();
+    this.setEdition(edition);
+    this.startClock();
+    this.adaptReportTooltips();
+    this.field("vv").focus();
+  }
+
+  px(twips) {
+    return Math.round(twips / this.layout.twipsPerPixel);
+  }
+
+  // ---- building -------------------------------------------------------
+
+  buildControls() {
+    const { layout } = this;
+    this.client.style.width = `${this.px(layout.width)}px`;
+    this.client.style.height = `${this.px(layout.height)}px`;
+    const byName = new Map([[layout.window, this.client]]);
+    for (const c of layout.controls) {
+      const element = this.createControl(c);
+      Object.assign(element.style, {
+        left: `${this.px(c.left)}px`,
+        top: `${this.px(c.top)}px`,
+        width: `${this.px(c.width)}px`,
+        height: `${this.px(c.height)}px`,
+        fontFamily: c.face.startsWith("楷体") ? "var(--kai)" : "var(--song)",
+        fontSize: `${c.points}pt`,
+        fontStyle: c.italic ? "italic" : "normal",
+      });
+      if (c.tooltip) element.title = c.tooltip;
+      if (c.textColour) element.style.color = c.textColour;
+      else if (c.parent !== layout.window) element.style.color = "#000"; // not the frame's red
+      if (c.background) element.style.background = c.background;
+      byName.get(c.parent).append(element);
+      byName.set(c.name, element.querySelector(".frame-inside") ?? element);
+    }
+  }
+
+  createControl(c) {
+    switch (c.kind) {
+      case "Frame": {
+        // A group box: children are placed from its outer corner, as Qt does.
+        const frame = document.createElement("div");
+        frame.className = "control frame";
+        frame.id = c.name;
+        frame.innerHTML = '<div class="frame-border"></div><span class="frame-title"></span>';
+        frame.querySelector(".frame-title").textContent = c.text;
+        return frame;
+      }
+      case "Label": {
+        const label = document.createElement("div");
+        label.className = "control label";
+        label.id = c.name;
+        label.textContent = c.text;
+        return label;
+      }
+      case "TextBox":
+      case "ResultBox": {
+        const box = document.createElement("input");
+        box.className = "control";
+        box.id = c.name;
+        box.autocomplete = "off";
+        box.spellcheck = false;
+        box.value = c.text;
+        box.readOnly = c.kind === "ResultBox";
+        return box;
+      }
+      case "ComboBox": {
+        const combo = new ComboBox(c.name, this.layout.lists[c.name] ?? []);
+        combo.input.value = c.text;
+        this.combos.set(c.name, combo);
+        return combo.element;
+      }
+      case "PushButton": {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "control";
+        button.id = c.name;
+        button.textContent = c.text;
+        return button;
+      }
+    }
+    throw new Error(`unknown control kind ${c.kind}`);
+  }
+
+  buildLines() {
+    const colours = { red: "#ff0000", threeDLight: "var(--three-d-light)" };
+    for (const line of this.layout.lines) {
+      const element = document.createElement("div");
+      element.className = "line";
+      element.id = line.name;
+      Object.assign(element.style, {
+        left: `${this.px(Math.min(line.x1, line.x2))}px`,
+        top: `${this.px(Math.min(line.y1, line.y2))}px`,
+        width: `${this.px(Math.abs(line.x2 - line.x1)) + 1}px`,
+        height: `${this.px(Math.abs(line.y2 - line.y1)) + 1}px`,
+        background: colours[line.colour],
+      });
+      const parent = line.parent === this.layout.window ? this.client : document.getElementById(line.parent);
+      parent.append(element);
+    }
+  }
+
+  setTabOrder() {
+    this.layout.tabOrder.forEach((name, index) => {
+      document.getElementById(name).tabIndex = index + 1;
+    });
+  }
+
+  // ---- the window's state ---------------------------------------------
+
+  field(name) {
+    return document.getElementById(name);
+  }
+
+  inputs() {
+    return this.layout.fields.map((name) => this.field(name).value);
+  }
+
+  setInputs(inputs) {
+    for (const [name, text] of Object.entries(inputs)) this.field(name).value = text;
+  }
+
+  clearResults() {
+    for (const name of ["vu", "psv", "psvmin"]) this.field(name).value = "";
+  }
+
+  setEdition(code) {
+    this.edition = code;
+    const { caption } = this.editions.get(code);
+    document.getElementById("caption").textContent = caption;
+    document.title = caption.trim();
+    const own = this.layout.editionLists[code] ?? {};
+    for (const name of ["fyv", "c"]) {
+      const combo = this.combos.get(name);
+      combo.setEntries(own[name] ?? this.layout.lists[name]); // what was typed stays
+    }
+    for (const item of this.menu?.querySelectorAll("[data-code]") ?? [])
+      item.setAttribute("aria-checked", String(item.dataset.code === code));
+    if (this.design.open) this.showDesignOfCurrentInputs();
+  }
+
+  chooseEdition(code) {
+    this.setEdition(code);
+    storage.set(kStored.edition, code);
+  }
+
+  // ---- commands -------------------------------------------------------
+
+  connectCommands() {
+    const on = (name, command) => this.field(name).addEventListener("click", command);
+    on("Command1", () => this.runCheck("general"));
+    on("Command3", () => this.runCheck("concentrated"));
+    on("Command10", () => this.clearResults());
+    on("Command11", () => this.createReport());
+    on("Command12", () => this.saveCalculation());
+    on("Command13", () => this.openReport());
+
+    document.addEventListener("keydown", (event) => this.onShortcut(event));
+    this.warning = document.getElementById("warning");
+    document.getElementById("warningOk").addEventListener("click", () => this.warning.close());
+  }
+
+  onShortcut(event) {
+    const key = event.key;
+    const ctrl = event.ctrlKey || event.metaKey;
+    const commands = {
+      F1: () => this.showHelp(),
+      F2: () => this.showWorking(),
+      F3: () => this.showStirrupDesign(),
+    };
+    let command = commands[key];
+    if (ctrl && !event.altKey && (key === "s" || key === "S")) command = () => this.saveInputs();
+    if (ctrl && !event.altKey && (key === "o" || key === "O")) command = () => this.openInputs();
+    if (!command) return;
+    event.preventDefault();
+    // While a warning waits, only the help opens, as from the desktop's box.
+    if (this.warningOpen && key !== "F1") return;
+    command();
+  }
+
+  // The steps in order: a result goes into its box at once, a warning waits
+  // for the user before the next step.
+  async runCheck(kind) {
+    // Marked while it runs, so that whoever drives the page knows when the
+    // last step is in.
+    this.client.dataset.checking = "true";
+    try {
+      await this.applyCheck(kind);
+    } finally {
+      delete this.client.dataset.checking;
+    }
+  }
+
+  async applyCheck(kind) {
+    const inputs = this.inputs();
+    this.lastCheck = { edition: this.edition, kind, inputs };
+    this.lastKind = kind;
+    // The book and the design follow the check before its warnings wait.
+    if (this.working.open) this.showBookOfLastCheck();
+    if (this.design.open) this.showDesignOfCurrentInputs();
+    const { steps } = this.engine.callJson("check", this.edition, kind, ...inputs);
+    for (const step of steps) {
+      if (step.warning !== undefined) await this.showWarning(step.warning);
+      else this.field(step.box).value = step.text;
+    }
+  }
+
+  // The message box: 注意, the text and 确定; Enter and Escape close it.
+  showWarning(text) {
+    document.getElementById("warningText").textContent = text;
+    // Counted, so that one warning right after another can be told apart.
+    this.warning.dataset.shown = String(Number(this.warning.dataset.shown ?? 0) + 1);
+    const returnTo = document.activeElement;
+    this.warningOpen = true;
+    this.warning.showModal();
+    document.getElementById("warningOk").focus();
+    return new Promise((resolve) => {
+      this.warning.addEventListener(
+        "close",
+        () => {
+          this.warningOpen = false;
+          returnTo?.focus?.();
+          resolve();
+        },
+        { once: true },
+      );
+    });
+  }
+
+  // The report lives in this browser's storage as the desktop's file bytes:
+  // GBK with CR LF. 计算书 downloads it as Tovrane书.txt.
+  storedReport() {
+    const text = storage.get(kStored.report);
+    return text === null ? null : decodeBase64(text);
+  }
+
+  storeReport(bytes) {
+    if (!storage.set(kStored.report, bytesToBase64(bytes)))
+      this.showWarning(`Dear！本浏览器不允许保存数据，计算书“${kReportName}”无法保存，请您检查浏览器设置！`);
+  }
+
+  createReport() {
+    this.storeReport(this.engine.callJson("report-title").bytes);
+  }
+
+  saveCalculation() {
+    // The boxes of a page hold no line breaks, so a line is always one line.
+    const texts = ["vv", "fyv", "c", "b", "h", "a", "vu", "psv", "psvmin"].map((name) => this.field(name).value);
+    const answer = this.engine.callJson("report-line", this.edition, ...texts);
+    if (answer.problem !== undefined) return this.showWarning(answer.problem);
+    const before = this.storedReport() ?? new Uint8Array();
+    const after = new Uint8Array(before.length + answer.bytes.length);
+    after.set(before);
+    after.set(answer.bytes, before.length);
+    this.storeReport(after);
+  }
+
+  openReport() {
+    const report = this.storedReport();
+    if (report === null) return this.showWarning(this.engine.callJson("report-missing", kReportName).problem);
+    download(kReportName, report, "text/plain");
+  }
+
+  adaptReportTooltips() {
+    const where = `浏览器中的 ${kReportName}`;
+    this.field("Command11").title = `建立计算结果文件（${where}）`;
+    this.field("Command12").title = `保存此次计算结果到${where}`;
+    this.field("Command13").title = `下载计算结果文件 ${kReportName}`;
+  }
+
+  saveInputs() {
+    const bytes = this.engine.callBytes("inputs-write", this.edition, this.lastKind, ...this.inputs());
+    download(kInputsName, bytes, "text/csv");
+  }
+
+  openInputs() {
+    const chooser = document.getElementById("openInputsFile");
+    chooser.value = "";
+    chooser.onchange = async () => {
+      const file = chooser.files[0];
+      if (!file) return;
+      // A file far larger than one row is not read at all.
+      const bytes = file.size > this.layout.largestInputsFile ? new Uint8Array() : new Uint8Array(await file.arrayBuffer());
+      const answer = this.engine.callJson("inputs-read", file.name, String(file.size), bytes);
+      if (answer.problem !== undefined) return this.showWarning(answer.problem);
+      this.setInputs(answer.inputs);
+      this.lastKind = answer.check;
+      this.clearResults(); // the results shown were for another beam
+    };
+    chooser.click();
+  }
+
+  startClock() {
+    const clock = this.field("lbt");
+    const tick = () => (clock.textContent = timeOfDay());
+    tick();
+    setInterval(tick, 1000);
+  }
+
+  // ---- the windows the commands open ------------------------------------
+
+  connectWindows() {
+    this.working = document.getElementById("workingWindow");
+    this.design = document.getElementById("designWindow");
+    this.help = document.getElementById("helpWindow");
+    this.book = document.getElementById("book");
+
+    for (const name of ["project", "member", "engineer"]) {
+      const field = document.getElementById(name);
+      field.value = storage.get(kStored.heading(name)) ?? "";
+      field.addEventListener("input", () => {
+        storage.set(kStored.heading(name), field.value);
+        this.showBookOfLastCheck();
+      });
+    }
+    document.getElementById("printBook").addEventListener("click", () => this.book.contentWindow.print());
+    document.getElementById("closeWorking").addEventListener("click", () => this.working.close());
+    document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
+    document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
+    for (const panel of [this.working, this.design]) {
+      panel.addEventListener("keydown", (event) => {
+        if (event.key === "Escape") {
+          event.preventDefault();
+          panel.close();
+        }
+      });
+    }
+
+    const table = document.getElementById("arrangements");
+    const head = table.querySelector("thead tr");
+    for (const column of this.layout.designColumns) {
+      const cell = document.createElement("th");
+      cell.textContent = column;
+      head.append(cell);
+    }
+    table.addEventListener("keydown", (event) => {
+      const moves = { ArrowDown: 1, ArrowUp: -1 };
+      if (event.key in moves) this.setCurrentRow(this.currentRow + moves[event.key]);
+      else if (event.key === "Enter") this.chooseCurrentRow();
+      else return;
+      event.preventDefault();
+    });
+    document.getElementById("help").innerHTML = document.getElementById("helpSource").textContent;
+  }
+
+  showBookOfLastCheck() {
+    const heading = ["project", "member", "engineer"].map((name) => document.getElementById(name).value);
+    this.book.srcdoc = this.lastCheck
+      ? this.engine.callText("book", "0", ...heading, today(), this.lastCheck.edition, this.lastCheck.kind, ...this.lastCheck.inputs)
+      : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
+  }
+
+  showWorking() {
+    this.showBookOfLastCheck();
+    if (!this.working.open) this.working.show();
+  }
+
+  showStirrupDesign() {
+    if (!this.design.open) this.design.show();
+    this.showDesignOfCurrentInputs();
+    document.getElementById("arrangements").focus();
+  }
+
+  showDesignOfCurrentInputs() {
+    const design = this.engine.callJson("design", this.edition, this.lastKind, ...this.inputs());
+    this.designRows = design.rows;
+    document.getElementById("summary").textContent = design.summary;
+    document.getElementById("note").textContent = "";
+    const table = document.getElementById("arrangements");
+    const body = table.querySelector("tbody");
+    body.replaceChildren();
+    design.rows.forEach((row, index) => {
+      const line = document.createElement("tr");
+      for (const text of row.cells) {
+        const cell = document.createElement("td");
+        cell.textContent = text;
+        line.append(cell);
+      }
+      line.addEventListener("click", () => this.setCurrentRow(index));
+      line.addEventListener("dblclick", () => this.chooseCurrentRow());
+      body.append(line);
+    });
+    table.hidden = design.rows.length === 0;
+    this.setCurrentRow(0);
+  }
+
+  setCurrentRow(index) {
+    const lines = [...document.querySelectorAll("#arrangements tbody tr")];
+    if (lines.length === 0) return;
+    this.currentRow = Math.min(Math.max(index, 0), lines.length - 1);
+    lines.forEach((line, i) => line.classList.toggle("current", i === this.currentRow));
+    lines[this.currentRow].scrollIntoView({ block: "nearest" });
+  }
+
+  // The row's n, d and s go into the window, whose results are cleared:
+  // they were for other stirrups. Nothing runs.
+  chooseCurrentRow() {
+    const row = this.designRows?.[this.currentRow];
+    if (!row) return;
+    const note = document.getElementById("note");
+    if (row.refusal !== undefined) {
+      note.textContent = row.refusal;
+      return;
+    }
+    note.textContent = "";
+    this.field("n").value = String(row.n);
+    this.field("d").value = String(row.d);
+    this.field("s").value = String(row.s);
+    this.clearResults();
+  }
+
+  showHelp() {
+    // Modal, so that it opens above a warning too.
+    if (!this.help.open) this.help.showModal();
+  }
+
+  // ---- the right-click menu ---------------------------------------------
+
+  buildMenu() {
+    this.menu = document.getElementById("contextMenu");
+    const item = (text, key, command) => {
+      const entry = document.createElement("div");
+      entry.setAttribute("role", "menuitem");
+      entry.innerHTML = "<span></span><span></span>";
+      entry.firstChild.textContent = text;
+      entry.lastChild.textContent = key;
+      entry.addEventListener("click", () => {
+        this.hideMenu();
+        command();
+      });
+      this.menu.append(entry);
+    };
+    item("计算过程", "F2", () => this.showWorking());
+    item("配箍设计", "F3", () => this.showStirrupDesign());
+    item("保存输入…", "Ctrl+S", () => this.saveInputs());
+    item("打开输入…", "Ctrl+O", () => this.openInputs());
+    item("帮助", "F1", () => this.showHelp());
+    this.menu.append(document.createElement("hr"));
+    const group = document.createElement("div");
+    group.className = "group";
+    group.textContent = "规范";
+    this.menu.append(group);
+    for (const { code, title } of this.layout.editions) {
+      const entry = document.createElement("div");
+      entry.setAttribute("role", "menuitemradio");
+      entry.dataset.code = code;
+      entry.textContent = title;
+      entry.addEventListener("click", () => {
+        this.hideMenu();
+        this.chooseEdition(code);
+      });
+      this.menu.append(entry);
+    }
+
+    this.client.addEventListener("contextmenu", (event) => {
+      if (event.target instanceof HTMLInputElement) return; // the browser's own edit menu
+      event.preventDefault();
+      this.menu.hidden = false;
+      const { innerWidth, innerHeight } = window;
+      const { width, height } = this.menu.getBoundingClientRect();
+      this.menu.style.left = `${Math.min(event.clientX, innerWidth - width)}px`;
+      this.menu.style.top = `${Math.min(event.clientY, innerHeight - height)}px`;
+    });
+    document.addEventListener("mousedown", (event) => {
+      if (!this.menu.contains(event.target)) this.hideMenu();
+    });
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Escape") this.hideMenu();
+    });
+  }
+
+  hideMenu() {
+    this.menu.hidden = true;
+  }
+}
+
+// The edition: ?code=… for this visit, as tovrane --code; else the one last
+// chosen from the menu; else the default.
+function startingEdition(layout) {
+  const known = (code) => layout.editions.some((entry) => entry.code === code);
+  const asked = new URLSearchParams(window.location.search).get("code");
+  if (asked !== null && known(asked)) return asked;
+  const stored = storage.get(kStored.edition);
+  return stored !== null && known(stored) ? stored : layout.defaultEdition;
+}
+
+(async () => {
+  const layout = JSON.parse(document.getElementById("layout").textContent);
+  const engine = await Engine.load(kWasmBase64);
+  window.tovrane = new MainWindow(layout, engine, startingEdition(layout));
+  document.documentElement.dataset.ready = "true";
+})();

@@ -1,0 +1,373 @@
+// The page's one way into the engine, the book and the form. The page writes
+// a request into memory it took with tovrane_alloc: texts, each a 32-bit
+// little-endian byte count and then its UTF-8 bytes, the first naming the
+// operation. tovrane_call answers with one text (JSON, HTML or CSV) that
+// stays in place until the next call.
+
+#include "book/calculation_book.h"
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+#include "engine/edition.h"
+#include "engine/inputs_file.h"
+#include "engine/messages.h"
+#include "engine/shear_check.h"
+#include "engine/stirrup_design.h"
+#include "form/control_table.h"
+#include "form/design_texts.h"
+#include "form/gbk.h"
+#include "form/report_text.h"
+#include "form/window_texts.h"
+#include "tovrane_version.h"
+#include "web/json_text.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovrane::web {
+namespace {
+
+using Arguments = std::span<const std::string_view>;
+
+std::optional<std::vector<std::string_view>> readRequest(const unsigned char* bytes,
+                                                         std::size_t size)
+{
+    std::vector<std::string_view> texts;
+    std::size_t at = 0;
+    while (at < size) {
+        if (size - at < 4)
+            return std::nullopt;
+        const std::uint32_t length = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                     static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+        at += 4;
+        if (length > size - at)
+            return std::nullopt;
+        texts.emplace_back(reinterpret_cast<const char*>(bytes + at), length);
+        at += length;
+    }
+    return texts;
+}
+
+std::string problem(std::string_view text)
+{
+    return JsonObject().text("problem", text).finish();
+}
+
+// The page's own mistake, never the user's: said plainly for its tests.
+std::string malformed(std::string_view what)
+{
+    return JsonObject().text("malformed", what).finish();
+}
+
+struct CheckArguments {
+    Edition edition;
+    CheckKind kind;
+    DesignInputs inputs;
+};
+
+// code, check, then the fourteen input texts in the fields' order.
+std::optional<CheckArguments> readCheck(Arguments arguments)
+{
+    if (arguments.size() != 2 + kInputFields.size())
+        return std::nullopt;
+    const std::optional<Edition> edition = parseEdition(arguments[0]);
+    const std::optional<CheckKind> kind = parseCheckKind(arguments[1]);
+    if (!edition || !kind)
+        return std::nullopt;
+    CheckArguments read{*edition, *kind, {}};
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        read.inputs.*kInputFields[i].text = std::string(arguments[2 + i]);
+    return read;
+}
+
+std::string colour(form::Rgb rgb)
+{
+    if (rgb == form::kStandardColour)
+        return "null";
+    char text[16];
+    std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::string textArray(std::span<const char* const> texts)
+{
+    JsonArray array;
+    for (const char* text : texts)
+        array.text(text);
+    return array.finish();
+}
+
+// The window's layout and what the page needs beside it, read once.
+std::string layout(Arguments)
+{
+    constexpr std::string_view kKinds[] = {"Frame",     "Label",    "TextBox",
+                                           "ResultBox", "ComboBox", "PushButton"};
+    JsonArray controls;
+    for (const form::ControlDescription& c : form::controls()) {
+        controls.raw(JsonObject()
+                         .text("kind", kKinds[static_cast<int>(c.kind)])
+                         .text("name", c.name)
+                         .text("parent", c.parent)
+                         .number("left", c.left)
+                         .number("top", c.top)
+                         .number("width", c.width)
+                         .number("height", c.height)
+                         .text("text", c.text)
+                         .text("face", c.font.face)
+                         .number("points", c.font.points)
+                         .boolean("italic", c.font.italic)
+                         .text("tooltip", c.tooltip)
+                         .raw("textColour", colour(c.textColour))
+                         .raw("background", colour(c.background))
+                         .finish());
+    }
+    JsonObject lists;
+    for (const form::ListDescription& list : form::lists())
+        lists.raw(list.comboBox, textArray(list.entries));
+    JsonArray editions;
+    JsonObject editionLists;
+    for (const EditionName& edition : kEditionNames) {
+        editions.raw(JsonObject()
+                         .text("code", edition.name)
+                         .text("title", edition.title)
+                         .text("caption", form::windowCaption(edition.edition))
+                         .finish());
+        JsonObject own;
+        for (const form::EditionListDescription& list : form::editionLists()) {
+            if (list.edition == edition.edition)
+                own.raw(list.comboBox, textArray(list.entries));
+        }
+        editionLists.raw(edition.name, own.finish());
+    }
+    JsonArray lines;
+    for (const form::LineDescription& line : form::lines()) {
+        lines.raw(JsonObject()
+                      .text("name", line.name)
+                      .text("parent", line.parent)
+                      .number("x1", line.x1)
+                      .number("y1", line.y1)
+                      .number("x2", line.x2)
+                      .number("y2", line.y2)
+                      .text("colour", line.colour == form::LineColour::Red ? "red" : "threeDLight")
+                      .finish());
+    }
+    JsonArray fields;
+    for (const InputField& field : kInputFields)
+        fields.text(field.name);
+    JsonArray designColumns;
+    for (const std::string_view column : form::kDesignColumns)
+        designColumns.text(column);
+    return JsonObject()
+        .text("window", form::kWindowName)
+        .number("width", form::kClientWidth)
+        .number("height", form::kClientHeight)
+        .number("twipsPerPixel", form::kTwipsPerPixel)
+        .text("version", kVersion)
+        .text("defaultEdition", editionName(kDefaultEdition))
+        .raw("editions", editions.finish())
+        .raw("controls", controls.finish())
+        .raw("lists", lists.finish())
+        .raw("editionLists", editionLists.finish())
+        .raw("lines", lines.finish())
+        .raw("tabOrder", textArray(form::tabOrder()))
+        .raw("fields", fields.finish())
+        .raw("designColumns", designColumns.finish())
+        .number("largestInputsFile", static_cast<double>(kLargestInputsFile))
+        .text("noCheckYet", form::kNoCheckYet)
+        .finish();
+}
+
+// The steps in order: each result for its box, each warning for the box
+// that waits for the user.
+std::string check(Arguments arguments)
+{
+    const std::optional<CheckArguments> read = readCheck(arguments);
+    if (!read)
+        return malformed("check: code, check and fourteen inputs");
+    const ShearCheckResult result = runCheck(read->edition, read->kind, read->inputs);
+    JsonArray steps;
+    for (const CheckStep& step : result.steps) {
+        if (step.kind == CheckStep::Kind::Warning)
+            steps.raw(JsonObject().text("warning", step.text).finish());
+        else
+            steps.raw(JsonObject()
+                          .text("box", resultBoxName(step.target))
+                          .text("text", step.text)
+                          .finish());
+    }
+    return JsonObject().raw("steps", steps.finish()).finish();
+}
+
+// withDesign ("1" or "0"), project, member, engineer, date, then as check.
+std::string bookPage(Arguments arguments)
+{
+    if (arguments.size() < 5)
+        return malformed("book: design, project, member, engineer, date, then as check");
+    const std::optional<CheckArguments> read = readCheck(arguments.subspan(5));
+    if (!read)
+        return malformed("book: design, project, member, engineer, date, then as check");
+    book::BookContent content =
+        book::bookOf(read->edition, read->kind, read->inputs, arguments[0] == "1",
+                     std::string(kVersion), std::string(arguments[4]));
+    content.heading = {std::string(arguments[1]), std::string(arguments[2]),
+                       std::string(arguments[3])};
+    return book::renderCalculationBook(content);
+}
+
+std::string design(Arguments arguments)
+{
+    const std::optional<CheckArguments> read = readCheck(arguments);
+    if (!read)
+        return malformed("design: code, check and fourteen inputs");
+    const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
+    JsonArray rows;
+    for (const StirrupArrangement& arrangement : designed.arrangements) {
+        const auto cells = form::designRow(arrangement);
+        JsonObject row;
+        row.raw("cells", JsonArray().text(cells[0]).text(cells[1]).text(cells[2]).finish())
+            .number("n", arrangement.n)
+            .number("d", arrangement.d);
+        if (arrangement.s)
+            row.number("s", *arrangement.s);
+        else
+            row.text("refusal", form::noPassingSpacing(arrangement));
+        rows.raw(row.finish());
+    }
+    return JsonObject()
+        .text("summary", form::designSummary(read->kind, designed))
+        .raw("rows", rows.finish())
+        .finish();
+}
+
+std::string saveInputs(Arguments arguments)
+{
+    const std::optional<CheckArguments> read = readCheck(arguments);
+    if (!read)
+        return malformed("inputs-write: code, check and fourteen inputs");
+    return writeInputsFile({read->kind, read->edition, read->inputs});
+}
+
+// file name, its size in bytes, then its text (empty when too large to read).
+std::string openInputs(Arguments arguments)
+{
+    if (arguments.size() != 3)
+        return malformed("inputs-read: name, size and text");
+    const std::string_view name = arguments[0];
+    if (std::strtoull(std::string(arguments[1]).c_str(), nullptr, 10) > kLargestInputsFile)
+        return problem(warning::inputsFileProblem(name, 1, "文件过大，不是输入文件"));
+    const auto read = readInputsFile(arguments[2]);
+    if (const auto* trouble = std::get_if<InputsFileProblem>(&read))
+        return problem(warning::inputsFileProblem(name, trouble->line, trouble->what));
+    const SavedInputs& saved = std::get<SavedInputs>(read);
+    JsonObject inputs;
+    for (const InputField& field : kInputFields)
+        inputs.text(field.name, saved.inputs.*field.text);
+    return JsonObject()
+        .text("check", checkKindName(saved.kind))
+        .text("code", editionName(saved.edition))
+        .raw("inputs", inputs.finish())
+        .finish();
+}
+
+std::string bytesOrProblem(const std::string& utf8Lines)
+{
+    const auto encoded = form::toGbk(utf8Lines);
+    if (const auto* bad = std::get_if<form::UnrepresentableCharacter>(&encoded))
+        return problem(form::unrepresentableInReport(bad->codePoint));
+    std::string numbers;
+    for (const char byte : std::get<std::string>(encoded)) {
+        if (!numbers.empty())
+            numbers += ',';
+        numbers += std::to_string(static_cast<unsigned char>(byte));
+    }
+    return JsonObject().raw("bytes", "[" + numbers + "]").finish();
+}
+
+std::string reportTitle(Arguments)
+{
+    std::string lines;
+    for (const std::string_view line : form::kReportTitleLines)
+        lines += std::string(line) + "\r\n";
+    return bytesOrProblem(lines);
+}
+
+// code, then vv, fyv, c, b, h, a, vu, psv, psvmin as the controls show them.
+std::string reportLine(Arguments arguments)
+{
+    if (arguments.size() != 10)
+        return malformed("report-line: code and nine texts");
+    const std::optional<Edition> edition = parseEdition(arguments[0]);
+    if (!edition)
+        return malformed("report-line: code and nine texts");
+    const auto text = [&](std::size_t i) { return std::string(arguments[i]); };
+    const form::ReportLine line{
+        text(1), text(2), text(3), text(4), text(5),
+        text(6), text(7), text(8), text(9), std::string(editionReportTag(*edition))};
+    return bytesOrProblem(form::reportDataLine(line) + "\r\n");
+}
+
+std::string reportMissing(Arguments arguments)
+{
+    if (arguments.size() != 1)
+        return malformed("report-missing: name");
+    return problem(form::reportMissing(arguments[0]));
+}
+
+using Operation = std::string (*)(Arguments);
+constexpr std::pair<std::string_view, Operation> kOperations[] = {
+    {"layout", layout},
+    {"check", check},
+    {"book", bookPage},
+    {"design", design},
+    {"inputs-write", saveInputs},
+    {"inputs-read", openInputs},
+    {"report-title", reportTitle},
+    {"report-line", reportLine},
+    {"report-missing", reportMissing},
+};
+
+std::string answer;
+
+} // namespace
+} // namespace tovrane::web
+
+extern "C" {
+
+__attribute__((export_name("tovrane_alloc"))) void* tovrane_alloc(std::size_t size)
+{
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+__attribute__((export_name("tovrane_free"))) void tovrane_free(void* memory)
+{
+    std::free(memory);
+}
+
+// The answer's first byte; its size from tovrane_answer_size.
+__attribute__((export_name("tovrane_call"))) const char* tovrane_call(const unsigned char* request,
+                                                                      std::size_t size)
+{
+    using namespace tovrane::web;
+    const auto texts = readRequest(request, size);
+    answer = malformed("the request is not a list of texts");
+    if (texts && !texts->empty()) {
+        answer = malformed("no such operation");
+        for (const auto& [name, operation] : kOperations) {
+            if (name == texts->front())
+                answer = operation(std::span(*texts).subspan(1));
+        }
+    }
+    return answer.data();
+}
+
+__attribute__((export_name("tovrane_answer_size"))) std::size_t tovrane_answer_size()
+{
+    return tovrane::web::answer.size();
+}
+
+} // extern "C"
