@@ -2,14 +2,17 @@
 // scripts, the help, the WebAssembly module as base64, and the window's
 // layout, which the module itself gives (run here under Node's WASI), so the
 // page draws its controls without waiting for anything.
-//   node web/assemble.mjs tovrane.wasm help.html tovrane.html
+//   node web/assemble.mjs tovrane.wasm help.html tovrane.html [--without-module]
+// With --without-module the page has the same layout and no module: the
+// static page the opening benchmark measures against.
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { WASI } from "node:wasi";
 
-const [wasmPath, helpPath, outPath] = process.argv.slice(2);
+const [wasmPath, helpPath, outPath, option] = process.argv.slice(2);
+const withModule = option !== "--without-module";
 if (!outPath) {
   console.error("usage: node web/assemble.mjs tovrane.wasm help.html tovrane.html");
   process.exit(2);
@@ -38,7 +41,7 @@ const html = read("tovrane.html")
   .replace("/*@STYLE@*/", () => read("tovrane.css"))
   .replace("/*@LAYOUT@*/", () => inScript(layout))
   .replace("/*@HELP@*/", () => inScript(help))
-  .replace("/*@WASM@*/", () => wasm.toString("base64"))
+  .replace("/*@WASM@*/", () => (withModule ? wasm.toString("base64") : ""))
   .replace("/*@SCRIPT@*/", () => inScript(read("engine.js") + "\n" + read("window.js")));
 writeFileSync(outPath, html);
 console.log(`${outPath}: ${html.length} bytes`);

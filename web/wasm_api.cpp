@@ -204,6 +204,25 @@ std::string check(Arguments arguments)
 }
 
 // withDesign ("1" or "0"), project, member, engineer, date, then as check.
+// count, then as check: the same check count times, for the benchmark that
+// holds the module's speed to the native build's; answers as check.
+std::string checkRepeatedly(Arguments arguments)
+{
+    if (arguments.empty())
+        return malformed("check-repeatedly: count, then as check");
+    const std::optional<CheckArguments> read = readCheck(arguments.subspan(1));
+    const unsigned long count = std::strtoul(std::string(arguments[0]).c_str(), nullptr, 10);
+    if (!read || count == 0)
+        return malformed("check-repeatedly: count, then as check");
+    std::size_t steps = 0;
+    for (unsigned long i = 1; i < count; ++i)
+        steps += runCheck(read->edition, read->kind, read->inputs).steps.size();
+    // Used, so that the loop is not optimised away.
+    if (steps == static_cast<std::size_t>(-1))
+        return malformed("impossible");
+    return check(arguments.subspan(1));
+}
+
 std::string bookPage(Arguments arguments)
 {
     if (arguments.size() < 5)
@@ -322,6 +341,7 @@ using Operation = std::string (*)(Arguments);
 constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"layout", layout},
     {"check", check},
+    {"check-repeatedly", checkRepeatedly},
     {"book", bookPage},
     {"design", design},
     {"inputs-write", saveInputs},

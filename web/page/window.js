@@ -668,9 +668,14 @@ function startingEdition(layout) {
   return stored !== null && known(stored) ? stored : layout.defaultEdition;
 }
 
+// The window is drawn from the layout at once; its commands answer once the
+// module is compiled, and the page is then marked ready. (A page built
+// without the module, for the opening benchmark, is ready when drawn.)
 (async () => {
   const layout = JSON.parse(document.getElementById("layout").textContent);
-  const engine = await Engine.load(kWasmBase64);
-  window.tovrane = new MainWindow(layout, engine, startingEdition(layout));
+  const mainWindow = new MainWindow(layout, null, startingEdition(layout));
+  window.tovrane = mainWindow;
+  if (kWasmBase64) mainWindow.engine = await Engine.load(kWasmBase64);
+  document.documentElement.dataset.readyAt = String(performance.now());
   document.documentElement.dataset.ready = "true";
 })();

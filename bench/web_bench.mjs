@@ -1,0 +1,82 @@
+// The browser edition's figures, in Debian's Chromium: the file's size; the
+// time from opening the file until its controls answer, against a page with
+// the same layout and no module; and one check in the module against the
+// same check built natively (engine_bench's BM_RunCheck, given as JSON).
+//   node bench/web_bench.mjs tovrane.html static.html engine_bench.json
+
+import { readFileSync, statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { pathToFileURL } from "node:url";
+
+// playwright-core as the browser tests pin it.
+const { chromium } = createRequire(new URL("../tests/web/package.json", import.meta.url))("playwright-core");
+
+const [pagePath, staticPath, nativePath] = process.argv.slice(2);
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const bytes = statSync(pagePath).size;
+console.log(`tovrane.html: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB)`);
+
+// From the start of navigation to the page marked ready, each load in a
+// fresh context, the two pages taking turns.
+async function openingTime(path) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path).href);
+  await page.waitForSelector("html[data-ready=true]");
+  const ms = Number(await page.evaluate(() => document.documentElement.dataset.readyAt));
+  await context.close();
+  return ms;
+}
+const withModule = [], without = [];
+for (let i = 0; i < 21; ++i) {
+  without.push(await openingTime(staticPath));
+  withModule.push(await openingTime(pagePath));
+}
+const open = median(withModule), openStatic = median(without);
+console.log(`opening until the controls answer: ${open.toFixed(1)} ms; the same layout without the module: ` +
+            `${openStatic.toFixed(1)} ms; ratio ${(open / openStatic).toFixed(2)}×`);
+
+// One check of the worked example by every edition and kind, 20000 at a
+// time inside the module, the median of seven.
+const native = JSON.parse(readFileSync(nativePath, "utf8")).benchmarks.filter(
+  (b) => b.name.startsWith("BM_RunCheck") && (b.aggregate_name ?? "median") === "median");
+const page = await (await browser.newContext()).newPage();
+await page.goto(pathToFileURL(pagePath).href);
+await page.waitForSelector("html[data-ready=true]");
+const count = 20000;
+for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
+  for (const kind of ["general", "concentrated"]) {
+    const times = [];
+    for (let run = 0; run < 7; ++run) {
+      times.push(await page.evaluate(({ code, kind, count }) => {
+        const inputs = window.tovrane.inputs();
+        inputs[0] = "150";
+        const start = performance.now();
+        window.tovrane.engine.callJson("check-repeatedly", String(count), code, kind, ...inputs);
+        return ((performance.now() - start) * 1000) / count;
+      }, { code, kind, count }));
+    }
+    const inPage = median(times);
+    const row = native.find((b) => b.label === `${code} ${kind}`);
+    const nativeUs = row ? row.real_time / (row.time_unit === "ns" ? 1000 : 1) : NaN;
+    console.log(`check ${code} ${kind}: page ${inPage.toFixed(3)} µs, native ${nativeUs.toFixed(3)} µs, ` +
+                `ratio ${(inPage / nativeUs).toFixed(2)}×`);
+  }
+}
+
+// A whole call from the page, as a button press makes it (texts in, JSON out).
+const call = await page.evaluate(() => {
+  const inputs = window.tovrane.inputs();
+  inputs[0] = "150";
+  const start = performance.now();
+  for (let i = 0; i < 2000; ++i) window.tovrane.engine.callJson("check", "gbj10-89", "general", ...inputs);
+  return ((performance.now() - start) * 1000) / 2000;
+});
+console.log(`one call from the page (texts in, JSON out): ${call.toFixed(2)} µs`);
+await browser.close();
