@@ -36,10 +36,15 @@ export async function openPage(browser, query = "", context = null) {
   const own = context ?? (await browser.newContext({ acceptDownloads: true }));
   const page = await own.newPage();
   const errors = [];
+  const fetched = [];
   page.on("pageerror", (error) => errors.push(error));
+  page.on("request", (request) => {
+    if (!/^(file|data|blob|about):/.test(request.url())) fetched.push(request.url());
+  });
   await page.goto(pathToFileURL(pagePath).href + query);
   await page.waitForSelector("html[data-ready=true]");
   page.errors = errors;
+  page.fetched = fetched; // anything asked of a network
   return page;
 }
 

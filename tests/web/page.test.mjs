@@ -285,7 +285,7 @@ describe("the windows and files", () => {
     await page.context().close();
   });
 
-  test("every control carries its name, and F1 opens the help", async () => {
+  test("every control carries its name, nothing is fetched, and F1 opens the help", async () => {
     const page = await openPage(browser);
     const names = ["vv", "fyv", "c", "b", "h", "a", "n", "d", "s", "asb", "sb", "hff", "hf", "aa",
                    "Command1", "Command3", "Command10", "Command11", "Command12", "Command13",
@@ -296,6 +296,12 @@ describe("the windows and files", () => {
     await page.keyboard.press("F1");
     await page.waitForSelector("#helpWindow[open]");
     assert.match(await page.textContent("#help"), /Tovrane 箍筋抗剪验算 帮助/);
+    await page.keyboard.press("Escape");
+    await fill(page, { vv: "150" });
+    await check(page, "Command1");
+    await page.keyboard.press("F2");
+    await page.frameLocator("#book").getByText("119.42 kN").first().waitFor();
+    assert.deepEqual(page.fetched, []);
     await page.context().close();
   });
 });
