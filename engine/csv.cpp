@@ -67,6 +67,83 @@ bool CsvReader::refill()
     return true;
 }
 
+// Every field of a plain line, into the record's strings, reusing them.
+void CsvReader::splitFields(CsvRecord& record, const char* begin, const char* end)
+{
+    std::size_t column = 0;
+    for (const char* start = begin;; ++column) {
+        const char* stop = start;
+        while (stop != end && *stop != ',')
+            ++stop;
+        if (column == record.fields.size())
+            record.fields.emplace_back();
+        record.fields[column].assign(start, stop);
+        if (stop == end)
+            break;
+        start = stop + 1;
+    }
+    record.fields.resize(column + 1);
+}
+
+// The kept fields of a plain line; past the last of them the commas are only
+// counted, many bytes at a time.
+void CsvReader::skimFields(CsvRecord& record, Kept kept, const char* begin, const char* end)
+{
+    const std::size_t last = std::max(kept.column == kNoColumn ? 0 : kept.column,
+                                      kept.alsoColumn == kNoColumn ? 0 : kept.alsoColumn);
+    std::size_t column = 0;
+    const char* start = begin;
+    for (;; ++column) {
+        const char* stop = start;
+        while (stop != end && *stop != ',')
+            ++stop;
+        if (column >= record.fields.size())
+            record.fields.resize(column + 1);
+        if (kept.keeps(column))
+            record.fields[column].assign(start, stop);
+        if (stop == end || column == last) {
+            start = stop;
+            break;
+        }
+        start = stop + 1;
+    }
+    const auto rest = static_cast<std::size_t>(std::count(start, end, ','));
+    record.fields.resize(column + 1 + rest);
+}
+
+// The common record, a whole line in the buffer with no quote and no
+// carriage return but its line break's, read without the general parser's
+// care: the line found by memchr, which looks at many bytes at a time, and
+// split at its commas; the record's strings are reused. False, with nothing
+// taken, for any other record: the general parser reads it.
+bool CsvReader::parsePlainLine(CsvRecord& record, Kept kept, std::size_t pos)
+{
+    const char* const data = buffer_.data();
+    const auto* newline = static_cast<const char*>(std::memchr(data + pos, '\n', end_ - pos));
+    if (!newline)
+        return false;
+    const std::size_t next = static_cast<std::size_t>(newline - data) + 1;
+    std::size_t stop = next - 1;
+    if (stop > pos && data[stop - 1] == '\r')
+        --stop;
+    if (std::memchr(data + pos, '"', stop - pos) || std::memchr(data + pos, '\r', stop - pos))
+        return false;
+    // One limit, wherever the record falls in the buffer and however it ends.
+    if (stop - pos > kLongestRecord) {
+        failMalformed(record.line, kTooLong);
+        return false;
+    }
+    if (kept.all)
+        splitFields(record, data + pos, data + stop);
+    else
+        skimFields(record, kept, data + pos, data + stop);
+    if (keepLines_)
+        record.text.assign(data + pos, stop - pos);
+    begin_ = next;
+    line_ = record.line + 1;
+    return true;
+}
+
 // Parses one record from begin_. Without the whole record in the buffer
 // (and more to come) it consumes nothing and asks for more.
 CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
@@ -109,9 +186,13 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
         line_ = line;
     }
 
-    record.fields.clear();
     record.line = line;
     record.plain = true;
+    if (parsePlainLine(record, kept, pos))
+        return Parse::Complete;
+    if (!failure_.empty())
+        return Parse::Failed;
+    record.fields.clear();
     const std::size_t recordStart = pos;
     for (;;) {
         std::string& field = record.fields.emplace_back();

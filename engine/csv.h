@@ -39,8 +39,8 @@ public:
     // error ("line 3: …") or a read failure, said by failure().
     Status next(CsvRecord& record);
     // The same, but only the fields of the given columns are read; the
-    // others are counted and left empty. For a pass that checks the shape
-    // alone.
+    // others are counted, their texts left unread (empty, or as an earlier
+    // record had them). For a pass that checks the shape alone.
     Status skim(CsvRecord& record, std::size_t column, std::size_t alsoColumn = kNoColumn);
     const std::string& failure() const { return failure_; }
     // The failure was in the text itself (a syntax error, a record too long),
@@ -64,6 +64,9 @@ private:
         bool keeps(std::size_t i) const { return all || i == column || i == alsoColumn; }
     };
     Parse parse(CsvRecord& record, Kept kept);
+    bool parsePlainLine(CsvRecord& record, Kept kept, std::size_t pos);
+    static void splitFields(CsvRecord& record, const char* begin, const char* end);
+    static void skimFields(CsvRecord& record, Kept kept, const char* begin, const char* end);
     Status read(CsvRecord& record, Kept kept);
     bool refill();
 

@@ -39,6 +39,42 @@ TEST(ReadCsv, SkipsEmptyLinesAndReadsALastLineWithoutBreak)
     EXPECT_EQ(records[1].line, 4u);
 }
 
+// Plain lines take a quicker road than quoted ones: both give the same
+// fields, lines and plainness, whatever ends the line; and a skim counts
+// every field while reading only those asked for.
+TEST(ReadCsv, ReadsPlainAndQuotedRecordsAlike)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::vector<std::string>> fields;
+        std::vector<bool> plain;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a,b\r\nc,d\n", {{"a", "b"}, {"c", "d"}}, {true, true}},
+             {"a,\n,,\n", {{"a", ""}, {"", "", ""}}, {true, true}},
+             {"a\rb,c\nd\n", {{"a\rb", "c"}, {"d"}}, {false, true}},
+             {"\"a\",b\nc,d", {{"a", "b"}, {"c", "d"}}, {false, true}},
+             {"x,y\r\n\r\n\nz\r\n", {{"x", "y"}, {"z"}}, {true, true}},
+         }) {
+        const std::vector<CsvRecord> records = readAll(c.text);
+        ASSERT_EQ(records.size(), c.fields.size()) << c.text;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].fields, c.fields[i]) << c.text;
+            EXPECT_EQ(records[i].plain, c.plain[i]) << c.text;
+        }
+    }
+    const std::string_view lines = "general,150,210,20\nconcentrated,80,,30,40\n\"q\",1,2\n";
+    MemorySource source(lines);
+    CsvReader reader(source);
+    CsvRecord record;
+    std::vector<std::pair<std::size_t, std::string>> skimmed;
+    while (reader.skim(record, 0, 2) == CsvReader::Status::Record)
+        skimmed.emplace_back(record.fields.size(), record.fields[0] + "|" + record.fields[2]);
+    EXPECT_EQ(skimmed, (std::vector<std::pair<std::size_t, std::string>>{
+                           {4, "general|210"}, {5, "concentrated|"}, {3, "q|2"}}));
+    EXPECT_EQ(record.line, 3u);
+}
+
 TEST(ReadCsv, NamesTheLineOfASyntaxError)
 {
     std::string error;

@@ -195,6 +195,19 @@ describe("the report", () => {
 describe("the windows and files", () => {
   test("saved inputs come back, and opening them clears the results", async () => {
     const page = await openPage(browser, "?code=gb50010-2010");
+    // One listener for the whole test keeps Playwright catching file
+    // choosers: one taken away and put back can miss the next.
+    const choosers = [];
+    let chooserCame = () => {};
+    page.on("filechooser", (chooser) => {
+      choosers.push(chooser);
+      chooserCame();
+    });
+    const openFile = async () => {
+      await page.keyboard.press("Control+o");
+      while (choosers.length === 0) await new Promise((resolve) => (chooserCame = resolve));
+      return choosers.shift();
+    };
     await fill(page, { vv: "150", b: "250" });
     await check(page, "Command3");
     const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
@@ -209,13 +222,13 @@ describe("the windows and files", () => {
     );
 
     await fill(page, { vv: "99", b: "300" });
-    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+o")]);
+    const chooser = await openFile();
     await chooser.setFiles({ name: "梁输入.csv", mimeType: "text/csv", buffer: Buffer.from(saved) });
     await page.waitForFunction(() => document.getElementById("vu").value === "");
     assert.equal(await page.inputValue("#vv"), "150");
     assert.equal(await page.inputValue("#b"), "250");
 
-    const [again] = await Promise.all([page.waitForEvent("filechooser"), page.keyboard.press("Control+o")]);
+    const again = await openFile();
     await again.setFiles({ name: "notes.csv", mimeType: "text/csv", buffer: Buffer.from("check,vv\r\nbeam,150\r\n") });
     await page.waitForSelector("#warning[open]");
     assert.match(await page.textContent("#warningText"), /^Dear！输入文件“notes.csv”第 2 行/);
