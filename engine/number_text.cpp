@@ -178,6 +178,26 @@ bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-8 && magnitude < 4e15) || decimals < 0 || decimals > 4)
         return false;
+    static constexpr double kDoublePowers[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+    const double power = kDoublePowers[static_cast<std::size_t>(decimals)];
+
+    // Most values lie far from a tie at the decimal shown. Below 10^6 the
+    // 15-digit decimal is within 5e-6 of the value scaled by up to 10^4, and
+    // the scaling errs by less than 1e-6: more than 1e-5 from a half, both
+    // round to the same whole number, found here in a double.
+    std::uint64_t shown = 0;
+    if (magnitude < 1e6) {
+        const double scaled = magnitude * power;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-5) {
+            shown = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            assignWithDecimals(result.text, value < 0 && shown != 0, shown, decimals);
+            const double shownMagnitude = static_cast<double>(shown) / power;
+            result.value = value < 0 && shown != 0 ? -shownMagnitude : shownMagnitude;
+            return true;
+        }
+    }
 
     // magnitude = mantissa × 2^-shift exactly, read from the bits of a
     // normal double (the range test above excludes subnormals).
@@ -217,7 +237,6 @@ bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
     // digits15 × 10^-p, shown at the given decimal, half away from zero;
     // below 10^19, so it fits 64 bits.
     const auto digits = static_cast<std::uint64_t>(digits15);
-    std::uint64_t shown = 0;
     if (decimals >= p) {
         shown =
             digits * static_cast<std::uint64_t>(kPowers[static_cast<std::size_t>(decimals - p)]);
@@ -229,10 +248,8 @@ bool formatFixedQuickly(double value, int decimals, ShownNumber& result)
     assignWithDecimals(result.text, value < 0 && shown != 0, shown, decimals);
     // What the text reads back as: below 2^53 both the digits and the power
     // of ten are exact doubles, and one division rounds as reading would.
-    static constexpr double kDoublePowers[] = {1e0, 1e1, 1e2, 1e3, 1e4};
     if (shown < (std::uint64_t{1} << 53)) {
-        const double shownMagnitude =
-            static_cast<double>(shown) / kDoublePowers[static_cast<std::size_t>(decimals)];
+        const double shownMagnitude = static_cast<double>(shown) / power;
         result.value = value < 0 && shown != 0 ? -shownMagnitude : shownMagnitude;
     } else {
         result.value = toNumber(result.text);
