@@ -22,38 +22,44 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const bytes = statSync(pagePath).size;
 console.log(`tovrane.html: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB)`);
 
-// From the start of navigation to the page marked ready, each load in a
-// fresh context, the two pages taking turns.
-async function openingTime(path) {
+// From the start of navigation to the window drawn (its controls take
+// typing, its commands wait for the module) and to the module ready (every
+// command answers); each load in a fresh context, the pages taking turns.
+async function openingTimes(path, withModule) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(pathToFileURL(path).href);
-  await page.waitForSelector("html[data-ready=true]");
-  const ms = Number(await page.evaluate(() => document.documentElement.dataset.readyAt));
+  await page.waitForSelector(withModule ? "html[data-ready=true]" : "html[data-drawn-at]");
+  const marks = await page.evaluate(() => ({ ...document.documentElement.dataset }));
   await context.close();
-  return ms;
+  return { drawn: Number(marks.drawnAt), ready: Number(marks.readyAt) };
 }
-const withModule = [], without = [];
+const drawn = [], ready = [], drawnStatic = [];
 for (let i = 0; i < 21; ++i) {
-  without.push(await openingTime(staticPath));
-  withModule.push(await openingTime(pagePath));
+  drawnStatic.push((await openingTimes(staticPath, false)).drawn);
+  const times = await openingTimes(pagePath, true);
+  drawn.push(times.drawn);
+  ready.push(times.ready);
 }
-const open = median(withModule), openStatic = median(without);
-console.log(`opening until the controls answer: ${open.toFixed(1)} ms; the same layout without the module: ` +
-            `${openStatic.toFixed(1)} ms; ratio ${(open / openStatic).toFixed(2)}×`);
+const base = median(drawnStatic);
+console.log(`opening, the same layout without the module: drawn at ${base.toFixed(1)} ms`);
+console.log(`opening tovrane.html: controls take typing at ${median(drawn).toFixed(1)} ms ` +
+            `(${(median(drawn) / base).toFixed(2)}×), every command answers at ` +
+            `${median(ready).toFixed(1)} ms (${(median(ready) / base).toFixed(2)}×)`);
 
-// One check of the worked example by every edition and kind, 20000 at a
-// time inside the module, the median of seven.
+// One check of the worked example by every edition and kind, 100000 at a
+// time inside the module after three rounds to let the browser's optimising
+// compiler take over, the median of seven.
 const native = JSON.parse(readFileSync(nativePath, "utf8")).benchmarks.filter(
   (b) => b.name.startsWith("BM_RunCheck") && (b.aggregate_name ?? "median") === "median");
 const page = await (await browser.newContext()).newPage();
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector("html[data-ready=true]");
-const count = 20000;
+const count = 100000;
 for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
   for (const kind of ["general", "concentrated"]) {
     const times = [];
-    for (let run = 0; run < 7; ++run) {
+    for (let run = -3; run < 7; ++run) {
       times.push(await page.evaluate(({ code, kind, count }) => {
         const inputs = window.tovrane.inputs();
         inputs[0] = "150";
@@ -62,7 +68,7 @@ for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
         return ((performance.now() - start) * 1000) / count;
       }, { code, kind, count }));
     }
-    const inPage = median(times);
+    const inPage = median(times.slice(3));
     const row = native.find((b) => b.label === `${code} ${kind}`);
     const nativeUs = row ? row.real_time / (row.time_unit === "ns" ? 1000 : 1) : NaN;
     console.log(`check ${code} ${kind}: page ${inPage.toFixed(3)} µs, native ${nativeUs.toFixed(3)} µs, ` +

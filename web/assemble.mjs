@@ -1,5 +1,5 @@
 // Puts the page together as one self-contained file: the stylesheet, the
-// scripts, the help, the WebAssembly module as base64, and the window's
+// scripts, the help, the WebAssembly module gzipped and in base64, and the window's
 // layout, which the module itself gives (run here under Node's WASI), so the
 // page draws its controls without waiting for anything.
 //   node web/assemble.mjs tovrane.wasm help.html tovrane.html [--without-module]
@@ -10,6 +10,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { WASI } from "node:wasi";
+import { gzipSync } from "node:zlib";
 
 const [wasmPath, helpPath, outPath, option] = process.argv.slice(2);
 const withModule = option !== "--without-module";
@@ -41,7 +42,8 @@ const html = read("tovrane.html")
   .replace("/*@STYLE@*/", () => read("tovrane.css"))
   .replace("/*@LAYOUT@*/", () => inScript(layout))
   .replace("/*@HELP@*/", () => inScript(help))
-  .replace("/*@WASM@*/", () => (withModule ? wasm.toString("base64") : ""))
+  // Compressed first: a third of the bytes for the page's parser to pass over.
+  .replace("/*@WASM@*/", () => (withModule ? gzipSync(wasm, { level: 9 }).toString("base64") : ""))
   .replace("/*@SCRIPT@*/", () => inScript(read("engine.js") + "\n" + read("window.js")));
 writeFileSync(outPath, html);
 console.log(`${outPath}: ${html.length} bytes`);

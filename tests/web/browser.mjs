@@ -31,8 +31,9 @@ export async function launch() {
   });
 }
 
-// A page in a context of its own: its own storage, as a first visit.
-export async function openPage(browser, query = "", context = null) {
+// A page in a context of its own: its own storage, as a first visit; by
+// default once every command answers, or as soon as the window is drawn.
+export async function openPage(browser, query = "", context = null, until = "ready") {
   const own = context ?? (await browser.newContext({ acceptDownloads: true }));
   const page = await own.newPage();
   const errors = [];
@@ -42,7 +43,7 @@ export async function openPage(browser, query = "", context = null) {
     if (!/^(file|data|blob|about):/.test(request.url())) fetched.push(request.url());
   });
   await page.goto(pathToFileURL(pagePath).href + query);
-  await page.waitForSelector("html[data-ready=true]");
+  await page.waitForSelector(until === "drawn" ? "html[data-drawn-at]" : "html[data-ready=true]");
   page.errors = errors;
   page.fetched = fetched; // anything asked of a network
   return page;

@@ -78,6 +78,15 @@ describe("checks", () => {
     });
   }
 
+  test("a check pressed as soon as the window is drawn runs once the module is in", async () => {
+    const page = await openPage(browser, "", null, "drawn");
+    await page.fill("#vv", "150");
+    const seen = await check(page, "Command1");
+    assert.deepEqual(seen.boxes, ["119.42", "0.2793", "0.0952"]);
+    assert.equal(seen.warnings.length, 1);
+    await page.context().close();
+  });
+
   test("Escape answers a warning as Enter does, and earlier results stay", async () => {
     const page = await openPage(browser);
     await fill(page, { vv: "150" });

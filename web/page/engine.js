@@ -1,5 +1,5 @@
 // The engine, the book and the form, compiled to WebAssembly and carried in
-// this file as base64. Every call goes through tovrane_call: a list of texts
+// the page gzipped, as base64. Every call goes through tovrane_call: a list of texts
 // in (each a 32-bit little-endian byte count and its UTF-8 bytes, or raw
 // bytes as given), one text out.
 
@@ -25,7 +25,9 @@ function decodeBase64(text) {
 
 class Engine {
   static async load(base64) {
-    const { instance } = await WebAssembly.instantiate(decodeBase64(base64), kWasiImports);
+    const gzipped = new Blob([decodeBase64(base64)]).stream();
+    const bytes = await new Response(gzipped.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+    const { instance } = await WebAssembly.instantiate(bytes, kWasiImports);
     instance.exports._initialize();
     return new Engine(instance.exports);
   }
@@ -36,26 +38,36 @@ class Engine {
     this.decoder = new TextDecoder();
   }
 
-  // The answer's bytes, copied out of the module's memory.
+  // The answer's bytes, copied out of the module's memory. The texts are
+  // written straight into it: ASCII a byte at a time, anything else by the
+  // encoder (UTF-8 takes at most three bytes for each UTF-16 unit).
   callBytes(...parts) {
-    const encoded = parts.map((part) => (part instanceof Uint8Array ? part : this.encoder.encode(part)));
-    const size = encoded.reduce((total, part) => total + 4 + part.length, 0);
+    const room = parts.reduce((total, part) => total + 4 + (part instanceof Uint8Array ? part.length : 3 * part.length), 0);
     const { tovrane_alloc, tovrane_free, tovrane_call, tovrane_answer_size, memory } = this.exports;
-    const request = tovrane_alloc(size);
+    const request = tovrane_alloc(room);
     try {
-      const view = new DataView(memory.buffer);
       const bytes = new Uint8Array(memory.buffer);
+      const view = new DataView(memory.buffer);
       let at = request;
-      for (const part of encoded) {
-        view.setUint32(at, part.length, true);
-        bytes.set(part, at + 4);
-        at += 4 + part.length;
+      for (const part of parts) {
+        const length = part instanceof Uint8Array ? (bytes.set(part, at + 4), part.length) : this.write(part, bytes, at + 4);
+        view.setUint32(at, length, true);
+        at += 4 + length;
       }
-      const answer = tovrane_call(request, size);
+      const answer = tovrane_call(request, at - request);
       return new Uint8Array(memory.buffer, answer, tovrane_answer_size()).slice();
     } finally {
       tovrane_free(request);
     }
+  }
+
+  write(text, bytes, at) {
+    for (let i = 0; i < text.length; ++i) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) return this.encoder.encodeInto(text, bytes.subarray(at)).written;
+      bytes[at + i] = unit;
+    }
+    return text.length;
   }
 
   callText(...parts) {

@@ -166,9 +166,12 @@ class ComboBox {
 }
 
 class MainWindow {
-  constructor(layout, engine, edition) {
+  // The window is drawn and takes typing at once; a command that needs the
+  // module waits for it (a few hundred milliseconds at most, on opening).
+  constructor(layout, engineLoaded, edition) {
     this.layout = layout;
-    this.engine = engine;
+    this.engine = null;
+    this.engineLoaded = engineLoaded.then((engine) => (this.engine = engine));
     this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
     this.lastCheck = null;
     this.lastKind = "general";
@@ -330,10 +333,18 @@ class MainWindow {
 
   // ---- commands -------------------------------------------------------
 
+  whenLoaded(command) {
+    return async () => {
+      if (!this.engine) await this.engineLoaded;
+      return command();
+    };
+  }
+
   connectCommands() {
-    const on = (name, command) => this.field(name).addEventListener("click", command);
-    on("Command1", () => this.runCheck("general"));
-    on("Command3", () => this.runCheck("concentrated"));
+    const on = (name, command) => this.field(name).addEventListener("click", this.whenLoaded(command));
+    // The checks mark themselves busy at once, module or not.
+    this.field("Command1").addEventListener("click", () => this.runCheck("general"));
+    this.field("Command3").addEventListener("click", () => this.runCheck("concentrated"));
     on("Command10", () => this.clearResults());
     on("Command11", () => this.createReport());
     on("Command12", () => this.saveCalculation());
@@ -359,7 +370,7 @@ class MainWindow {
     event.preventDefault();
     // While a warning waits, only the help opens, as from the desktop's box.
     if (this.warningOpen && key !== "F1") return;
-    command();
+    this.whenLoaded(command)();
   }
 
   // The steps in order: a result goes into its box at once, a warning waits
@@ -369,6 +380,7 @@ class MainWindow {
     // last step is in.
     this.client.dataset.checking = "true";
     try {
+      if (!this.engine) await this.engineLoaded;
       await this.applyCheck(kind);
     } finally {
       delete this.client.dataset.checking;
@@ -610,7 +622,7 @@ class MainWindow {
       entry.lastChild.textContent = key;
       entry.addEventListener("click", () => {
         this.hideMenu();
-        command();
+        this.whenLoaded(command)();
       });
       this.menu.append(entry);
     };
@@ -668,14 +680,21 @@ function startingEdition(layout) {
   return stored !== null && known(stored) ? stored : layout.defaultEdition;
 }
 
-// The window is drawn from the layout at once; its commands answer once the
-// module is compiled, and the page is then marked ready. (A page built
-// without the module, for the opening benchmark, is ready when drawn.)
+// The window is drawn from the layout at once, marked drawn; the page is
+// marked ready once the module is compiled and every command answers. (A
+// page built without the module, for the opening benchmark, is only drawn.)
 (async () => {
   const layout = JSON.parse(document.getElementById("layout").textContent);
-  const mainWindow = new MainWindow(layout, null, startingEdition(layout));
-  window.tovrane = mainWindow;
-  if (kWasmBase64) mainWindow.engine = await Engine.load(kWasmBase64);
-  document.documentElement.dataset.readyAt = String(performance.now());
-  document.documentElement.dataset.ready = "true";
+  // The module follows this script in the page: read once parsed, and
+  // compiled in the background while the window takes typing.
+  const parsed = new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve));
+  const module = parsed.then(() => document.getElementById("module").textContent.trim());
+  const engineLoaded = module.then((text) => (text ? Engine.load(text) : new Promise(() => {})));
+  window.tovrane = new MainWindow(layout, engineLoaded, startingEdition(layout));
+  const marks = document.documentElement.dataset;
+  marks.drawnAt = String(performance.now());
+  if (!(await module)) return;
+  await window.tovrane.engineLoaded;
+  marks.readyAt = String(performance.now());
+  marks.ready = "true";
 })();
