@@ -49,7 +49,8 @@ console.log(`opening tovrane.html: controls take typing at ${median(drawn).toFix
 
 // One check of the worked example by every edition and kind, 100000 at a
 // time inside the module after three rounds to let the browser's optimising
-// compiler take over, the median of seven.
+// compiler take over: the median of 21 rounds, as the browser's other
+// processes share the cores and stretch single rounds, and the fastest.
 const native = JSON.parse(readFileSync(nativePath, "utf8")).benchmarks.filter(
   (b) => b.name.startsWith("BM_RunCheck") && (b.aggregate_name ?? "median") === "median");
 const page = await (await browser.newContext()).newPage();
@@ -59,7 +60,7 @@ const count = 100000;
 for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
   for (const kind of ["general", "concentrated"]) {
     const times = [];
-    for (let run = -3; run < 7; ++run) {
+    for (let run = -3; run < 21; ++run) {
       times.push(await page.evaluate(({ code, kind, count }) => {
         const inputs = window.tovrane.inputs();
         inputs[0] = "150";
@@ -68,11 +69,14 @@ for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
         return ((performance.now() - start) * 1000) / count;
       }, { code, kind, count }));
     }
-    const inPage = median(times.slice(3));
+    const timed = times.slice(3);
+    const inPage = median(timed);
+    const fastest = Math.min(...timed);
     const row = native.find((b) => b.label === `${code} ${kind}`);
     const nativeUs = row ? row.real_time / (row.time_unit === "ns" ? 1000 : 1) : NaN;
     console.log(`check ${code} ${kind}: page ${inPage.toFixed(3)} µs, native ${nativeUs.toFixed(3)} µs, ` +
-                `ratio ${(inPage / nativeUs).toFixed(2)}×`);
+                `ratio ${(inPage / nativeUs).toFixed(2)}× (fastest round ${fastest.toFixed(3)} µs, ` +
+                `${(fastest / nativeUs).toFixed(2)}×)`);
   }
 }
 
