@@ -203,7 +203,6 @@ std::string check(Arguments arguments)
     return JsonObject().raw("steps", steps.finish()).finish();
 }
 
-// withDesign ("1" or "0"), project, member, engineer, date, then as check.
 // count, then as check: the same check count times, for the benchmark that
 // holds the module's speed to the native build's; answers as check.
 std::string checkRepeatedly(Arguments arguments)
@@ -223,6 +222,7 @@ std::string checkRepeatedly(Arguments arguments)
     return check(arguments.subspan(1));
 }
 
+// withDesign ("1" or "0"), project, member, engineer, date, then as check.
 std::string bookPage(Arguments arguments)
 {
     if (arguments.size() < 5)
