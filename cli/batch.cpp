@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -28,7 +29,8 @@ constexpr std::string_view kWarningSeparator = " | ";
 struct Header {
     std::size_t checkColumn = 0;
     std::optional<std::size_t> codeColumn;
-    std::vector<std::optional<InputField>> fields; // empty for the check and code columns
+    // Each column's place in InputTexts; empty for the check and code columns.
+    std::vector<std::optional<std::size_t>> inputs;
 };
 
 Problem readerProblem(const CsvReader& reader)
@@ -63,13 +65,16 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
             return malformedAt(record.line, "column " + quoted(name) + " is given twice");
         if (name == "check" || name == "code") {
             (name == "check" ? checkColumn : header.codeColumn) = i;
-            header.fields.emplace_back();
+            header.inputs.emplace_back();
             continue;
         }
         const std::optional<InputField> field = findInputField(name);
         if (!field)
             return malformedAt(record.line, unknownColumn(name));
-        header.fields.push_back(field);
+        header.inputs.push_back(static_cast<std::size_t>(
+            std::find_if(kInputFields.begin(), kInputFields.end(),
+                         [&](const InputField& known) { return known.text == field->text; }) -
+            kInputFields.begin()));
     }
     if (!checkColumn)
         return malformedAt(record.line, "the header has no \"check\" column");
@@ -83,26 +88,28 @@ struct RowChoice {
     Edition edition = kDefaultEdition;
 };
 
-std::optional<Problem> readRow(const CsvRecord& record, const Header& header, Edition fallback,
-                               RowChoice& choice)
+// fields: a record's texts, as strings (the first pass) or as views of its
+// line (the second).
+template <class Text>
+std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, const Header& header,
+                               Edition fallback, RowChoice& choice)
 {
-    if (record.fields.size() != header.fields.size())
-        return malformedAt(record.line, std::to_string(record.fields.size()) +
-                                            " fields where the header has " +
-                                            std::to_string(header.fields.size()));
-    const std::string& check = record.fields[header.checkColumn];
+    if (fields.size() != header.inputs.size())
+        return malformedAt(line, std::to_string(fields.size()) + " fields where the header has " +
+                                     std::to_string(header.inputs.size()));
+    const std::string_view check = fields[header.checkColumn];
     const std::optional<CheckKind> kind = parseCheckKind(check);
     if (!kind)
-        return malformedAt(record.line, "unknown check " + quoted(check) +
-                                            " (expected general or concentrated)");
+        return malformedAt(line, "unknown check " + quoted(check) +
+                                     " (expected general or concentrated)");
     choice.kind = *kind;
     choice.edition = fallback;
-    if (header.codeColumn && !record.fields[*header.codeColumn].empty()) {
-        const std::string& code = record.fields[*header.codeColumn];
+    if (header.codeColumn && !fields[*header.codeColumn].empty()) {
+        const std::string_view code = fields[*header.codeColumn];
         const std::optional<Edition> edition = parseEdition(code);
         if (!edition)
-            return malformedAt(record.line, "unknown code " + quoted(code) + " (expected " +
-                                                editionChoices() + ")");
+            return malformedAt(line, "unknown code " + quoted(code) + " (expected " +
+                                         editionChoices() + ")");
         choice.edition = *edition;
     }
     return std::nullopt;
@@ -129,17 +136,28 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallb
         case CsvReader::Status::Record:
             break;
         }
-        std::optional<Problem> problem =
-            headerRead ? readRow(record, header, fallback, choice) : readHeader(record, header);
+        std::optional<Problem> problem = headerRead
+                                             ? readRow(std::span<const std::string>(record.fields),
+                                                       record.line, header, fallback, choice)
+                                             : readHeader(record, header);
         headerRead = true;
         if (problem)
             return problem;
     }
 }
 
+// The texts of the inputs a file has no column for: those a fresh window
+// opens with.
+const DesignInputs& leftOutInputs()
+{
+    static const DesignInputs opening = openingInputs();
+    return opening;
+}
+
 // What one row needs from row to row, kept so that a row allocates little.
 struct RowScratch {
-    DesignInputs inputs = openingInputs();
+    std::vector<std::string_view> fields;        // the record's texts
+    InputTexts texts = textsOf(leftOutInputs()); // the columns' texts, in the line or the record
     CheckOutcome outcome;
     std::string warnings;
 };
@@ -155,9 +173,9 @@ void appendWarnings(const std::vector<CheckStep>& steps, std::string& warnings)
     }
 }
 
-void appendDesignColumns(const RowChoice& choice, const DesignInputs& inputs, std::string& out)
+void appendDesignColumns(const RowChoice& choice, const InputTexts& texts, std::string& out)
 {
-    const StirrupDesign design = designStirrups(choice.edition, choice.kind, inputs);
+    const StirrupDesign design = designStirrups(choice.edition, choice.kind, inputsOf(texts));
     out += design.requiredText;
     out += ',';
     if (const std::optional<StirrupArrangement> lightest = lightestArrangement(design)) {
@@ -169,30 +187,37 @@ void appendDesignColumns(const RowChoice& choice, const DesignInputs& inputs, st
     out += ',';
 }
 
-void appendCheckedRow(CsvRecord& record, const Header& header, const BatchOptions& options,
+void appendCheckedRow(const CsvRecord& record, const Header& header, const BatchOptions& options,
                       RowScratch& scratch, std::string& out)
 {
+    // A plain record comes as its line, split here; a quoted one in fields.
+    std::vector<std::string_view>& fields = scratch.fields;
+    if (record.plain)
+        splitPlainLine(record.text, fields);
+    else
+        fields.assign(record.fields.begin(), record.fields.end());
+
     // The file may have changed since the first pass: every record is read
     // again before it is used.
     RowChoice choice;
-    if (std::optional<Problem> problem = readRow(record, header, options.edition, choice))
+    if (std::optional<Problem> problem = readRow(std::span<const std::string_view>(fields),
+                                                 record.line, header, options.edition, choice))
         throw std::runtime_error(describe(*problem) + " (the input changed while it was read)");
 
-    // The texts move into the inputs; the record's are rebuilt by the next read.
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        if (header.fields[i])
-            scratch.inputs.*header.fields[i]->text = std::move(record.fields[i]);
+    // The check reads the texts where they lie, in the line or the record.
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (header.inputs[i])
+            scratch.texts[*header.inputs[i]] = fields[i];
     }
-    assessCheck(choice.edition, choice.kind, scratch.inputs, scratch.outcome);
+    assessCheck(choice.edition, choice.kind, scratch.texts, scratch.outcome);
     const CheckOutcome& outcome = scratch.outcome;
 
     if (record.plain) { // the line as read needs no quotes
         out += record.text;
         out += ',';
     } else {
-        for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            appendCsvField(out, header.fields[i] ? scratch.inputs.*header.fields[i]->text
-                                                 : record.fields[i]);
+        for (const std::string_view field : fields) {
+            appendCsvField(out, field);
             out += ',';
         }
     }
@@ -213,7 +238,7 @@ void appendCheckedRow(CsvRecord& record, const Header& header, const BatchOption
         out += formatFixed(*outcome.utilisation, 3);
     out += ',';
     if (options.design)
-        appendDesignColumns(choice, scratch.inputs, out);
+        appendDesignColumns(choice, scratch.texts, out);
 
     scratch.warnings.clear();
     appendWarnings(outcome.result.steps, scratch.warnings);
@@ -264,12 +289,12 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
 
     // The second pass.
     CsvReader reader(input);
-    reader.keepLines();
     CsvRecord headerRecord;
     if (reader.next(headerRecord) != CsvReader::Status::Record)
         return failedProblem(reader.failure().empty() ? "the input changed while it was read"
                                                       : reader.failure());
     std::vector<std::string> columns = std::move(headerRecord.fields);
+    reader.linesOnly(); // the rows' fields are split by the worker that checks them
     if (options.editionGiven && !header.codeColumn)
         columns.emplace_back("code");
     for (const char* added : {"vu", "psv", "psvmin", "utilisation"})

@@ -35,8 +35,9 @@ void CsvReader::failMalformed(std::size_t line, std::string_view what)
 
 bool CsvReader::refill()
 {
-    // Keep the record begun, move it to the front, and make room.
-    buffer_.erase(0, begin_);
+    // Keep the record begun, move it to the front, and make room (the
+    // buffer keeps its size: what lies past end_ is never read).
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
     if (buffer_.size() == end_) {
@@ -133,12 +134,14 @@ bool CsvReader::parsePlainLine(CsvRecord& record, Kept kept, std::size_t pos)
         failMalformed(record.line, kTooLong);
         return false;
     }
-    if (kept.all)
-        splitFields(record, data + pos, data + stop);
-    else
-        skimFields(record, kept, data + pos, data + stop);
-    if (keepLines_)
+    if (linesOnly_) {
+        record.fields.clear();
         record.text.assign(data + pos, stop - pos);
+    } else if (kept.all) {
+        splitFields(record, data + pos, data + stop);
+    } else {
+        skimFields(record, kept, data + pos, data + stop);
+    }
     begin_ = next;
     line_ = record.line + 1;
     return true;
@@ -271,8 +274,10 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
         failMalformed(record.line, kTooLong);
         return Parse::Failed;
     }
-    if (keepLines_ && record.plain)
+    if (linesOnly_ && record.plain) {
+        record.fields.clear();
         record.text.assign(data + recordStart, pos - recordStart);
+    }
     skipLineBreak();
     begin_ = pos;
     line_ = line;
@@ -333,6 +338,22 @@ std::string readCsv(std::string_view text, const std::function<void(const CsvRec
             return reader.failure();
         }
     }
+}
+
+void splitPlainLine(std::string_view line, std::vector<std::string_view>& fields)
+{
+    // Byte by byte: fields are a few bytes long, shorter than a library
+    // search takes to start.
+    fields.clear();
+    const char* start = line.data();
+    const char* const end = start + line.size();
+    for (const char* at = start; at != end; ++at) {
+        if (*at == ',') {
+            fields.emplace_back(start, static_cast<std::size_t>(at - start));
+            start = at + 1;
+        }
+    }
+    fields.emplace_back(start, static_cast<std::size_t>(end - start));
 }
 
 void appendCsvField(std::string& out, std::string_view field)

@@ -15,7 +15,7 @@ struct CsvRecord {
     std::vector<std::string> fields;
     std::size_t line = 0;
     bool plain = true; // no field was quoted or holds a carriage return
-    std::string text;  // a plain record's line as read, when the reader keeps lines
+    std::string text;  // a plain record's line as read, when the reader gives lines only
 };
 
 // Reads RFC 4180 CSV from a source in pieces: fields separated by ",",
@@ -31,9 +31,11 @@ public:
     {
     }
 
-    // Keeps each plain record's line as read, in CsvRecord::text: a writer
-    // that repeats the record copies it once instead of joining its fields.
-    void keepLines() { keepLines_ = true; }
+    // Gives each plain record as its line alone, in CsvRecord::text, with no
+    // fields: a writer that repeats the line copies it once, and splits it at
+    // its commas where it reads the fields, instead of the reader making a
+    // string of each. A quoted record is read into fields as usual.
+    void linesOnly() { linesOnly_ = true; }
 
     // The next record into record (its strings reused); Failed on a syntax
     // error ("line 3: …") or a read failure, said by failure().
@@ -77,7 +79,7 @@ private:
     std::size_t line_ = 1;
     bool atEnd_ = false;
     bool started_ = false;
-    bool keepLines_ = false;
+    bool linesOnly_ = false;
     void failMalformed(std::size_t line, std::string_view what);
 
     std::string failure_;
@@ -90,6 +92,10 @@ private:
 // the first syntax error and returns its description ("line 3: …"), or an
 // empty string when all was read.
 std::string readCsv(std::string_view text, const std::function<void(const CsvRecord&)>& onRecord);
+
+// The fields of a plain record given as its line (CsvReader::linesOnly): the
+// line split at every comma, into fields (its room reused).
+void splitPlainLine(std::string_view line, std::vector<std::string_view>& fields);
 
 // Appends one field, quoted when it holds a comma, a quote or a line break,
 // or begins with a byte-order mark.

@@ -29,6 +29,22 @@ std::optional<InputField> likelyInputField(std::string_view name)
     return std::nullopt;
 }
 
+InputTexts textsOf(const DesignInputs& inputs)
+{
+    InputTexts texts;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        texts[i] = inputs.*kInputFields[i].text;
+    return texts;
+}
+
+DesignInputs inputsOf(const InputTexts& texts)
+{
+    DesignInputs inputs;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i)
+        inputs.*kInputFields[i].text = texts[i];
+    return inputs;
+}
+
 DesignInputs openingInputs()
 {
     return DesignInputs{.vv = "",

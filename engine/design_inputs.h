@@ -81,6 +81,23 @@ inline constexpr std::array<InputField, 14> kInputFields{{
 }};
 // clang-format on
 
+// The fourteen texts as views, in the order of kInputFields: all a check
+// reads of its inputs, so a caller whose texts lie elsewhere (a batch's
+// line) points at them instead of copying each.
+using InputTexts = std::array<std::string_view, kInputFields.size()>;
+InputTexts textsOf(const DesignInputs& inputs);
+DesignInputs inputsOf(const InputTexts& texts);
+
+// A field's place in kInputFields, and so in InputTexts; worked out while
+// compiling, where a field not in the table is an error.
+consteval std::size_t inputIndex(std::string DesignInputs::*text)
+{
+    std::size_t i = 0;
+    while (kInputFields[i].text != text)
+        ++i;
+    return i;
+}
+
 std::optional<InputField> findInputField(std::string_view name);
 
 // The field a mistyped name most likely means: its symbol ("V" for vv,

@@ -66,25 +66,27 @@ struct InputProblem {
     std::string text;
 };
 
+constexpr std::size_t kForce = inputIndex(&DesignInputs::vv);
+constexpr std::size_t kGrade = inputIndex(&DesignInputs::c);
+
 // Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
-std::optional<InputProblem> convertInputs(const CheckRule& rule, const DesignInputs& texts,
+std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
                                           InputNumbers& numbers)
 {
     // The grade is read before the force is tested.
-    const std::optional<double> grade = toNumber(texts.c);
+    const std::optional<double> grade = toNumber(texts[kGrade]);
     if (!grade)
-        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts.c)};
-    if (texts.vv.empty())
+        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts[kGrade])};
+    if (texts[kForce].empty())
         return InputProblem{WarningId::EmptyV, std::string(warning::kEnterShearForce)};
 
-    for (const InputField& field : kInputFields) {
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const InputField& field = kInputFields[i];
         if (ignores(rule, field.text))
             continue;
-        const std::string& text = texts.*field.text;
-        const std::optional<double> number =
-            field.text == &DesignInputs::c ? grade : toNumber(text);
+        const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
         if (!number)
-            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, text)};
+            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, texts[i])};
         numbers.*field.number = *number;
     }
 
@@ -176,7 +178,7 @@ bool appendCapacityStage(const WarningCatalogue& catalogue, double Vu, double vv
 }
 
 template <class Num>
-void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInputs& texts,
+void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
              Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
     ShearCheckResult& result = outcome.result;
@@ -188,7 +190,7 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const DesignInpu
     const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
     if (!grade && edition.unknownGradeStops)
         return endWithWarning(outcome, WarningId::Grade,
-                              filledIn(catalogue.grade, shownText(texts.c)));
+                              filledIn(catalogue.grade, shownText(texts[kGrade])));
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers);
     const Clauses& clause = edition.clauses;
 
@@ -342,22 +344,22 @@ CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& in
 {
     CheckOutcome outcome; // fresh: nothing to reset
     Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
+    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
     return outcome;
 }
 
-void assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs, CheckOutcome& outcome)
+void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome)
 {
     reset(outcome);
     Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
+    runRule(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
 }
 
 CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     CheckOutcome outcome;
     Worksheet<Traced> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), inputs, sheet, outcome);
+    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
     outcome.working = sheet.lines();
     return outcome;
 }

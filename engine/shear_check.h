@@ -80,9 +80,9 @@ ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& i
 // The steps, quantities and V / Vu, still without working.
 CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
 
-// The same into an outcome whose storage is reused, for a batch of many.
-void assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
-                 CheckOutcome& outcome);
+// The same from texts held elsewhere (textsOf, or views of a batch's line)
+// into an outcome whose storage is reused, for a batch of many.
+void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome);
 
 // The steps, quantities, V / Vu and the working, from the same computation.
 CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);

@@ -271,13 +271,13 @@ INSTANTIATE_TEST_SUITE_P(ByEdition, WarningTexts, ::testing::Values(
 TEST(ReusedOutcome, KeepsNothingOfTheLastCheck)
 {
     CheckOutcome outcome;
-    assessCheck(G10, Gen, inputsWith({{"vv", "150"}}), outcome);
+    assessCheck(G10, Gen, textsOf(inputsWith({{"vv", "150"}})), outcome);
     ASSERT_EQ(outcome.quantities.smax, 200);
-    assessCheck(Gbj, Gen, inputsWith({{"vv", "150"}}), outcome);
+    assessCheck(Gbj, Gen, textsOf(inputsWith({{"vv", "150"}})), outcome);
     EXPECT_EQ(outcome.quantities.smax, kNoLimit);
     EXPECT_EQ(outcome.quantities.dmin, 0);
     EXPECT_EQ(outcome.quantities.fc, 10);
-    assessCheck(G10, Gen, inputsWith({{"vv", ""}}), outcome);
+    assessCheck(G10, Gen, textsOf(inputsWith({{"vv", ""}})), outcome);
     EXPECT_EQ(outcome.reach, CheckReach::Inputs);
     EXPECT_EQ(outcome.quantities.fc, 0);
     EXPECT_EQ(outcome.quantities.Vu, 0);

@@ -40,8 +40,9 @@ TEST(ReadCsv, SkipsEmptyLinesAndReadsALastLineWithoutBreak)
 }
 
 // Plain lines take a quicker road than quoted ones: both give the same
-// fields, lines and plainness, whatever ends the line; and a skim counts
-// every field while reading only those asked for.
+// fields, lines and plainness, whatever ends the line, read whole or given
+// as lines; and a skim counts every field while reading only those asked
+// for.
 TEST(ReadCsv, ReadsPlainAndQuotedRecordsAlike)
 {
     struct Case {
@@ -62,6 +63,28 @@ TEST(ReadCsv, ReadsPlainAndQuotedRecordsAlike)
             EXPECT_EQ(records[i].fields, c.fields[i]) << c.text;
             EXPECT_EQ(records[i].plain, c.plain[i]) << c.text;
         }
+
+        // Given lines only, a plain record is its line, which splits at its
+        // commas into the same fields; a quoted one comes in fields.
+        MemorySource source(c.text);
+        CsvReader reader(source);
+        reader.linesOnly();
+        CsvRecord record;
+        std::vector<std::string_view> split;
+        std::size_t count = 0;
+        for (; reader.next(record) == CsvReader::Status::Record; ++count) {
+            ASSERT_LT(count, c.fields.size()) << c.text;
+            EXPECT_EQ(record.plain, c.plain[count]) << c.text;
+            if (record.plain) {
+                EXPECT_TRUE(record.fields.empty()) << c.text;
+                splitPlainLine(record.text, split);
+            } else {
+                split.assign(record.fields.begin(), record.fields.end());
+            }
+            EXPECT_EQ(std::vector<std::string>(split.begin(), split.end()), c.fields[count])
+                << c.text;
+        }
+        EXPECT_EQ(count, c.fields.size()) << c.text;
     }
     const std::string_view lines = "general,150,210,20\nconcentrated,80,,30,40\n\"q\",1,2\n";
     MemorySource source(lines);
