@@ -205,7 +205,7 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
     for (const WorkingLine& line : working) {
         html += "<tr><td>" + std::string(quantityName(line.symbol)) + " " + symbol(line.symbol) +
                 "</td><td class=\"formula\">" + notationHtml(line.formula) +
-                "</td><td class=\"formula\">" + escapeHtml(line.substituted) +
+                "</td><td class=\"formula\">" + notationHtml(line.substituted) +
                 "</td><td class=\"num\">" + escapeHtml(resultText(line)) + "</td>";
         if (cites)
             html += "<td class=\"clause\">" + escapeHtml(line.clause) + "</td>";
