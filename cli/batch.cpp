@@ -68,13 +68,10 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
             header.inputs.emplace_back();
             continue;
         }
-        const std::optional<InputField> field = findInputField(name);
-        if (!field)
+        const std::optional<std::size_t> input = findInputIndex(name);
+        if (!input)
             return malformedAt(record.line, unknownColumn(name));
-        header.inputs.push_back(static_cast<std::size_t>(
-            std::find_if(kInputFields.begin(), kInputFields.end(),
-                         [&](const InputField& known) { return known.text == field->text; }) -
-            kInputFields.begin()));
+        header.inputs.push_back(input);
     }
     if (!checkColumn)
         return malformedAt(record.line, "the header has no \"check\" column");

@@ -4,12 +4,19 @@
 
 namespace tovrane {
 
-std::optional<InputField> findInputField(std::string_view name)
+std::optional<std::size_t> findInputIndex(std::string_view name)
 {
     const auto it = std::ranges::find(kInputFields, name, &InputField::name);
     if (it == kInputFields.end())
         return std::nullopt;
-    return *it;
+    return static_cast<std::size_t>(it - kInputFields.begin());
+}
+
+std::optional<InputField> findInputField(std::string_view name)
+{
+    if (const std::optional<std::size_t> index = findInputIndex(name))
+        return kInputFields[*index];
+    return std::nullopt;
 }
 
 std::optional<InputField> likelyInputField(std::string_view name)

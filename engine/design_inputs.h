@@ -99,6 +99,8 @@ consteval std::size_t inputIndex(std::string DesignInputs::*text)
 }
 
 std::optional<InputField> findInputField(std::string_view name);
+// The same field's place in kInputFields, and so in InputTexts.
+std::optional<std::size_t> findInputIndex(std::string_view name);
 
 // The field a mistyped name most likely means: its symbol ("V" for vv,
 // "hf′" or "hf'" for hff) or its name in another case ("B" for b).
