@@ -20,6 +20,9 @@ if (!outPath) {
 }
 const page = join(dirname(fileURLToPath(import.meta.url)), "page");
 const read = (name) => readFileSync(join(page, name), "utf8");
+// One script, in this order: each file uses only those before it, and the
+// last opens the page.
+const kScripts = ["engine.js", "browser.js", "combo_box.js", "window.js", "start.js"];
 
 const wasm = readFileSync(wasmPath);
 const wasi = new WASI({ version: "preview1", returnOnExit: true });
@@ -44,6 +47,6 @@ const html = read("tovrane.html")
   .replace("/*@HELP@*/", () => inScript(help))
   // Compressed first: a third of the bytes for the page's parser to pass over.
   .replace("/*@WASM@*/", () => (withModule ? gzipSync(wasm, { level: 9 }).toString("base64") : ""))
-  .replace("/*@SCRIPT@*/", () => inScript(read("engine.js") + "\n" + read("window.js")));
+  .replace("/*@SCRIPT@*/", () => inScript(kScripts.map(read).join("\n")));
 writeFileSync(outPath, html);
 console.log(`${outPath}: ${html.length} bytes`);
