@@ -83,8 +83,9 @@ std::string verdict(bool met)
     return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
 }
 
-// Rules and padding in px and widths as attributes, which a browser and
-// Qt's rich text read alike; Qt ignores mm and pt there. The signature
+// Rules, margins and padding in px and widths as attributes, which a
+// browser and Qt's rich text read alike; Qt ignores mm and pt there (px at
+// the browser's 96 per inch: 19px is 5 mm). The signature
 // table is 99% wide: at 100% Qt's layout runs a pixel past the page. No bold: the Song
 // faces have none, and a browser would fake it with outlines of its own.
 std::string styleSheet()
@@ -94,10 +95,10 @@ std::string styleSheet()
 body { font-family: )" +
            std::string(kBookFacesCss) + R"(;
        font-size: 10pt; line-height: 1.45; color: #000; max-width: 180mm; margin: 0 auto; }
-h1 { font-size: 17pt; font-weight: normal; text-align: center; margin: 0 0 2mm; letter-spacing: 0.1em; }
-h2 { font-size: 12.5pt; font-weight: normal; border-bottom: 1px solid #000; margin: 5mm 0 2mm; padding-bottom: 1mm;
+h1 { font-size: 17pt; font-weight: normal; text-align: center; margin: 0 0 8px; letter-spacing: 0.1em; }
+h2 { font-size: 12.5pt; font-weight: normal; border-bottom: 1px solid #000; margin: 19px 0 8px; padding-bottom: 4px;
      page-break-after: avoid; break-after: avoid; }
-.meta { text-align: center; font-size: 9.5pt; margin-bottom: 3mm; }
+.meta { text-align: center; font-size: 9.5pt; margin-bottom: 11px; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.5px solid #333; padding: 3px 6px; vertical-align: top; }
 th { background: #eee; font-weight: normal; text-align: left; white-space: nowrap; }
@@ -108,7 +109,7 @@ td.unit, td.clause { white-space: nowrap; }
 table.inputs td { padding: 2px 5px; font-size: 9.5pt; }
 .figure { text-align: center; page-break-inside: avoid; break-inside: avoid; }
 .ok { color: #006000; font-weight: normal; } .fail { color: #b00000; font-weight: normal; }
-ul { margin: 1mm 0; padding-left: 6mm; }
+ul { margin: 4px 0; padding-left: 23px; }
 table.heading td { border: none; padding: 1px 6px; }
 table.signatures { page-break-inside: avoid; break-inside: avoid; }
 table.signatures td { border: none; padding: 20px 6px 3px; }
