@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include <vector>
+
 namespace tovrane::ui {
 namespace {
 
@@ -137,7 +139,39 @@ std::unique_ptr<QTextDocument> newDocument()
 constexpr const char* kProjectProperty = "bookProject";
 constexpr const char* kMemberProperty = "bookMember";
 
+// The page a position of the laid-out document falls on.
+int pageOf(double y, const QTextDocument& document)
+{
+    return static_cast<int>(y / document.pageSize().height());
+}
+
 } // namespace
+
+std::vector<int> keepHeadingsWithNext(QTextDocument& document)
+{
+    std::vector<int> moved;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !next.isValid() ||
+            block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            continue;
+        // Where what follows starts: its first line, which the layout moves
+        // to the next page whole when it does not fit. (The block's rect
+        // first: it lays the block out.)
+        const double nextTop = layout->blockBoundingRect(next).top();
+        const QTextLine firstLine = next.layout()->lineAt(0);
+        const double followingTop = nextTop + (firstLine.isValid() ? firstLine.y() : 0);
+        if (pageOf(followingTop, document) ==
+            pageOf(layout->blockBoundingRect(block).top(), document))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format); // later blocks are laid out anew
+        moved.push_back(block.position());
+    }
+    return moved;
+}
 
 std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content)
 {
@@ -161,6 +195,7 @@ void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
     const QSizeF page(paint.width() / dotsPerUnit, (paint.height() - 2 * band) / dotsPerUnit);
     const QSizeF before = document.pageSize();
     document.setPageSize(page);
+    const std::vector<int> moved = keepHeadingsWithNext(document);
     const int pages = document.pageCount();
 
     QPainter painter(&device);
@@ -192,6 +227,13 @@ void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
                          QStringLiteral("第 %1 页 共 %2 页").arg(index + 1).arg(pages));
     }
     painter.end();
+    // The breaks belong to this device's pages, not to the next one's.
+    for (const int position : moved) {
+        const QTextBlock block = document.findBlock(position);
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
     document.setPageSize(before);
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -21,6 +22,12 @@ std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content);
 
 // The page shown before any check has run.
 std::unique_ptr<QTextDocument> noCheckDocument();
+
+// Laid out in pages (the document's page size set), a heading that would end
+// a page goes to the next with what follows it, as a browser keeps it;
+// Qt's rich text has no such rule of its own. Gives where the headings
+// moved stand, so that the breaks can be taken back.
+std::vector<int> keepHeadingsWithNext(QTextDocument& document);
 
 // Paints the document on a printer or PDF writer page by page: each page
 // headed by the book's project and member and footed by "第 1 页 共 N 页",
