@@ -167,7 +167,12 @@ std::vector<int> keepHeadingsWithNext(QTextDocument& document)
             continue;
         QTextBlockFormat format = block.blockFormat();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(format); // later blocks are laid out anew
+        QTextCursor(block).setBlockFormat(format);
+        // Everything from here on is laid out anew: left to itself, Qt moves
+        // the later blocks without laying out their lines again, and paints
+        // some of them nowhere.
+        document.markContentsDirty(block.position(),
+                                   document.characterCount() - block.position());
         moved.push_back(block.position());
     }
     return moved;

@@ -164,9 +164,11 @@ TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
     // pdftotext leaves out the spaces between Chinese and other glyphs.
     const QString pdf =
         QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
-    // The drawing's sizes are text too, and so is every result the window shows.
+    // The drawing's sizes are text too, and so is every result the window
+    // shows; every section is there, whatever page it went to.
     for (const char* part : {"工程：TowerA", "构件：KL-3", "第1页共", "第2页共", "b=240", "h0=315",
-                             "2肢Φ8@150", "119.42", "0.2793", "0.0952"})
+                             "2肢Φ8@150", "119.42", "0.2793", "0.0952", "一、设计条件",
+                             "三、计算过程", "四、验算", "五、提示", "Dear！Vu<v", "六、签字"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(part))) << part << "\n" << pdf.toStdString();
 }
 
