@@ -171,8 +171,7 @@ std::vector<int> keepHeadingsWithNext(QTextDocument& document)
         // Everything from here on is laid out anew: left to itself, Qt moves
         // the later blocks without laying out their lines again, and paints
         // some of them nowhere.
-        document.markContentsDirty(block.position(),
-                                   document.characterCount() - block.position());
+        document.markContentsDirty(block.position(), document.characterCount() - block.position());
         moved.push_back(block.position());
     }
     return moved;
