@@ -21,6 +21,11 @@ std::string inputsFileProblem(std::string_view path, std::size_t line, std::stri
            std::string(what) + "，请您检查！";
 }
 
+std::string inputsFileTooLarge(std::string_view path)
+{
+    return inputsFileProblem(path, 1, "文件过大，不是输入文件");
+}
+
 std::string inputsFileUnreadable(std::string_view path, std::string_view reason)
 {
     return "Dear！无法读取输入文件“" + shownText(path) + "”（" + shownText(reason) +

@@ -33,6 +33,10 @@ std::string zeroDivisor(std::string_view field);
 // "Dear！输入文件“beam.csv”第 2 行：未知的列“width”，请您检查！"
 std::string inputsFileProblem(std::string_view path, std::size_t line, std::string_view what);
 
+// The same for a file larger than any inputs file (kLargestInputsFile),
+// which is not read at all: said of its first line.
+std::string inputsFileTooLarge(std::string_view path);
+
 // "Dear！无法读取输入文件“beam.csv”（…），请您检查！"
 std::string inputsFileUnreadable(std::string_view path, std::string_view reason);
 

@@ -436,8 +436,7 @@ void MainWindow::openInputs()
     }
     const QByteArray bytes = file.read(static_cast<qint64>(kLargestInputsFile) + 1);
     if (static_cast<std::size_t>(bytes.size()) > kLargestInputsFile) {
-        showWarning(
-            fromUtf8(warning::inputsFileProblem(path.toStdString(), 1, "文件过大，不是输入文件")));
+        showWarning(fromUtf8(warning::inputsFileTooLarge(path.toStdString())));
         return;
     }
     const auto read = readInputsFile(std::string_view(bytes.constData(), bytes.size()));

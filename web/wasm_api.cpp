@@ -278,7 +278,7 @@ std::string openInputs(Arguments arguments)
         return malformed("inputs-read: name, size and text");
     const std::string_view name = arguments[0];
     if (std::strtoull(std::string(arguments[1]).c_str(), nullptr, 10) > kLargestInputsFile)
-        return problem(warning::inputsFileProblem(name, 1, "文件过大，不是输入文件"));
+        return problem(warning::inputsFileTooLarge(name));
     const auto read = readInputsFile(arguments[2]);
     if (const auto* trouble = std::get_if<InputsFileProblem>(&read))
         return problem(warning::inputsFileProblem(name, trouble->line, trouble->what));
