@@ -9,10 +9,8 @@ namespace tovrane::form {
 
 std::string windowCaption(Edition edition)
 {
-    std::string caption = "Tovrane v" + std::string(kCaptionVersion) + "    ";
-    if (edition != kDefaultEdition)
-        caption += editionTitle(edition);
-    return caption;
+    // The edition is always named, so no result is read against another.
+    return "Tovrane v" + std::string(kCaptionVersion) + "    " + std::string(editionTitle(edition));
 }
 
 namespace {

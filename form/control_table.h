@@ -42,6 +42,8 @@ inline constexpr Rgb kDarkBlue = rgb(0x00, 0x00, 0xC0);
 inline constexpr Rgb kMagenta = rgb(0xFF, 0x00, 0xFF);
 inline constexpr Rgb kBlack = rgb(0x00, 0x00, 0x00);
 inline constexpr Rgb kLightBlue = rgb(0xC0, 0xC0, 0xFF);
+// A result a warning was about stays in the frames' red once the box closed.
+inline constexpr Rgb kMarkedResultColour = kRed;
 
 struct ControlDescription {
     ControlKind kind;
@@ -78,8 +80,8 @@ struct EditionListDescription {
 };
 
 inline constexpr const char* kWindowName = "form1";
-// "Tovrane v2002.09.01    ": the version from the build, four spaces after
-// it, then the edition when it is not the default.
+// "Tovrane v2002.09.01    GBJ 10-89": the version from the build, four
+// spaces after it, then the edition.
 std::string windowCaption(Edition edition = kDefaultEdition);
 inline constexpr int kClientWidth = 8385;
 inline constexpr int kClientHeight = 6690;

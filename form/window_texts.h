@@ -14,6 +14,18 @@ inline constexpr std::string_view kNoCheckYet =
     "按“一般矩形、T形和工字形梁”或“集中荷载作用下矩形梁”，"
     "这里即显示该次验算的计算书。</p>";
 
+// The line atop 计算过程 and 配箍设计 while the inputs or the edition on
+// screen are not those they show.
+inline constexpr std::string_view kWorkingOutdated =
+    "窗口中的输入或规范已改动，下面仍是上次验算的计算书；请重新验算。";
+inline constexpr std::string_view kDesignOutdated =
+    "窗口中的输入或规范已改动，下表仍按改动前的输入；请重新验算或再按 F3。";
+
+// 保存数据 writes nothing when the inputs on screen have no results: none
+// was run, one stopped on its inputs, or an input changed since.
+inline constexpr std::string_view kNoResultsToSave =
+    "Dear！当前的输入还没有验算结果，请您先按验算按钮，再保存数据！";
+
 // 保存数据 refuses a text with a line break: a report line is one line.
 inline std::string lineBreakInReport(std::string_view control)
 {

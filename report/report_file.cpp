@@ -30,6 +30,19 @@ ReportError folderMissing(const QString& path)
         .arg(shown(folder), shown(path));
 }
 
+// A folder, a device or a pipe at the report's place: a pipe would hold
+// the window until something reads it, a device would swallow the line, so
+// neither is opened.
+ReportError notAFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return std::nullopt;
+    return QStringLiteral(
+               "Dear！计算书“%1”不是普通文件（是文件夹、设备或管道），无法写入，请您检查！")
+        .arg(shown(path));
+}
+
 QString writeFailed(const QString& path, const QString& reason)
 {
     return QStringLiteral("Dear！无法写入计算书“%1”（%2），请您检查！").arg(shown(path), reason);
@@ -96,6 +109,8 @@ ReportError createReport(const QString& path)
 {
     if (auto missing = folderMissing(path))
         return missing;
+    if (auto special = notAFile(path))
+        return special;
     const QByteArray bytes = std::get<QByteArray>(encodeLines(ReportFile::titleBlock()));
     // Unbuffered, so a short write is seen here and the old report is kept:
     // Qt's buffered flush can take a short write for success.
@@ -116,6 +131,8 @@ ReportError appendReportRow(const QString& path, const ReportRow& row)
 {
     if (auto missing = folderMissing(path))
         return missing;
+    if (auto special = notAFile(path))
+        return special;
     // A lone surrogate would not survive the line's making: refused here.
     for (const QString* text : {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu,
                                 &row.psv, &row.psvmin, &row.edition}) {

@@ -2,6 +2,9 @@
 
 #include "form/design_texts.h"
 
+#include "form/window_texts.h"
+#include "ui/outdated_notice.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QShortcut>
@@ -27,6 +30,7 @@ QTableWidgetItem* cell(const QString& text)
 
 DesignWindow::DesignWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , outdated_(makeOutdatedNotice(this, form::kDesignOutdated))
     , summary_(new QLabel(this))
     , table_(new QTableWidget(0, 3, this))
     , note_(new QLabel(this))
@@ -61,6 +65,7 @@ DesignWindow::DesignWindow(QWidget* parent)
             &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outdated_);
     layout->addWidget(summary_);
     layout->addWidget(table_);
     layout->addWidget(note_);
@@ -99,6 +104,11 @@ void DesignWindow::chooseCurrentRow()
     }
     note_->clear();
     emit arrangementChosen(arrangement.n, arrangement.d, *arrangement.s);
+}
+
+void DesignWindow::showOutdated(bool outdated)
+{
+    outdated_->setVisible(outdated);
 }
 
 } // namespace tovrane::ui

@@ -22,11 +22,14 @@ public:
     explicit DesignWindow(QWidget* parent);
 
     void showDesign(CheckKind kind, const StirrupDesign& design);
+    // Says, atop the window, that the inputs on screen are not those shown.
+    void showOutdated(bool outdated);
 
 signals:
     void arrangementChosen(int n, int d, int s);
 
 private:
+    QLabel* outdated_;
     void chooseCurrentRow();
 
     QLabel* summary_;

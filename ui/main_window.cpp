@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -147,6 +148,17 @@ void MainWindow::createConnections()
     connect(buttons.createReport, &QPushButton::clicked, this, &MainWindow::createReportFile);
     connect(buttons.saveRow, &QPushButton::clicked, this, &MainWindow::saveCalculation);
     connect(buttons.openReport, &QPushButton::clicked, this, &MainWindow::openReport);
+
+    // Every edit reaches the session, typed, chosen from a list or put there.
+    const InputControls& inputs = controls_.inputs;
+    connect(inputs.vv, &QLineEdit::textChanged, this,
+            [this](const QString& text) { inputEdited("vv", text); });
+    for (const InputField& field : kInputFields) {
+        if (field.name == "vv")
+            continue;
+        connect(inputs.list(field.name), &QComboBox::editTextChanged, this,
+                [this, name = field.name](const QString& text) { inputEdited(name, text); });
+    }
 }
 
 void MainWindow::createActions()
@@ -172,7 +184,7 @@ void MainWindow::createEditionMenu()
     for (const EditionName& edition : kEditionNames) {
         QAction* action = editionMenu_->addAction(QString::fromUtf8(edition.title));
         action->setCheckable(true);
-        action->setChecked(edition.edition == edition_);
+        action->setChecked(edition.edition == session_.edition());
         action->setData(QString::fromUtf8(edition.name));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, chosen = edition.edition] {
@@ -210,7 +222,8 @@ void MainWindow::setBookHeading(const book::BookHeading& heading)
 
 void MainWindow::setEdition(Edition edition)
 {
-    edition_ = edition;
+    if (session_.chooseEdition(edition))
+        paintResults();
     setWindowTitle(QString::fromStdString(form::windowCaption(edition)));
     for (QComboBox* list : {controls_.inputs.fyv, controls_.inputs.c}) {
         const QString typed = list->currentText();
@@ -225,6 +238,7 @@ void MainWindow::setEdition(Edition edition)
         action->setChecked(action->data().toString() == QString::fromUtf8(editionName(edition)));
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
+    showWhetherOutdated();
 }
 
 DesignInputs MainWindow::designInputs() const
@@ -235,64 +249,76 @@ DesignInputs MainWindow::designInputs() const
     return inputs;
 }
 
-void MainWindow::setInputs(const DesignInputs& inputs)
+// The controls show the session's inputs; the edits this makes reach the
+// session again as no change.
+void MainWindow::paintInputs()
 {
     for (const InputField& field : kInputFields)
-        controls_.inputs.setText(field.name, fromUtf8(inputs.*field.text));
+        controls_.inputs.setText(field.name, fromUtf8(session_.inputs().*field.text));
 }
 
-ReportRow MainWindow::reportRow() const
+void MainWindow::paintResults()
 {
-    const InputControls& in = controls_.inputs;
-    const ResultBoxes& out = controls_.results;
-    return {in.text("vv"),      in.text("fyv"),
-            in.text("c"),       in.text("b"),
-            in.text("h"),       in.text("a"),
-            out.vu->text(),     out.psv->text(),
-            out.psvmin->text(), QString::fromUtf8(editionReportTag(edition_))};
+    const std::array<QLineEdit*, 3> boxes{controls_.results.vu, controls_.results.psv,
+                                          controls_.results.psvmin};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const form::ShownResult& shown = session_.results()[i];
+        boxes[i]->setText(fromUtf8(shown.text));
+        // A result a warning was about stays marked once its box has closed.
+        setColour(boxes[i], QPalette::Text,
+                  shown.marked ? QColor::fromRgb(form::kMarkedResultColour)
+                               : QApplication::palette(boxes[i]).text().color());
+    }
+}
+
+void MainWindow::inputEdited(std::string_view field, const QString& text)
+{
+    if (session_.editInput(field, text.toStdString()))
+        paintResults();
+    showWhetherOutdated();
+}
+
+// 计算过程 and 配箍设计 say so while the inputs on screen are not those
+// they show.
+void MainWindow::showWhetherOutdated()
+{
+    if (working_)
+        working_->showOutdated(session_.differsFromLastCheck());
+    if (design_)
+        design_->showOutdated(designShown_ && (designShown_->inputs != session_.inputs() ||
+                                               designShown_->edition != session_.edition()));
 }
 
 void MainWindow::runCheck(CheckKind kind)
 {
-    const DesignInputs inputs = designInputs();
-    lastCheck_ = LastCheck{edition_, kind, inputs};
-    lastKind_ = kind;
+    // The controls are the inputs, whatever reached the session before.
+    session_.putInputs(designInputs(), kind);
+    const ShearCheckResult result = session_.startCheck(kind);
+    paintResults();
     // The book and the design follow the check before its warnings wait for
     // the user.
     if (working_)
         showBookOfLastCheck();
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
-    applyCheckResult(tovrane::runCheck(edition_, kind, inputs));
+    showWhetherOutdated();
+    applyCheckResult(result);
 }
 
 void MainWindow::applyCheckResult(const ShearCheckResult& result)
 {
     for (const CheckStep& step : result.steps) {
-        const QString text = fromUtf8(step.text);
-        if (step.kind == CheckStep::Kind::Warning) {
-            showWarning(text);
-            continue;
-        }
-        switch (step.target) {
-        case ResultBox::vu:
-            controls_.results.vu->setText(text);
-            break;
-        case ResultBox::psv:
-            controls_.results.psv->setText(text);
-            break;
-        case ResultBox::psvmin:
-            controls_.results.psvmin->setText(text);
-            break;
-        }
+        if (step.kind == CheckStep::Kind::Warning)
+            showWarning(fromUtf8(step.text));
+        session_.takeStep(step);
+        paintResults();
     }
 }
 
 void MainWindow::clearResults()
 {
-    controls_.results.vu->clear();
-    controls_.results.psv->clear();
-    controls_.results.psvmin->clear();
+    session_.clearResults();
+    paintResults();
 }
 
 void MainWindow::createReportFile()
@@ -302,23 +328,16 @@ void MainWindow::createReportFile()
 
 void MainWindow::saveCalculation()
 {
-    // A report line is one line: a typed line break would split it.
-    const ReportRow row = reportRow();
-    const std::array<std::pair<const char*, const QString*>, 9> texts{{{"vv", &row.vv},
-                                                                       {"fyv", &row.fyv},
-                                                                       {"c", &row.c},
-                                                                       {"b", &row.b},
-                                                                       {"h", &row.h},
-                                                                       {"a", &row.a},
-                                                                       {"vu", &row.vu},
-                                                                       {"psv", &row.psv},
-                                                                       {"psvmin", &row.psvmin}}};
-    for (const auto& [name, text] : texts) {
-        if (text->contains(u'\n') || text->contains(u'\r')) {
-            showWarning(fromUtf8(form::lineBreakInReport(name)));
-            return;
-        }
+    const auto line = session_.reportLine();
+    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line)) {
+        showWarning(fromUtf8(form::refusalText(*refusal)));
+        return;
     }
+    const form::ReportLine& texts = std::get<form::ReportLine>(line);
+    const ReportRow row{fromUtf8(texts.vv),     fromUtf8(texts.fyv), fromUtf8(texts.c),
+                        fromUtf8(texts.b),      fromUtf8(texts.h),   fromUtf8(texts.a),
+                        fromUtf8(texts.vu),     fromUtf8(texts.psv), fromUtf8(texts.psvmin),
+                        fromUtf8(texts.edition)};
     showFailure(appendReportRow(reportPath_, row));
 }
 
@@ -335,14 +354,14 @@ void MainWindow::showFailure(const ReportError& error)
 
 void MainWindow::showBookOfLastCheck()
 {
-    if (!lastCheck_) {
+    const std::optional<form::CheckedBeam>& checked = session_.lastCheck();
+    if (!checked) {
         working_->showBook(std::nullopt);
         return;
     }
     const QString date = QDate::currentDate().toString(Qt::ISODate);
-    book::BookContent content =
-        book::bookOf(lastCheck_->edition, lastCheck_->kind, lastCheck_->inputs, false,
-                     std::string(kVersion), date.toStdString());
+    book::BookContent content = book::bookOf(checked->edition, checked->kind, checked->inputs,
+                                             false, std::string(kVersion), date.toStdString());
     content.heading = heading_;
     working_->showBook(content);
 }
@@ -365,6 +384,7 @@ void MainWindow::showWorking()
                 });
     }
     showBookOfLastCheck();
+    showWhetherOutdated();
     working_->show();
     working_->raise();
     working_->activateWindow();
@@ -385,7 +405,10 @@ void MainWindow::showStirrupDesign()
 
 void MainWindow::showDesignOfCurrentInputs()
 {
-    design_->showDesign(lastKind_, designStirrups(edition_, lastKind_, designInputs()));
+    designShown_ = form::CheckedBeam{session_.edition(), session_.kind(), session_.inputs()};
+    design_->showDesign(session_.kind(),
+                        designStirrups(session_.edition(), session_.kind(), session_.inputs()));
+    showWhetherOutdated();
 }
 
 void MainWindow::putArrangement(int n, int d, int s)
@@ -393,8 +416,7 @@ void MainWindow::putArrangement(int n, int d, int s)
     controls_.inputs.n->setEditText(QString::number(n));
     controls_.inputs.d->setEditText(QString::number(d));
     controls_.inputs.s->setEditText(QString::number(s));
-    // The results shown were for other stirrups.
-    clearResults();
+    // The edits have cleared the results shown: they were for other stirrups.
 }
 
 void MainWindow::saveInputs()
@@ -403,7 +425,8 @@ void MainWindow::saveInputs()
         this, {QStringLiteral("保存输入"), kCsvFilter, true, QStringLiteral("梁输入.csv")});
     if (path.isEmpty())
         return;
-    const std::string text = writeInputsFile({lastKind_, edition_, designInputs()});
+    const std::string text =
+        writeInputsFile({session_.kind(), session_.edition(), session_.inputs()});
     // Written whole or not at all: a failure leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -445,11 +468,14 @@ void MainWindow::openInputs()
             fromUtf8(warning::inputsFileProblem(path.toStdString(), problem->line, problem->what)));
         return;
     }
+    // The file's inputs under the file's edition (none written: the
+    // default), as tovrane-check --csv reads it; the results shown were for
+    // another beam.
     const SavedInputs& saved = std::get<SavedInputs>(read);
-    setInputs(saved.inputs);
-    lastKind_ = saved.kind;
-    // The results shown were for another beam.
-    clearResults();
+    session_.putInputs(saved.inputs, saved.kind);
+    paintInputs();
+    setEdition(saved.edition);
+    paintResults();
 }
 
 void MainWindow::showHelp()

@@ -4,14 +4,12 @@
 //
 // The layout is data (form/control_table.cpp); window_builder.cpp turns it into
 // widgets named after their controls, and the window keeps typed pointers to
-// those it uses (window_controls.h). The window keeps no state of its own
-// beyond the last check: a check command reads the input controls into a
-// DesignInputs record, runs the engine's check, and carries out the returned
-// steps in order, setting result boxes at once and showing each warning
-// through the warning presenter before the next step. The report commands
-// read the controls into a ReportRow and call the report operations; any
-// failure they return is shown as a warning too. A Clock writes the time of
-// day into lbt.
+// those it uses (window_controls.h). A check command has the session run the
+// engine's check on the inputs on screen and carries out the returned steps
+// in order, painting each result at once and showing each warning through
+// the warning presenter before the next step. 保存数据 takes the session's
+// report line and calls the report operations; any failure they return is
+// shown as a warning too. A Clock writes the time of day into lbt.
 //
 // Added to the window, without changing any of its controls: F2 opens 计算过程
 // (the calculation book of the last check), F3 opens 配箍设计 (which stirrups
@@ -20,9 +18,12 @@
 // edition of the code the checks follow. The two windows are made when first
 // opened and follow every check.
 //
-// Results always belong to the inputs beside them: opening inputs or taking
-// a design row clears the three result boxes, so no stale result can be
-// saved with other inputs.
+// What the window holds lives in a form::Session, which the browser page
+// keeps too: every edit of an input control and every command is forwarded
+// to it, and the result boxes are painted from it. So results always belong
+// to the inputs and the edition beside them: any edit, a change of edition,
+// opening inputs or taking a design row clears them, and 保存数据 writes
+// nothing without them.
 //
 // Every dialog and side effect goes through a seam (seams.h) that tests
 // replace, so they see every warning with what the result boxes showed at
@@ -33,6 +34,7 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
+#include "form/session.h"
 #include "report/editor_launch.h"
 #include "report/report_error.h"
 #include "report/report_file.h"
@@ -71,7 +73,8 @@ public:
     // The edition the checks follow: the caption, the grade and steel lists
     // and the report lines follow it; what was typed stays.
     void setEdition(Edition edition);
-    Edition edition() const { return edition_; }
+    Edition edition() const { return session_.edition(); }
+    const form::Session& session() const { return session_; }
 
     // The project, member and engineer that head the calculation book.
     void setBookHeading(const book::BookHeading& heading);
@@ -79,9 +82,6 @@ public:
 
     // The current texts of the input controls, untrimmed.
     DesignInputs designInputs() const;
-    // The texts a saved report line takes.
-    ReportRow reportRow() const;
-
     // Carries out a check's steps in order; each warning waits until closed.
     void applyCheckResult(const ShearCheckResult& result);
     void clearResults();
@@ -111,12 +111,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct LastCheck {
-        Edition edition;
-        CheckKind kind;
-        DesignInputs inputs;
-    };
-
     void createControls();
     void createConnections();
     void createActions();
@@ -131,13 +125,15 @@ private:
     void showDesignOfCurrentInputs();
     void adaptReportTooltips();
     void putArrangement(int n, int d, int s);
-    void setInputs(const DesignInputs& inputs);
+    void paintInputs();
+    void paintResults();
+    void inputEdited(std::string_view field, const QString& text);
+    void showWhetherOutdated();
 
     WindowControls controls_;
-    std::optional<LastCheck> lastCheck_;
-    CheckKind lastKind_ = CheckKind::General;
-    // The edition of the code the checks follow.
-    Edition edition_ = kDefaultEdition;
+    form::Session session_;
+    // What 配箍设计 was last worked out for.
+    std::optional<form::CheckedBeam> designShown_;
     book::BookHeading heading_;
     // Windows of their own rather than children, so their keys (Ctrl+S
     // saves the book there) never reach this window's; they go with it.

@@ -47,6 +47,11 @@ QComboBox* listOf(const InputControls& inputs, std::string_view field)
 
 } // namespace
 
+QComboBox* InputControls::list(std::string_view field) const
+{
+    return listOf(*this, field);
+}
+
 QString InputControls::text(std::string_view field) const
 {
     return field == "vv" ? vv->text() : listOf(*this, field)->currentText();

@@ -27,6 +27,8 @@ struct InputControls {
     // The text of the input field of that name (one of kInputFields).
     QString text(std::string_view field) const;
     void setText(std::string_view field, const QString& text) const;
+    // The list of an input field other than vv.
+    QComboBox* list(std::string_view field) const;
 };
 
 struct ResultBoxes {

@@ -2,6 +2,9 @@
 
 #include "ui/book_document.h"
 
+#include "form/window_texts.h"
+#include "ui/outdated_notice.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@ namespace tovrane::ui {
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPrinter print,
                              WarningPresenter presentWarning)
     : QWidget(parent, Qt::Window)
+    , outdated_(makeOutdatedNotice(this, form::kWorkingOutdated))
     , project_(new QLineEdit(this))
     , member_(new QLineEdit(this))
     , engineer_(new QLineEdit(this))
@@ -65,6 +69,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
     buttons->addWidget(printButton);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(outdated_);
     layout->addLayout(fields);
     layout->addWidget(view_);
     layout->addLayout(buttons);
@@ -112,6 +117,11 @@ void WorkingWindow::savePdf()
 void WorkingWindow::print()
 {
     print_(this, *document_);
+}
+
+void WorkingWindow::showOutdated(bool outdated)
+{
+    outdated_->setVisible(outdated);
 }
 
 } // namespace tovrane::ui

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QTextBrowser;
 class QTextDocument;
@@ -30,6 +31,8 @@ public:
     const QTextDocument& document() const { return *document_; }
 
     void savePdf();
+    // Says, atop the window, that the inputs on screen are not those shown.
+    void showOutdated(bool outdated);
     void print();
 
     // The fields' texts; set without telling.
@@ -41,6 +44,8 @@ signals:
 
 private:
     book::BookHeading heading() const;
+
+    QLabel* outdated_;
 
     QLineEdit* project_;
     QLineEdit* member_;

@@ -16,6 +16,7 @@
 #include "form/design_texts.h"
 #include "form/gbk.h"
 #include "form/report_text.h"
+#include "form/session.h"
 #include "form/window_texts.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
@@ -179,6 +180,9 @@ std::string layout(Arguments)
         .raw("designColumns", designColumns.finish())
         .number("largestInputsFile", static_cast<double>(kLargestInputsFile))
         .text("noCheckYet", form::kNoCheckYet)
+        .raw("markedColour", colour(form::kMarkedResultColour))
+        .text("workingOutdated", form::kWorkingOutdated)
+        .text("designOutdated", form::kDesignOutdated)
         .finish();
 }
 
@@ -315,19 +319,112 @@ std::string reportTitle(Arguments)
     return bytesOrProblem(lines);
 }
 
-// code, then vv, fyv, c, b, h, a, vu, psv, psvmin as the controls show them.
-std::string reportLine(Arguments arguments)
+// The window's session: the page forwards every edit and command to it and
+// paints what it answers, as the desktop window does with its own.
+form::Session session;
+// The steps of the check the page is carrying out.
+ShearCheckResult checkUnderway;
+
+// What the page paints after each call: the result boxes, and whether the
+// inputs on screen are still the last check's.
+std::string sessionView()
 {
-    if (arguments.size() != 10)
-        return malformed("report-line: code and nine texts");
-    const std::optional<Edition> edition = parseEdition(arguments[0]);
+    JsonArray results;
+    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
+        const form::ShownResult& shown = session.result(box);
+        results.raw(JsonObject()
+                        .text("box", resultBoxName(box))
+                        .text("text", shown.text)
+                        .boolean("marked", shown.marked)
+                        .finish());
+    }
+    return JsonObject()
+        .raw("results", results.finish())
+        .boolean("outdated", session.differsFromLastCheck())
+        .finish();
+}
+
+// name and text: an input control edited.
+std::string sessionEdit(Arguments arguments)
+{
+    if (arguments.size() != 2 || !findInputField(arguments[0]))
+        return malformed("session-edit: an input's name and text");
+    session.editInput(arguments[0], arguments[1]);
+    return sessionView();
+}
+
+// As check: what the window shows now, whole (on opening, from a file, a
+// design row taken).
+std::string sessionPut(Arguments arguments)
+{
+    const std::optional<CheckArguments> read = readCheck(arguments);
+    if (!read)
+        return malformed("session-put: code, check and fourteen inputs");
+    session.putInputs(read->inputs, read->kind);
+    session.chooseEdition(read->edition);
+    return sessionView();
+}
+
+std::string sessionEdition(Arguments arguments)
+{
+    const std::optional<Edition> edition =
+        arguments.size() == 1 ? parseEdition(arguments[0]) : std::nullopt;
     if (!edition)
-        return malformed("report-line: code and nine texts");
-    const auto text = [&](std::size_t i) { return std::string(arguments[i]); };
-    const form::ReportLine line{
-        text(1), text(2), text(3), text(4), text(5),
-        text(6), text(7), text(8), text(9), std::string(editionReportTag(*edition))};
-    return bytesOrProblem(form::reportDataLine(line) + "\r\n");
+        return malformed("session-edition: code");
+    session.chooseEdition(*edition);
+    return sessionView();
+}
+
+std::string sessionClear(Arguments)
+{
+    session.clearResults();
+    return sessionView();
+}
+
+// As check, on what the window shows: the results are cleared and the steps
+// answered, each with its warning's id; session-step takes each in turn.
+std::string sessionCheck(Arguments arguments)
+{
+    const std::optional<CheckArguments> read = readCheck(arguments);
+    if (!read)
+        return malformed("session-check: code, check and fourteen inputs");
+    session.putInputs(read->inputs, read->kind);
+    session.chooseEdition(read->edition);
+    checkUnderway = session.startCheck(read->kind);
+    JsonArray steps;
+    for (const CheckStep& step : checkUnderway.steps) {
+        if (step.kind == CheckStep::Kind::Warning)
+            steps.raw(JsonObject()
+                          .text("warning", step.text)
+                          .text("id", warningIdName(step.id))
+                          .finish());
+        else
+            steps.raw(JsonObject()
+                          .text("box", resultBoxName(step.target))
+                          .text("text", step.text)
+                          .finish());
+    }
+    return JsonObject().raw("steps", steps.finish()).raw("view", sessionView()).finish();
+}
+
+// The index of a step of the check underway, carried out.
+std::string sessionStep(Arguments arguments)
+{
+    const unsigned long index =
+        arguments.size() == 1 ? std::strtoul(std::string(arguments[0]).c_str(), nullptr, 10) : 0;
+    if (arguments.size() != 1 || index >= checkUnderway.steps.size())
+        return malformed("session-step: the index of a step of the check underway");
+    session.takeStep(checkUnderway.steps[index]);
+    return sessionView();
+}
+
+// The line 保存数据 adds, as GBK bytes, or why it adds none.
+std::string reportLine(Arguments)
+{
+    const auto line = session.reportLine();
+    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
+        return problem(form::refusalText(*refusal));
+    return bytesOrProblem(form::reportDataLine(std::get<form::ReportLine>(line)) + "\r\n");
 }
 
 std::string reportMissing(Arguments arguments)
@@ -348,6 +445,12 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"inputs-read", openInputs},
     {"report-title", reportTitle},
     {"report-line", reportLine},
+    {"session-edit", sessionEdit},
+    {"session-put", sessionPut},
+    {"session-edition", sessionEdition},
+    {"session-clear", sessionClear},
+    {"session-check", sessionCheck},
+    {"session-step", sessionStep},
     {"report-missing", reportMissing},
 };
 

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovrane {
@@ -144,25 +145,23 @@ TEST_F(ReportFileTest, MissingFolderIsSaid)
     EXPECT_FALSE(QFileInfo::exists(inMissing));
 }
 
-TEST_F(ReportFileTest, PathNamingAFolderFails)
+// A folder, a pipe or a device at the report's place is refused at once:
+// opening a pipe would hold the window until something read it, and a
+// device would swallow the line as if it were saved.
+TEST_F(ReportFileTest, RefusesWhatIsNotAFile)
 {
+    const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Tovrane书.txt")));
-    for (const ReportError& error : {createReport(path), appendReportRow(path, kWorkedRow)}) {
-        ASSERT_TRUE(error.has_value());
-        EXPECT_TRUE(error->startsWith(QStringLiteral("Dear！无法写入计算书“")))
-            << error->toStdString();
+    for (const QString& place :
+         {path, pipe, QStringLiteral("/dev/null"), QStringLiteral("/dev/full")}) {
+        for (const ReportError& error : {appendReportRow(place, kWorkedRow), createReport(place)}) {
+            ASSERT_TRUE(error.has_value()) << place.toStdString();
+            EXPECT_TRUE(error->contains(QStringLiteral("不是普通文件"))) << error->toStdString();
+        }
     }
     EXPECT_TRUE(QFileInfo(path).isDir());
-}
-
-TEST(ReportFileDisk, FullDiskIsReported)
-{
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "this system has no /dev/full";
-    const ReportError error = appendReportRow(QStringLiteral("/dev/full"), kWorkedRow);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(error->startsWith(QStringLiteral("Dear！无法写入计算书“/dev/full”（")))
-        << error->toStdString();
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(ReportFileTest, ReadOnlyFileIsReportedAndKept)

@@ -6,6 +6,8 @@
 #include "ui/working_window.h"
 #include "window_fixture.h"
 
+#include "form/window_texts.h"
+
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -176,8 +178,7 @@ using DesignCommand = AddedCommand;
 
 TEST_F(DesignCommand, PutsTheChosenRowIntoTheWindowAndRunsNothing)
 {
-    showResults("1.00", "2.0000", "3.0000");
-    box("vv")->setText("150");
+    checkWorkedExample();
     press(window.get(), Qt::Key_F3);
     DesignWindow* design = window->designWindow();
     ASSERT_NE(design, nullptr);
@@ -195,7 +196,7 @@ TEST_F(DesignCommand, PutsTheChosenRowIntoTheWindowAndRunsNothing)
     EXPECT_TRUE(note->text().contains(QStringLiteral("2 肢直径 4 mm")))
         << note->text().toStdString();
     EXPECT_EQ(combo("s")->currentText(), "150");
-    EXPECT_EQ(box("vu")->text(), "1.00");
+    EXPECT_EQ(box("vu")->text(), "119.42");
 
     press(table, Qt::Key_Down);
     press(table, Qt::Key_Down);
@@ -307,11 +308,36 @@ TEST_F(InputsCommand, OpeningClearsTheResultsOfTheLastBeam)
     answers = {inFolder("first.csv")};
     window->openInputs();
     EXPECT_EQ(combo("b")->currentText(), "240");
+    EXPECT_EQ(box("vu")->text(), "");
     click("Command12");
-    QFile report(reportPath);
-    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
-    EXPECT_EQ(report.readAll(), "  100  210  20  240  350  35      \r\n");
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(QFile::exists(reportPath));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text.toStdString(), form::kNoResultsToSave);
+}
+
+// The file's edition is the one its results are checked by, in the window
+// as in tovrane-check --csv: a file with no code column is the default's.
+TEST_F(InputsCommand, OpeningTakesTheFilesEdition)
+{
+    const auto write = [&](const char* name, const char* text) {
+        QFile file(inFolder(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("2010.csv", "check,code,vv\r\ngeneral,gb50010-2010,150\r\n");
+    write("default.csv", "check,vv\r\ngeneral,150\r\n");
+
+    answers = {inFolder("2010.csv")};
+    window->openInputs();
+    EXPECT_EQ(window->edition(), Edition::Gb50010_2010);
+    click("Command1");
+    EXPECT_EQ(box("vu")->text(), "102.55");
+
+    answers = {inFolder("default.csv")};
+    window->openInputs();
+    EXPECT_EQ(window->edition(), Edition::Gbj10_89);
+    click("Command1");
+    EXPECT_EQ(box("vu")->text(), "119.42");
 }
 
 // Save dialogs propose a name in the documents folder.

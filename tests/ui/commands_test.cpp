@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+#include "form/window_texts.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -13,12 +15,11 @@ using CheckCommand = WindowTest;
 
 TEST_F(CheckCommand, RoadOfOneCalculation)
 {
-    showResults("1.00", "2.0000", "3.0000"); // an earlier calculation
     QTest::keyClicks(box("vv"), "150");
     click("Command1");
-    // While the warning is open, vu is new and the ratios are still the old ones.
-    EXPECT_EQ(warnings, (std::vector<SeenWarning>{
-                            {"Dear！Vu<v 请您调整配筋！", "119.42", "2.0000", "3.0000"}}));
+    // While the warning is open, vu is in and the ratios are still to come.
+    EXPECT_EQ(warnings,
+              (std::vector<SeenWarning>{{"Dear！Vu<v 请您调整配筋！", "119.42", "", ""}}));
     EXPECT_EQ(box("vu")->text(), "119.42");
     EXPECT_EQ(box("psv")->text(), "0.2793");
     EXPECT_EQ(box("psvmin")->text(), "0.0952");
@@ -33,27 +34,24 @@ TEST_F(CheckCommand, ConcentratedLoadCheckRunsOnTheSameInputs)
     EXPECT_EQ(warnings[0].vu, "89.02");
 }
 
-TEST_F(CheckCommand, EmptyForceKeepsEarlierResults)
+TEST_F(CheckCommand, EmptyForceStopsWithNoResults)
 {
-    showResults("119.42", "0.2793", "0.0952");
     for (const char* command : {"Command1", "Command3"}) {
-        warnings.clear();
+        checkWorkedExample();
+        box("vv")->clear();
         click(command);
-        EXPECT_EQ(warnings,
-                  (std::vector<SeenWarning>{{"Dear！请您输入V值！", "119.42", "0.2793", "0.0952"}}))
+        EXPECT_EQ(warnings, (std::vector<SeenWarning>{{"Dear！请您输入V值！", "", "", ""}}))
             << command;
     }
-    EXPECT_EQ(box("psvmin")->text(), "0.0952");
 }
 
-TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay)
+TEST_F(CheckCommand, MistypedValueIsNamedAndNoResultIsShown)
 {
-    showResults("119.42", "0.2793", "0.0952");
-    box("vv")->setText("150");
+    checkWorkedExample();
     combo("b")->setEditText("24o");
     click("Command1");
-    EXPECT_EQ(warnings, (std::vector<SeenWarning>{{"Dear！b 的输入“24o”不是有效数字，请您检查！",
-                                                   "119.42", "0.2793", "0.0952"}}));
+    EXPECT_EQ(warnings, (std::vector<SeenWarning>{
+                            {"Dear！b 的输入“24o”不是有效数字，请您检查！", "", "", ""}}));
 }
 
 // Values at the edge of the double range once aborted the program through a
@@ -61,14 +59,14 @@ TEST_F(CheckCommand, MistypedValueIsNamedAndResultsStay)
 // out-of-range warning and stays up.
 TEST_F(CheckCommand, ExtremeValuesLeaveTheWindowUp)
 {
-    showResults("119.42", "0.2793", "0.0952");
     box("vv")->setText("1000");
     combo("c")->setEditText("60");
     combo("fyv")->setEditText("2.9482228625220426e-307");
     click("Command1");
     EXPECT_EQ(warnings,
-              (std::vector<SeenWarning>{{"Dear！输入的数值过大，计算结果超出数值范围，请您检查！",
-                                         "119.42", "0.2793", "0.0952"}}));
+              (std::vector<SeenWarning>{
+                  {"Dear！输入的数值过大，计算结果超出数值范围，请您检查！", "", "", ""}}));
+    EXPECT_EQ(shownResults(), (std::array<QString, 3>{}));
 
     // A typed line break is shown escaped, never as a line of its own.
     warnings.clear();
@@ -121,13 +119,14 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(ReportCommands, SaveAfterClearWritesTheInputsAndEmptyResults)
+TEST_F(ReportCommands, SaveAfterClearWritesNothingAndSaysWhy)
 {
-    box("vv")->setText("150");
-    click("Command1");
+    checkWorkedExample();
     click("Command10");
     click("Command12");
-    EXPECT_EQ(fileBytes(reportPath), "  150  210  20  240  350  35      \r\n");
+    EXPECT_FALSE(QFile::exists(reportPath));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text.toStdString(), form::kNoResultsToSave);
 }
 
 TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation)
@@ -147,6 +146,7 @@ TEST_F(ReportCommands, CreateThenSaveAWorkedCalculation)
 TEST_F(ReportCommands, FailureReachesTheWarningBox)
 {
     window->setReportPath(folder.filePath(QStringLiteral("missing/Tovrane书.txt")));
+    checkWorkedExample();
     click("Command11");
     click("Command12");
     ASSERT_EQ(warnings.size(), 2u);
@@ -181,19 +181,20 @@ TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport)
     EXPECT_EQ(started.size(), 2);
 }
 
-// A report line is one line: an input with a line break is refused, naming
-// the control, and nothing is written.
-TEST_F(ReportCommands, RefusesALineBreakInAnInput)
+// A report line is one line: an input with a line break is no number, so
+// the check gives no results and nothing is written.
+TEST_F(ReportCommands, WritesNoLineForAnInputWithALineBreak)
 {
     click("Command11");
     const QByteArray before = fileBytes(reportPath);
     for (const char* typed : {"150\n", "1\r50"}) {
-        warnings.clear();
+        box("vv")->setText("150");
         combo("b")->setEditText(QString::fromUtf8(typed));
+        click("Command1");
+        warnings.clear();
         click("Command12");
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_EQ(warnings[0].text,
-                  QStringLiteral("Dear！b 的输入含有换行，不能写入计算书，请您检查！"));
+        EXPECT_EQ(warnings[0].text.toStdString(), form::kNoResultsToSave);
         EXPECT_EQ(fileBytes(reportPath), before);
     }
 }

@@ -109,7 +109,7 @@ check_and_save() {
 
 # 1. The edition from the menu, on the window's background.
 start
-caption_ends_with "v2002.09.01    " || { echo "FAILED: the caption names an edition"; exit 1; }
+caption_ends_with "v2002.09.01    GBJ 10-89" || { echo "FAILED: the caption does not name GBJ 10-89"; exit 1; }
 # A menu is one more visible window of the program's.
 more_windows_than() { (($(xdotool search --onlyvisible --class tovrane | wc -l) > $1)); }
 before=$(xdotool search --onlyvisible --class tovrane | wc -l)
@@ -130,7 +130,7 @@ stop
 
 # 3. --code for one run.
 start --code gbj10-89
-caption_ends_with "v2002.09.01    " || { echo "FAILED: --code gbj10-89 not taken"; exit 1; }
+caption_ends_with "v2002.09.01    GBJ 10-89" || { echo "FAILED: --code gbj10-89 not taken"; exit 1; }
 check_and_save
 expect_report $'  150  210  20  240  350  35  119.42  0.2793  0.0952\r\n'
 stop

@@ -67,7 +67,7 @@ using OpeningWindow = WindowTest;
 TEST_F(OpeningWindow, HasEmptyBoxesAndTheFocusInV)
 {
     EXPECT_EQ(window->objectName(), "form1");
-    EXPECT_EQ(window->windowTitle(), "Tovrane v2002.09.01    ");
+    EXPECT_EQ(window->windowTitle(), "Tovrane v2002.09.01    GBJ 10-89");
     EXPECT_EQ(window->size(), QSize(559, 446));
     EXPECT_FALSE(window->windowIcon().isNull());
     for (const char* name : {"vv", "vu", "psv", "psvmin"})

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
 
 namespace tovrane::ui::test {
@@ -59,11 +60,17 @@ protected:
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(name); }
     QComboBox* combo(const QString& name) const { return control<QComboBox>(name); }
     void click(const QString& button) const { control<QPushButton>(button)->click(); }
-    void showResults(const QString& vu, const QString& psv, const QString& psvmin) const
+    // The worked example on the opening inputs: V = 150 kN gives 119.42,
+    // 0.2793 and 0.0952; its one warning is forgotten.
+    void checkWorkedExample()
     {
-        box("vu")->setText(vu);
-        box("psv")->setText(psv);
-        box("psvmin")->setText(psvmin);
+        box("vv")->setText("150");
+        click("Command1");
+        warnings.clear();
+    }
+    std::array<QString, 3> shownResults() const
+    {
+        return {box("vu")->text(), box("psv")->text(), box("psvmin")->text()};
     }
 
     QTemporaryDir folder;

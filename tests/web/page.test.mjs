@@ -11,6 +11,9 @@ before(async () => (browser = await launch()));
 after(async () => browser?.close());
 
 const kCapacity = "Dear！Vu<v 请您调整配筋！";
+const kNoResultsToSave = "Dear！当前的输入还没有验算结果，请您先按验算按钮，再保存数据！";
+// The report's title block, as GBK bytes.
+const kTitleBytes = 144;
 
 describe("checks", () => {
   // The desktop window's cases: inputs, button, and what shows, warning by
@@ -87,17 +90,19 @@ describe("checks", () => {
     await page.context().close();
   });
 
-  test("Escape answers a warning as Enter does, and earlier results stay", async () => {
+  test("Escape answers a warning as Enter does, and 清除结果 empties the boxes", async () => {
     const page = await openPage(browser);
     await fill(page, { vv: "150" });
     await check(page, "Command1", "Escape");
     await fill(page, { vv: "" });
     const seen = await check(page, "Command1", "Escape");
-    assert.deepEqual(seen.warnings.map((w) => w.boxes), [["119.42", "0.2793", "0.0952"]]);
-    assert.deepEqual(seen.boxes, ["119.42", "0.2793", "0.0952"]);
+    assert.deepEqual(seen.warnings.map((w) => w.text), ["Dear！请您输入V值！"]);
+    await fill(page, { vv: "150" });
+    const again = await check(page, "Command1", "Escape");
+    assert.deepEqual(again.boxes, ["119.42", "0.2793", "0.0952"]);
     await page.click("#Command10");
     assert.deepEqual(await results(page), ["", "", ""]);
-    assert.equal(await page.inputValue("#vv"), "");
+    assert.equal(await page.inputValue("#vv"), "150");
     await page.context().close();
   });
 
@@ -190,13 +195,62 @@ describe("the report", () => {
       "Dear！计算书“Tovrane书.txt”还不存在，请您先按“建立文本文件”或“保存数据”！",
     );
     await page.keyboard.press("Enter");
-    await fill(page, { b: "240😀" });
+    // Such a character is no number, so nothing checked can hold one.
+    await fill(page, { vv: "150", b: "240😀" });
+    await check(page, "Command1");
     await page.click("#Command12");
     await page.waitForSelector("#warning[open]");
-    assert.equal(
-      await page.textContent("#warningText"),
-      "Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！",
-    );
+    assert.equal(await page.textContent("#warningText"), kNoResultsToSave);
+    await page.context().close();
+  });
+});
+
+describe("results belong to what is on screen", () => {
+  const kWorked = ["119.42", "0.2793", "0.0952"];
+  // Each way the page can change what is on screen after the worked example.
+  const paths = [
+    { name: "a typed force", change: (page) => page.type("#vv", "0") },
+    { name: "an entry chosen from a list", change: (page) => page.click("#s").then(() => page.keyboard.press("ArrowDown")) },
+    { name: "a field the check ignores", change: (page) => page.fill("#aa", "1500") },
+    { name: "the edition", change: (page) => page.evaluate(() => window.tovrane.chooseEdition("gb50010-2010")) },
+    {
+      name: "a check that stops", stays: true,
+      change: (page) => page.fill("#b", "24o").then(() => check(page, "Command1")),
+    },
+  ];
+  for (const path of paths) {
+    test(path.name, async () => {
+      const page = await openPage(browser);
+      await page.click("#Command11");
+      await fill(page, { vv: "150" });
+      assert.deepEqual((await check(page, "Command1")).boxes, kWorked);
+      await page.keyboard.press("F2");
+      await path.change(page);
+      assert.deepEqual(await results(page), ["", "", ""]);
+      // 计算过程 says it shows another check than the inputs on screen.
+      assert.equal(await page.isVisible("#workingOutdated"), !path.stays);
+      await page.click("#Command12");
+      await page.waitForSelector("#warning[open]");
+      assert.equal(await page.textContent("#warningText"), kNoResultsToSave);
+      await page.keyboard.press("Enter");
+      const report = await page.evaluate(() => window.tovrane.storedReport().length);
+      assert.equal(report, kTitleBytes);
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+
+  test("the result a warning was about stays marked once its box has closed", async () => {
+    const page = await openPage(browser);
+    await fill(page, { vv: "150" });
+    await check(page, "Command1");
+    const marked = () =>
+      page.evaluate(() => ["vu", "psv"].map((name) => document.getElementById(name).classList.contains("marked")));
+    assert.deepEqual(await marked(), [true, false]);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("vu")).color), "rgb(255, 0, 0)");
+    await fill(page, { n: "4", s: "100" });
+    assert.deepEqual((await check(page, "Command1")).warnings, []);
+    assert.deepEqual(await marked(), [false, false]);
     await page.context().close();
   });
 });
@@ -286,7 +340,7 @@ describe("the windows and files", () => {
 
   test("the edition is chosen from the menu, kept, and ?code= sets it for one visit", async () => {
     const page = await openPage(browser);
-    assert.equal(await page.textContent("#caption"), "Tovrane v2002.09.01    ");
+    assert.equal(await page.textContent("#caption"), "Tovrane v2002.09.01    GBJ 10-89");
     await page.fill("#c", "35");
     await page.click("#Frame5", { button: "right", position: { x: 20, y: 30 } });
     await page.click('#contextMenu [data-code="gb50010-2010"]');
@@ -301,7 +355,7 @@ describe("the windows and files", () => {
     const again = await openPage(browser, "", page.context());
     assert.equal(await again.textContent("#caption"), "Tovrane v2002.09.01    GB 50010-2010");
     const visit = await openPage(browser, "?code=gbj10-89", page.context());
-    assert.equal(await visit.textContent("#caption"), "Tovrane v2002.09.01    ");
+    assert.equal(await visit.textContent("#caption"), "Tovrane v2002.09.01    GBJ 10-89");
     const after = await openPage(browser, "", page.context());
     assert.equal(await after.textContent("#caption"), "Tovrane v2002.09.01    GB 50010-2010");
     await page.context().close();

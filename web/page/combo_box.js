@@ -37,7 +37,13 @@ class ComboBox {
   step(by) {
     const at = this.entries.indexOf(this.input.value);
     const next = at < 0 ? (by > 0 ? 0 : this.entries.length - 1) : at + by;
-    if (next >= 0 && next < this.entries.length) this.input.value = this.entries[next];
+    if (next >= 0 && next < this.entries.length) this.choose(this.entries[next]);
+  }
+
+  // An entry taken from the list is an edit like a typed one.
+  choose(text) {
+    this.input.value = text;
+    this.input.dispatchEvent(new Event("input", { bubbles: true }));
   }
 
   onKey(event) {
@@ -97,7 +103,7 @@ class ComboBox {
   }
 
   pick(index) {
-    if (index >= 0 && index < this.entries.length) this.input.value = this.entries[index];
+    if (index >= 0 && index < this.entries.length) this.choose(this.entries[index]);
     this.close();
   }
 

@@ -13,7 +13,12 @@ class MainWindow {
   constructor(layout, engineLoaded, edition) {
     this.layout = layout;
     this.engine = null;
-    this.engineLoaded = engineLoaded.then((engine) => (this.engine = engine));
+    // The module keeps the window's session; once it is in, it learns what
+    // was typed meanwhile.
+    this.engineLoaded = engineLoaded.then((engine) => {
+      this.engine = engine;
+      this.putIntoSession();
+    });
     this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
     this.lastCheck = null;
     this.lastKind = "general";
@@ -27,6 +32,7 @@ class MainWindow {
     this.connectCommands();
     this.connectWindows();
     this.buildMenu();
+    this.connectSession();
     this.setEdition(edition);
     this.startClock();
     this.adaptReportTooltips();
@@ -149,8 +155,38 @@ class MainWindow {
     for (const [name, text] of Object.entries(inputs)) this.field(name).value = text;
   }
 
+  // The session holds the inputs, the edition and the results: every edit
+  // and command reaches it, and the result boxes show what it answers.
+  connectSession() {
+    document.documentElement.style.setProperty("--marked", this.layout.markedColour);
+    document.getElementById("workingOutdated").textContent = this.layout.workingOutdated;
+    document.getElementById("designOutdated").textContent = this.layout.designOutdated;
+    const fields = new Set(this.layout.fields);
+    this.client.addEventListener("input", (event) => {
+      if (this.engine && fields.has(event.target.id))
+        this.paint(this.engine.callJson("session-edit", event.target.id, event.target.value));
+    });
+  }
+
+  putIntoSession() {
+    this.paint(this.engine.callJson("session-put", this.edition, this.lastKind, ...this.inputs()));
+  }
+
+  // The result boxes, a result a warning was about marked, and the notes
+  // atop 计算过程 and 配箍设计 while they show other inputs than these.
+  paint(view) {
+    for (const { box, text, marked } of view.results) {
+      this.field(box).value = text;
+      this.field(box).classList.toggle("marked", marked);
+    }
+    document.getElementById("workingOutdated").hidden = !view.outdated;
+    const shown = this.designShown;
+    document.getElementById("designOutdated").hidden =
+      !shown || (shown.edition === this.edition && shown.inputs.every((text, i) => text === this.inputs()[i]));
+  }
+
   clearResults() {
-    for (const name of ["vu", "psv", "psvmin"]) this.field(name).value = "";
+    this.paint(this.engine.callJson("session-clear"));
   }
 
   setEdition(code) {
@@ -165,6 +201,7 @@ class MainWindow {
     }
     for (const item of this.menu?.querySelectorAll("[data-code]") ?? [])
       item.setAttribute("aria-checked", String(item.dataset.code === code));
+    if (this.engine) this.paint(this.engine.callJson("session-edition", code));
     if (this.design.open) this.showDesignOfCurrentInputs();
   }
 
@@ -236,10 +273,11 @@ class MainWindow {
     // The book and the design follow the check before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
-    const { steps } = this.engine.callJson("check", this.edition, kind, ...inputs);
-    for (const step of steps) {
+    const { steps, view } = this.engine.callJson("session-check", this.edition, kind, ...inputs);
+    this.paint(view);
+    for (const [index, step] of steps.entries()) {
       if (step.warning !== undefined) await this.showWarning(step.warning);
-      else this.field(step.box).value = step.text;
+      this.paint(this.engine.callJson("session-step", String(index)));
     }
   }
 
@@ -281,10 +319,9 @@ class MainWindow {
     this.storeReport(this.engine.callJson("report-title").bytes);
   }
 
+  // The session's line: the inputs on screen with their own results.
   saveCalculation() {
-    // The boxes of a page hold no line breaks, so a line is always one line.
-    const texts = ["vv", "fyv", "c", "b", "h", "a", "vu", "psv", "psvmin"].map((name) => this.field(name).value);
-    const answer = this.engine.callJson("report-line", this.edition, ...texts);
+    const answer = this.engine.callJson("report-line");
     if (answer.problem !== undefined) return this.showWarning(answer.problem);
     const before = this.storedReport() ?? new Uint8Array();
     const after = new Uint8Array(before.length + answer.bytes.length);
@@ -323,7 +360,7 @@ class MainWindow {
       if (answer.problem !== undefined) return this.showWarning(answer.problem);
       this.setInputs(answer.inputs);
       this.lastKind = answer.check;
-      this.clearResults(); // the results shown were for another beam
+      this.putIntoSession(); // the results shown were for another beam
     };
     chooser.click();
   }
@@ -400,6 +437,8 @@ class MainWindow {
   }
 
   showDesignOfCurrentInputs() {
+    this.designShown = { edition: this.edition, inputs: this.inputs() };
+    document.getElementById("designOutdated").hidden = true;
     const design = this.engine.callJson("design", this.edition, this.lastKind, ...this.inputs());
     this.designRows = design.rows;
     document.getElementById("summary").textContent = design.summary;
@@ -444,7 +483,7 @@ class MainWindow {
     this.field("n").value = String(row.n);
     this.field("d").value = String(row.d);
     this.field("s").value = String(row.s);
-    this.clearResults();
+    this.putIntoSession(); // the results shown were for other stirrups
   }
 
   showHelp() {

@@ -1,0 +1,144 @@
+#include "form/session.h"
+
+#include "engine/shear_check.h"
+#include "form/window_texts.h"
+
+#include <algorithm>
+
+namespace tovrane::form {
+namespace {
+
+constexpr std::size_t boxIndex(ResultBox box)
+{
+    return static_cast<std::size_t>(box);
+}
+
+// The result a warning is about, which stays marked once its box has closed.
+std::optional<ResultBox> resultConcerned(WarningId id)
+{
+    switch (id) {
+    case WarningId::Capacity:
+        return ResultBox::vu;
+    case WarningId::MinRatio:
+        return ResultBox::psv;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The inputs a report line repeats, in its order.
+constexpr std::array<std::string_view, 6> kReportedInputs{"vv", "fyv", "c", "b", "h", "a"};
+
+} // namespace
+
+Session::Session(Edition edition)
+    : edition_(edition)
+{
+}
+
+const ShownResult& Session::result(ResultBox box) const
+{
+    return results_[boxIndex(box)];
+}
+
+bool Session::hasResults() const
+{
+    return std::ranges::any_of(results_,
+                               [](const ShownResult& shown) { return !shown.text.empty(); });
+}
+
+bool Session::differsFromLastCheck() const
+{
+    return lastCheck_ && (lastCheck_->inputs != inputs_ || lastCheck_->edition != edition_);
+}
+
+bool Session::clearResults()
+{
+    if (!hasResults())
+        return false;
+    results_ = {};
+    return true;
+}
+
+bool Session::editInput(std::string_view field, std::string_view text)
+{
+    const std::optional<InputField> known = findInputField(field);
+    if (!known || inputs_.*known->text == text)
+        return false;
+    inputs_.*known->text = text;
+    return clearResults();
+}
+
+bool Session::putInputs(const DesignInputs& inputs, CheckKind kind)
+{
+    kind_ = kind;
+    if (inputs_ == inputs)
+        return false;
+    inputs_ = inputs;
+    return clearResults();
+}
+
+bool Session::chooseEdition(Edition edition)
+{
+    if (edition_ == edition)
+        return false;
+    edition_ = edition;
+    return clearResults();
+}
+
+ShearCheckResult Session::startCheck(CheckKind kind)
+{
+    kind_ = kind;
+    lastCheck_ = CheckedBeam{edition_, kind, inputs_};
+    results_ = {};
+    return runCheck(edition_, kind, inputs_);
+}
+
+void Session::takeStep(const CheckStep& step)
+{
+    if (step.kind == CheckStep::Kind::SetResult) {
+        results_[boxIndex(step.target)] = {step.text, false};
+        return;
+    }
+    // A check that stops on its inputs leaves nothing to save.
+    if (isInputWarning(step.id)) {
+        results_ = {};
+        return;
+    }
+    if (const std::optional<ResultBox> box = resultConcerned(step.id))
+        results_[boxIndex(*box)].marked = true;
+}
+
+std::variant<ReportLine, SaveRefusal> Session::reportLine() const
+{
+    if (!hasResults())
+        return SaveRefusal{SaveRefusal::Reason::NoResults, {}};
+    // A report line is one line: a typed line break would split it.
+    for (const std::string_view name : kReportedInputs) {
+        if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
+            return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
+    }
+    return ReportLine{inputs_.vv,
+                      inputs_.fyv,
+                      inputs_.c,
+                      inputs_.b,
+                      inputs_.h,
+                      inputs_.a,
+                      result(ResultBox::vu).text,
+                      result(ResultBox::psv).text,
+                      result(ResultBox::psvmin).text,
+                      std::string(editionReportTag(edition_))};
+}
+
+std::string refusalText(const SaveRefusal& refusal)
+{
+    switch (refusal.reason) {
+    case SaveRefusal::Reason::NoResults:
+        return std::string(kNoResultsToSave);
+    case SaveRefusal::Reason::LineBreak:
+        return lineBreakInReport(refusal.field);
+    }
+    return {};
+}
+
+} // namespace tovrane::form

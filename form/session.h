@@ -1,0 +1,96 @@
+#pragma once
+
+// What the window holds and what it may show, without a toolkit: the inputs
+// on screen, the edition, the last check and the results it gave. The
+// desktop window and the browser page each keep one, forward every edit and
+// command to it, and paint what it says.
+//
+// The one rule it keeps: a result shown always belongs to the inputs and the
+// edition beside it. An edit that changes an input, a change of edition, a
+// check that stops on its inputs or starts anew clears the results, so
+// 保存数据 can never write one beam's inputs with another's results.
+
+#include "engine/check_result.h"
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+#include "engine/edition.h"
+#include "form/report_text.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tovrane::form {
+
+// What one result box shows; a marked one is what a warning of the check
+// was about (Vu below V, ρsv below its minimum), painted in the warning
+// colour once the box has closed.
+struct ShownResult {
+    std::string text;
+    bool marked = false;
+
+    bool operator==(const ShownResult&) const = default;
+};
+
+// A check as it was run: what 计算过程 shows and 配箍设计 follows.
+struct CheckedBeam {
+    Edition edition;
+    CheckKind kind;
+    DesignInputs inputs;
+};
+
+// Why 保存数据 writes nothing.
+struct SaveRefusal {
+    enum class Reason { NoResults, LineBreak };
+    Reason reason;
+    std::string_view field; // LineBreak: the control holding it
+};
+
+class Session {
+public:
+    explicit Session(Edition edition = kDefaultEdition);
+
+    Edition edition() const { return edition_; }
+    const DesignInputs& inputs() const { return inputs_; }
+    // The kind 配箍设计 and 保存输入 take: the last check's, or the file's.
+    CheckKind kind() const { return kind_; }
+    const std::optional<CheckedBeam>& lastCheck() const { return lastCheck_; }
+    // The results of the check just run, in the order of ResultBox; empty
+    // texts where it set none or nothing is current.
+    const std::array<ShownResult, 3>& results() const { return results_; }
+    const ShownResult& result(ResultBox box) const;
+    bool hasResults() const;
+    // The inputs or edition on screen are not those of the last check, so
+    // the windows that show that check say so.
+    bool differsFromLastCheck() const;
+
+    // Each returns whether the results were cleared, so the front end knows
+    // to paint them again.
+    bool editInput(std::string_view field, std::string_view text);
+    bool putInputs(const DesignInputs& inputs, CheckKind kind);
+    bool chooseEdition(Edition edition);
+    bool clearResults();
+
+    // A check of the inputs on screen: the results are cleared and the
+    // steps returned, to be carried out in order with takeStep, each warning
+    // after its box has closed.
+    ShearCheckResult startCheck(CheckKind kind);
+    void takeStep(const CheckStep& step);
+
+    // The line 保存数据 adds, of the inputs on screen and their results.
+    std::variant<ReportLine, SaveRefusal> reportLine() const;
+
+private:
+    Edition edition_;
+    DesignInputs inputs_ = openingInputs();
+    CheckKind kind_ = CheckKind::General;
+    std::optional<CheckedBeam> lastCheck_;
+    std::array<ShownResult, 3> results_;
+};
+
+// "Dear！…": what 保存数据 says when it writes nothing.
+std::string refusalText(const SaveRefusal& refusal);
+
+} // namespace tovrane::form

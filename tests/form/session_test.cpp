@@ -1,0 +1,72 @@
+// The session both front ends keep: what clears the results, what a check
+// leaves, and the report line it gives.
+
+#include "form/session.h"
+
+#include "form/window_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace tovrane::form {
+namespace {
+
+Session checkedWorkedExample(Edition edition = kDefaultEdition)
+{
+    Session session(edition);
+    session.editInput("vv", "150");
+    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
+        session.takeStep(step);
+    return session;
+}
+
+TEST(Session, ReportsTheCheckedInputsWithTheirResultsAndEdition)
+{
+    const Session session = checkedWorkedExample(Edition::Gb50010_2010);
+    const auto line = session.reportLine();
+    ASSERT_TRUE(std::holds_alternative<ReportLine>(line));
+    EXPECT_EQ(reportDataLine(std::get<ReportLine>(line)),
+              "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010");
+    EXPECT_TRUE(session.result(ResultBox::vu).marked);
+    EXPECT_FALSE(session.result(ResultBox::psv).marked);
+}
+
+TEST(Session, AnEditThatChangesNothingKeepsTheResults)
+{
+    Session session = checkedWorkedExample();
+    EXPECT_FALSE(session.editInput("s", "150"));
+    EXPECT_FALSE(session.editInput("no-such-field", "1"));
+    EXPECT_FALSE(session.chooseEdition(kDefaultEdition));
+    EXPECT_TRUE(session.hasResults());
+    EXPECT_FALSE(session.differsFromLastCheck());
+
+    EXPECT_TRUE(session.editInput("s", "100"));
+    EXPECT_FALSE(session.hasResults());
+    EXPECT_TRUE(session.differsFromLastCheck());
+    EXPECT_EQ(session.lastCheck()->inputs.s, "150");
+}
+
+// A report line is one line, whatever a later number reader accepts.
+TEST(Session, RefusesALineBreakInAReportedInput)
+{
+    Session session;
+    DesignInputs inputs = openingInputs();
+    inputs.b = "240\n";
+    session.putInputs(inputs, CheckKind::General);
+    session.takeStep(CheckStep::setResult(ResultBox::vu, "1.00"));
+    const auto line = session.reportLine();
+    ASSERT_TRUE(std::holds_alternative<SaveRefusal>(line));
+    EXPECT_EQ(refusalText(std::get<SaveRefusal>(line)), lineBreakInReport("b"));
+}
+
+TEST(Session, AStoppedCheckLeavesNothingToSave)
+{
+    Session session = checkedWorkedExample();
+    session.editInput("fyv", "2l0");
+    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
+        session.takeStep(step);
+    EXPECT_FALSE(session.hasResults());
+    EXPECT_EQ(refusalText(std::get<SaveRefusal>(session.reportLine())), kNoResultsToSave);
+}
+
+} // namespace
+} // namespace tovrane::form
