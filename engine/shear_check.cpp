@@ -26,15 +26,22 @@ std::string_view inputSymbol(std::string_view field)
     return field;
 }
 
-template <class Num> BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers)
+// A force typed with its sign was taken by its magnitude, which the working
+// shows as |−150|.
+template <class Num>
+BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative)
 {
     if constexpr (std::is_same_v<Num, Traced>) {
         const auto named = [&](std::string_view field) {
             return Traced::named(inputSymbol(field), numbers.*findInputField(field)->number);
         };
-        return {named("vv"), named("fyv"), named("c"),   named("b"), named("h"),
-                named("a"),  named("hf"),  named("hff"), named("n"), named("d"),
-                named("s"),  named("asb"), named("sb"),  named("aa")};
+        const Traced force =
+            forceWasNegative
+                ? Traced::named("vv", numbers.vv, "|" + workingNumber(-numbers.vv) + "|")
+                : named("vv");
+        return {force,      named("fyv"), named("c"),   named("b"), named("h"),
+                named("a"), named("hf"),  named("hff"), named("n"), named("d"),
+                named("s"), named("asb"), named("sb"),  named("aa")};
     } else {
         return numbers;
     }
@@ -191,7 +198,10 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     if (!grade && edition.unknownGradeStops)
         return endWithWarning(outcome, WarningId::Grade,
                               filledIn(catalogue.grade, shownText(texts[kGrade])));
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers);
+    // Analyses give shears with their signs; the stirrups carry either.
+    const bool forceWasNegative = numbers.vv < 0;
+    numbers.vv = std::fabs(numbers.vv);
+    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative);
     const Clauses& clause = edition.clauses;
 
     // Step 5, each quantity a line of the working; the edition's order of

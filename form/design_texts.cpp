@@ -1,5 +1,7 @@
 #include "form/design_texts.h"
 
+#include "engine/number_text.h"
+
 #include <algorithm>
 
 namespace tovrane::form {
@@ -29,17 +31,33 @@ std::string designSummary(CheckKind kind, const StirrupDesign& design)
     const std::string title(checkKindTitle(kind));
     if (!design.warnings.empty())
         return title + "：" + whyNoDesign(design.warnings);
-    std::string summary = title + "：所需 Asv/s = " + design.requiredText +
-                          " mm²/mm。选一行按 Enter，其 n、d、s 即填入主窗口。";
+    std::string summary = title + "：所需 Asv/s = " + design.requiredText + " mm²/mm。";
+    if (const std::optional<StirrupArrangement> lightest = lightestArrangement(design))
+        summary += "最轻的是 " + std::to_string(lightest->n) + " 肢 Φ" +
+                   std::to_string(lightest->d) + "@" + std::to_string(*lightest->s) +
+                   "（已选中）。";
+    summary += "选一行按 Enter，其 n、d、s 即填入主窗口。";
     if (!design.detailingRulesApplied)
         summary += "\n本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。";
     return summary;
 }
 
-std::array<std::string, 3> designRow(const StirrupArrangement& arrangement)
+std::array<std::string, 4> designRow(const StirrupArrangement& arrangement, bool lightest)
 {
+    if (!arrangement.s)
+        return {std::to_string(arrangement.n), std::to_string(arrangement.d), "—（不满足）", "—"};
     return {std::to_string(arrangement.n), std::to_string(arrangement.d),
-            arrangement.s ? std::to_string(*arrangement.s) : std::string("—（不满足）")};
+            std::to_string(*arrangement.s),
+            formatFixed(arrangement.areaPerSpacing(), 4) + (lightest ? "（最轻）" : "")};
+}
+
+std::optional<std::size_t> lightestRow(const StirrupDesign& design)
+{
+    const std::optional<StirrupArrangement> lightest = lightestArrangement(design);
+    if (!lightest)
+        return std::nullopt;
+    return static_cast<std::size_t>(std::ranges::find(design.arrangements, *lightest) -
+                                    design.arrangements.begin());
 }
 
 std::string noPassingSpacing(const StirrupArrangement& arrangement)

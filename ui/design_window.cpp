@@ -32,7 +32,7 @@ DesignWindow::DesignWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , outdated_(makeOutdatedNotice(this, form::kDesignOutdated))
     , summary_(new QLabel(this))
-    , table_(new QTableWidget(0, 3, this))
+    , table_(new QTableWidget(0, static_cast<int>(form::kDesignColumns.size()), this))
     , note_(new QLabel(this))
 {
     // It closes with the main window rather than keeping the program open.
@@ -46,9 +46,10 @@ DesignWindow::DesignWindow(QWidget* parent)
     note_->setObjectName(QStringLiteral("note"));
     note_->setWordWrap(true);
     table_->setObjectName(QStringLiteral("arrangements"));
-    table_->setHorizontalHeaderLabels({fromUtf8(form::kDesignColumns[0]),
-                                       fromUtf8(form::kDesignColumns[1]),
-                                       fromUtf8(form::kDesignColumns[2])});
+    QStringList columns;
+    for (const std::string_view column : form::kDesignColumns)
+        columns << fromUtf8(column);
+    table_->setHorizontalHeaderLabels(columns);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,14 +82,17 @@ void DesignWindow::showDesign(CheckKind kind, const StirrupDesign& design)
         table_->hide();
         return;
     }
+    // The selection starts on the lightest passing row.
+    const std::optional<std::size_t> lightest = form::lightestRow(design);
     table_->setRowCount(static_cast<int>(design.arrangements.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const auto cells = form::designRow(design.arrangements[static_cast<std::size_t>(row)]);
-        for (int column = 0; column < 3; ++column)
-            table_->setItem(row, column, cell(fromUtf8(cells[static_cast<std::size_t>(column)])));
+    for (std::size_t row = 0; row < design.arrangements.size(); ++row) {
+        const auto cells = form::designRow(design.arrangements[row], row == lightest);
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            table_->setItem(static_cast<int>(row), static_cast<int>(column),
+                            cell(fromUtf8(cells[column])));
     }
     table_->show();
-    table_->setCurrentCell(0, 0);
+    table_->setCurrentCell(static_cast<int>(lightest.value_or(0)), 0);
     table_->setFocus();
 }
 

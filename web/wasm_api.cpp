@@ -248,23 +248,26 @@ std::string design(Arguments arguments)
     if (!read)
         return malformed("design: code, check and fourteen inputs");
     const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
+    const std::optional<std::size_t> lightest = form::lightestRow(designed);
     JsonArray rows;
-    for (const StirrupArrangement& arrangement : designed.arrangements) {
-        const auto cells = form::designRow(arrangement);
+    for (std::size_t i = 0; i < designed.arrangements.size(); ++i) {
+        const StirrupArrangement& arrangement = designed.arrangements[i];
+        JsonArray cells;
+        for (const std::string& cell : form::designRow(arrangement, i == lightest))
+            cells.text(cell);
         JsonObject row;
-        row.raw("cells", JsonArray().text(cells[0]).text(cells[1]).text(cells[2]).finish())
-            .number("n", arrangement.n)
-            .number("d", arrangement.d);
+        row.raw("cells", cells.finish()).number("n", arrangement.n).number("d", arrangement.d);
         if (arrangement.s)
             row.number("s", *arrangement.s);
         else
             row.text("refusal", form::noPassingSpacing(arrangement));
         rows.raw(row.finish());
     }
-    return JsonObject()
-        .text("summary", form::designSummary(read->kind, designed))
-        .raw("rows", rows.finish())
-        .finish();
+    JsonObject answer;
+    answer.text("summary", form::designSummary(read->kind, designed)).raw("rows", rows.finish());
+    if (lightest)
+        answer.number("lightest", static_cast<double>(*lightest));
+    return answer.finish();
 }
 
 std::string saveInputs(Arguments arguments)

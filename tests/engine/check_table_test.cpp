@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Gbj10_89, CheckTable, ::testing::Values(
     CheckRow{"AboveDetailingLimit",  Gbj, Gen, {{"vv", "52.93"}},
         {{"vu", "119.42"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     CheckRow{"EmptyForce",           Gbj, Gen, {{"vv", ""}},    {kEmpty}},
+    // A shear pasted with its sign is checked by its magnitude.
+    CheckRow{"NegativeForce",        Gbj, Gen, {{"vv", "-150"}},
+        {{"vu", "119.42"}, kShort, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
+    CheckRow{"NegativeWithinDetailing", Gbj, Gen, {{"vv", "-50"}}, {kDetailing}},
     CheckRow{"BentUpBars",           Gbj, Gen, {{"vv", "120"}, {"asb", "201.1"}, {"sb", "45"}},
         {{"vu", "143.31"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     // The capacity is compared as shown, to two decimals.
@@ -129,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Gbj10_89, CheckTable, ::testing::Values(
     CheckRow{"IgnoresTheFlanges",    Gbj, Con, {{"vv", "150"}, {"hf", "x"}, {"hff", ""}, {"sb", "75"}},
         {{"vu", "89.02"}, kShort, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     CheckRow{"ConcentratedEmptyForce", Gbj, Con, {{"vv", ""}}, {kEmpty}},
+    CheckRow{"ConcentratedNegativeForce", Gbj, Con, {{"vv", "-150"}},
+        {{"vu", "89.02"}, kShort, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     // No spacing or diameter rules in this edition.
     CheckRow{"NoDetailingRules",     Gbj, Gen, {{"vv", "150"}, {"d", "4"}, {"s", "300"}, {"h", "900"}},
         {{"vu", "168.15"}, {"psv", "0.0349"}, {"psvmin", "0.0952"}, kMinimum}}

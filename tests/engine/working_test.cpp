@@ -162,6 +162,20 @@ TEST(Working, PrintsEachQuantityByOneRule)
     EXPECT_EQ(line("V/Vu").substituted, "150 / 119.42");
 }
 
+// A signed shear is checked by its magnitude, and the working says so where
+// the typed value goes in.
+TEST(Working, TakesASignedForceByItsMagnitude)
+{
+    const auto working =
+        explainCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "-150"}})).working;
+    const auto line = [&](std::string_view symbol) {
+        return *std::ranges::find(working, symbol, &WorkingLine::symbol);
+    };
+    EXPECT_EQ(line("V").substituted, "1000 × |−150|");
+    EXPECT_EQ(line("V").value, 150000);
+    EXPECT_EQ(line("V/Vu").substituted, "|−150| / 119.42");
+}
+
 // The working, the steps and V/Vu all come from one computation: the steps of
 // an explained check are those of the plain check.
 TEST(Working, LeavesTheStepsAsThePlainCheckGivesThem)

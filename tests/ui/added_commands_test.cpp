@@ -187,11 +187,18 @@ TEST_F(DesignCommand, PutsTheChosenRowIntoTheWindowAndRunsNothing)
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(design));
     EXPECT_EQ(QApplication::focusWidget(), table);
-    EXPECT_EQ(table->currentRow(), 0);
-    EXPECT_TRUE(design->findChild<QLabel*>(QStringLiteral("summary"))->text().contains("0.9784"));
+    // The selection starts on the lightest passing row, 2φ10@160.
+    EXPECT_EQ(table->currentRow(), 3);
+    EXPECT_EQ(table->item(3, 3)->text(), "0.9817（最轻）");
+    EXPECT_EQ(table->item(2, 3)->text(), "1.0053");
+    const QString summary = design->findChild<QLabel*>(QStringLiteral("summary"))->text();
+    EXPECT_TRUE(summary.contains("0.9784") && summary.contains("最轻的是 2 肢 Φ10@160"))
+        << summary.toStdString();
 
     // The first row, 2φ4, passes at no spacing: Enter says why and takes nothing.
     auto* note = design->findChild<QLabel*>(QStringLiteral("note"));
+    for (int up = 0; up < 3; ++up)
+        press(table, Qt::Key_Up);
     press(table, Qt::Key_Return);
     EXPECT_TRUE(note->text().contains(QStringLiteral("2 肢直径 4 mm")))
         << note->text().toStdString();

@@ -323,8 +323,14 @@ describe("the windows and files", () => {
     await check(page, "Command1");
     await page.keyboard.press("F3");
     await page.waitForSelector("#designWindow[open]");
-    assert.match(await page.textContent("#summary"), /所需 Asv\/s = 0\.9784 mm²\/mm/);
-    // The first row (2 legs of 4 mm) passes at no spacing: it says why.
+    assert.match(await page.textContent("#summary"), /所需 Asv\/s = 0\.9784 mm²\/mm。最轻的是 2 肢 Φ10@160/);
+    // The selection starts on the lightest row; the first (2 legs of 4 mm)
+    // passes at no spacing: it says why.
+    assert.deepEqual(
+      await page.$$eval("#arrangements tbody tr.current td", (cells) => cells.map((cell) => cell.textContent)),
+      ["2", "10", "160", "0.9817（最轻）"],
+    );
+    for (let up = 0; up < 3; ++up) await page.keyboard.press("ArrowUp");
     await page.keyboard.press("Enter");
     assert.match(await page.textContent("#note"), /^2 肢直径 4 mm 的箍筋即使间距取 50 mm 也不满足验算/);
     await page.keyboard.press("ArrowDown");

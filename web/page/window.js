@@ -458,7 +458,7 @@ class MainWindow {
       body.append(line);
     });
     table.hidden = design.rows.length === 0;
-    this.setCurrentRow(0);
+    this.setCurrentRow(design.lightest ?? 0); // the lightest passing row
   }
 
   setCurrentRow(index) {
