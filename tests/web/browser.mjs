@@ -49,6 +49,41 @@ export async function openPage(browser, query = "", context = null, until = "rea
   return page;
 }
 
+// The text of the warning box when it is open, else null.
+export async function openWarning(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("warning");
+    return box.open ? document.getElementById("warningText").textContent : null;
+  });
+}
+
+// Ctrl+O, answered with a file of the given name and text; resolves once the
+// page has read it: a warning shown, or the force box changed (so the file's
+// vv must differ from the box's). One listener for the page's whole life
+// keeps Playwright catching file choosers: one taken away and put back can
+// miss the next.
+export function inputsOpener(page) {
+  const choosers = [];
+  let chooserCame = () => {};
+  page.on("filechooser", (chooser) => {
+    choosers.push(chooser);
+    chooserCame();
+  });
+  return async (name, text) => {
+    const shown = () => Number(document.getElementById("warning").dataset.shown ?? 0);
+    const before = { shown: await page.evaluate(shown), vv: await page.inputValue("#vv") };
+    await page.keyboard.press("Control+o");
+    while (choosers.length === 0) await new Promise((resolve) => (chooserCame = resolve));
+    await choosers.shift().setFiles({ name, mimeType: "text/csv", buffer: Buffer.from(text) });
+    await page.waitForFunction(
+      ({ shown, vv }) =>
+        Number(document.getElementById("warning").dataset.shown ?? 0) > shown ||
+        document.getElementById("vv").value !== vv,
+      before,
+    );
+  };
+}
+
 export async function fill(page, inputs) {
   for (const [name, text] of Object.entries(inputs)) await page.fill(`#${name}`, text);
 }
