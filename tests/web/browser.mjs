@@ -2,8 +2,9 @@
 // drives it as a user would: typing, clicking, answering warnings.
 
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { dirname, resolve } from "node:path";
+import { copyFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -32,8 +33,9 @@ export async function launch() {
 }
 
 // A page in a context of its own: its own storage, as a first visit; by
-// default once every command answers, or as soon as the window is drawn.
-export async function openPage(browser, query = "", context = null, until = "ready") {
+// default once every command answers, or as soon as the window is drawn; by
+// default the built page, or a copy of it elsewhere.
+export async function openPage(browser, query = "", context = null, until = "ready", file = pagePath) {
   const own = context ?? (await browser.newContext({ acceptDownloads: true }));
   const page = await own.newPage();
   const errors = [];
@@ -42,11 +44,34 @@ export async function openPage(browser, query = "", context = null, until = "rea
   page.on("request", (request) => {
     if (!/^(file|data|blob|about):/.test(request.url())) fetched.push(request.url());
   });
-  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.goto(pathToFileURL(file).href + query);
   await page.waitForSelector(until === "drawn" ? "html[data-drawn-at]" : "html[data-ready=true]");
   page.errors = errors;
   page.fetched = fetched; // anything asked of a network
   return page;
+}
+
+// A folder of the test's own, removed when the test ends.
+export function ownFolder(t) {
+  const folder = mkdtempSync(join(tmpdir(), "tovrane-web-"));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
+
+// A copy of the built page in a folder of its own, as a user keeps one in
+// each project's folder.
+export function copyOfPage(t) {
+  const copy = join(ownFolder(t), "tovrane.html");
+  copyFileSync(pagePath, copy);
+  return copy;
+}
+
+// The edition whose caption the window shows.
+export async function shownEdition(page) {
+  return page.evaluate(() => {
+    const { editions } = JSON.parse(document.getElementById("layout").textContent);
+    return editions.find((entry) => entry.caption === document.getElementById("caption").textContent)?.code;
+  });
 }
 
 // The text of the warning box when it is open, else null.

@@ -22,6 +22,7 @@ function startingEdition(layout) {
   const parsed = new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve));
   const module = parsed.then(() => document.getElementById("module").textContent.trim());
   const engineLoaded = module.then((text) => (text ? Engine.load(text) : new Promise(() => {})));
+  takeOverSharedKeys();
   window.tovrane = new MainWindow(layout, engineLoaded, startingEdition(layout));
   const marks = document.documentElement.dataset;
   marks.drawnAt = String(performance.now());
