@@ -1,5 +1,6 @@
 // What the page keeps in the browser: the report, the edition and the book's
-// heading, per copy of the page; what copies once shared, taken over by one.
+// heading, per copy of the page; what copies once shared, taken over by one;
+// and a word whenever it cannot be kept or read.
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
@@ -102,4 +103,71 @@ describe("kept per copy of the page", () => {
       assert.match(await openWarning(other), /还不存在/, file);
     }
   });
+});
+
+describe("said when what is kept cannot be read or kept", () => {
+  const kUnreadable =
+    "Dear！浏览器中保存的计算书“Tovrane书.txt”不是本页写入的内容，无法读出，此次没有保存也没有下载，原内容保持不变；" +
+    "请您按“建立文本文件”重新建立计算书！";
+  for (const [command, button] of [["保存数据", "Command12"], ["计算书", "Command13"]]) {
+    test(`${command} on a stored report the page did not write says so, and leaves it`, async (t) => {
+      const page = await openPage(browser, "", await newContext(t));
+      const seen = downloads(page);
+      await page.evaluate(() => localStorage.setItem(kStored.report, "not base64!"));
+      await fill(page, { vv: "150" });
+      await check(page, "Command1");
+      await page.click(`#${button}`);
+      await page.waitForSelector("#warning[open]");
+      assert.equal(await openWarning(page), kUnreadable);
+      await page.keyboard.press("Enter");
+      assert.equal(await page.evaluate(() => localStorage.getItem(kStored.report)), "not base64!");
+      // 建立文本文件 starts it anew; the first download is that one.
+      await page.click("#Command11");
+      await page.click("#Command13");
+      assert.equal((await seen.next(1)).toString("latin1").split("\r\n").length, 6);
+      assert.deepEqual(page.errors, []);
+    });
+  }
+
+  const storages = [
+    {
+      name: "full",
+      prepare: async (page) =>
+        page.evaluate(() => {
+          for (let size = 1 << 20, i = 0; size >= 1; size >>= 1) {
+            try {
+              for (;;) localStorage.setItem(`filler${i++}`, "x".repeat(size));
+            } catch {}
+          }
+        }),
+    },
+    {
+      name: "refused",
+      prepare: async (page) =>
+        page.context().addInitScript(() =>
+          Object.defineProperty(window, "localStorage", {
+            get() {
+              throw new DOMException("storage is turned off", "SecurityError");
+            },
+          }),
+        ),
+    },
+  ];
+  for (const storage of storages) {
+    test(`an edition chosen with storage ${storage.name} holds for this visit, and says so`, async (t) => {
+      const context = await newContext(t);
+      await storage.prepare(await openPage(browser, "", context));
+      const page = await openPage(browser, "", context);
+      await page.click("#Frame5", { button: "right", position: { x: 20, y: 30 } });
+      await page.click('#contextMenu [data-code="gb50010-2010"]');
+      await page.waitForSelector("#warning[open]");
+      assert.equal(
+        await openWarning(page),
+        "Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选规范 GB 50010-2010 只在本次访问中有效，请您检查浏览器设置！",
+      );
+      assert.equal(await shownEdition(page), "gb50010-2010");
+      const next = await openPage(browser, "", context);
+      assert.equal(await shownEdition(next), "gbj10-89");
+    });
+  }
 });

@@ -76,3 +76,21 @@ function bytesToBase64(bytes) {
   for (const byte of bytes) binary += String.fromCharCode(byte);
   return btoa(binary);
 }
+
+// The bytes of stored base64, or null when the text is not base64: not
+// something the page wrote.
+function bytesFromBase64(text) {
+  try {
+    return decodeBase64(text);
+  } catch {
+    return null;
+  }
+}
+
+function unreadableReport(name) {
+  return `Dear！浏览器中保存的计算书“${name}”不是本页写入的内容，无法读出，此次没有保存也没有下载，原内容保持不变；请您按“建立文本文件”重新建立计算书！`;
+}
+
+function editionNotKept(title) {
+  return `Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选规范 ${title} 只在本次访问中有效，请您检查浏览器设置！`;
+}
