@@ -2,7 +2,7 @@
 // drives it as a user would: typing, clicking, answering warnings.
 
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -160,6 +160,16 @@ export function cliSteps(code, kind, inputs) {
     output = failure.stdout;
   }
   return JSON.parse(output).steps;
+}
+
+// The result boxes tovrane-check --csv gives for an inputs file.
+export function batchResults(t, text) {
+  const file = join(ownFolder(t), "beam.csv");
+  writeFileSync(file, text);
+  const [header, row] = execFileSync(checkPath, ["--csv", file], { encoding: "utf8" }).split(/\r?\n/);
+  const names = header.split(",");
+  const cells = row.split(","); // no commas before the warnings, the last column
+  return ["vu", "psv", "psvmin"].map((name) => cells[names.indexOf(name)]);
 }
 
 // The boxes as each warning of those steps would find them, and at the end,

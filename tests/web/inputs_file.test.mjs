@@ -1,10 +1,10 @@
 // Opening an inputs file in the page (Ctrl+O): read as the desktop window and
-// tovrane-check --csv read it, by the same reader.
+// tovrane-check --csv read it, by the same reader, its edition included.
 
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { fill, inputsOpener, launch, openPage, openWarning } from "./browser.mjs";
+import { batchResults, check, fill, inputsOpener, launch, openPage, openWarning, shownEdition } from "./browser.mjs";
 
 let browser;
 before(async () => (browser = await launch()));
@@ -24,3 +24,32 @@ test("a field holding a line break is refused, naming the line and the column", 
     await page.waitForFunction(() => !document.getElementById("warning").open);
   }
 });
+
+const editions = [
+  { name: "a GB 50010-2010 file, the default edition", chosen: null, query: "",
+    file: "check,code,vv\r\ngeneral,gb50010-2010,150\r\n", edition: "gb50010-2010", kept: "gbj10-89" },
+  { name: "a GB 50010-2010 file, 2002 chosen", chosen: "gb50010-2002", query: "",
+    file: "check,code,vv\r\nconcentrated,gb50010-2010,150\r\n", edition: "gb50010-2010", kept: "gb50010-2002" },
+  { name: "a file without a code column, ?code=2010", chosen: null, query: "?code=gb50010-2010",
+    file: "check,vv\r\ngeneral,150\r\n", edition: "gbj10-89", kept: "gbj10-89" },
+  { name: "an empty code cell, 2002 chosen", chosen: "gb50010-2002", query: "",
+    file: "check,code,vv\r\nconcentrated,,150\r\n", edition: "gbj10-89", kept: "gb50010-2002" },
+];
+
+// The file's edition holds for the visit, as ?code= does; the menu's choice
+// stays what it was.
+for (const c of editions) {
+  test(`opening ${c.name}: checks by the file's edition, as tovrane-check --csv`, async (t) => {
+    const context = await browser.newContext();
+    t.after(() => context.close());
+    if (c.chosen) await (await openPage(browser, "", context)).evaluate((code) => window.tovrane.chooseEdition(code), c.chosen);
+    const page = await openPage(browser, c.query, context);
+    await inputsOpener(page)("beam.csv", c.file);
+    assert.equal(await openWarning(page), null);
+    assert.equal(await shownEdition(page), c.edition);
+    const seen = await check(page, c.file.includes("concentrated") ? "Command3" : "Command1");
+    assert.deepEqual(seen.boxes, batchResults(t, c.file));
+    assert.equal(await shownEdition(await openPage(browser, "", context)), c.kept);
+    assert.deepEqual(page.errors, []);
+  });
+}

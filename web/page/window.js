@@ -335,6 +335,7 @@ class MainWindow {
       if (answer.problem !== undefined) return this.showWarning(answer.problem);
       this.setInputs(answer.inputs);
       this.lastKind = answer.check;
+      this.setEdition(answer.code); // for this visit, as tovrane-check --csv reads the file
       this.clearResults(); // the results shown were for another beam
     };
     chooser.click();
