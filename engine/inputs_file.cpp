@@ -29,6 +29,14 @@ std::optional<std::size_t> lineOfBrokenUtf8(std::string_view text)
                    text.begin(), text.begin() + static_cast<std::ptrdiff_t>(broken), '\n'));
 }
 
+// A window's box holds one line: the page's drops a line break, so that "1",
+// a break and "50" would read 150 there, where the window and the batch find
+// no number. Such a field is refused for every front end alike.
+bool holdsLineBreak(std::string_view field)
+{
+    return field.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 std::string writeInputsFile(const SavedInputs& saved)
@@ -87,6 +95,8 @@ std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view tex
         const auto before = header.fields.begin() + static_cast<std::ptrdiff_t>(i);
         if (std::find(header.fields.begin(), before, name) != before)
             return InputsFileProblem{header.line, "列" + quoted(name) + "重复"};
+        if (holdsLineBreak(row.fields[i]))
+            return InputsFileProblem{row.line, "列" + quoted(name) + "的内容含有换行"};
         if (name == "check") {
             const std::optional<CheckKind> kind = parseCheckKind(row.fields[i]);
             if (!kind)

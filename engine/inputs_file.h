@@ -35,7 +35,8 @@ inline constexpr std::size_t kLargestInputsFile = std::size_t{1} << 20;
 std::string writeInputsFile(const SavedInputs& saved);
 
 // The inputs of a file written by writeInputsFile, or of a batch file with one
-// row; a field the file does not give takes the window's opening text.
+// row; a field the file does not give takes the window's opening text. A
+// field holding a line break is refused: a window's box is one line.
 std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view text);
 
 } // namespace tovrane

@@ -1,6 +1,7 @@
 // The inputs file. Any bytes read either as inputs or as one problem on a
 // line of the file, told in valid UTF-8; inputs read back from the file they
-// write; and any check with fourteen UTF-8 texts survives a write and a read.
+// write; and any check with fourteen UTF-8 texts survives a write and a read,
+// but for a text holding a line break, which the read refuses.
 
 #include "engine/inputs_file.h"
 #include "engine/shown_text.h"
@@ -61,6 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         saved.inputs.*field.text = std::move(text);
     }
-    FUZZ_ASSERT(readsBackAs(saved));
+    // A text holding a line break is written as given and refused on
+    // reading: a window's box is one line.
+    const bool lineBreak = std::ranges::any_of(kInputFields, [&](const InputField& field) {
+        return (saved.inputs.*field.text).find_first_of("\r\n") != std::string::npos;
+    });
+    if (lineBreak)
+        FUZZ_ASSERT(
+            std::holds_alternative<InputsFileProblem>(readInputsFile(writeInputsFile(saved))));
+    else
+        FUZZ_ASSERT(readsBackAs(saved));
     return 0;
 }

@@ -15,7 +15,6 @@ TEST(InputsFile, GivesBackEveryTextExactly)
     saved.inputs.b = "240,5";   // a comma
     saved.inputs.c = "C\"20\""; // quotes
     saved.inputs.h = "三百五";  // Chinese
-    saved.inputs.aa = "1\n000"; // a line break
     saved.inputs.sb = "";       // empty
     const std::string text = writeInputsFile(saved);
     EXPECT_TRUE(text.starts_with("check,vv,fyv,c,b,h,a,hf,hff,n,d,s,asb,sb,aa\r\n"
@@ -87,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"ShortRow",      "check,vv,b\ngeneral,150\n",           2, "有 2 个字段，标题行有 3 个"},
     BrokenCase{"NotUtf8",       "check,vv\ngeneral,\xB1\xB0\n",        2, "不是 UTF-8 编码的文本"},
     BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"},
-    BrokenCase{"UnknownCode",   "check,code\ngeneral,gb50010\n",        2, "规范“gb50010”应为 gbj10-89、gb50010-2002 或 gb50010-2010"}
+    BrokenCase{"UnknownCode",   "check,code\ngeneral,gb50010\n",        2, "规范“gb50010”应为 gbj10-89、gb50010-2002 或 gb50010-2010"},
+    BrokenCase{"LineFeed",      "check,vv\ngeneral,\"1\n50\"\n",     2, "列“vv”的内容含有换行"},
+    BrokenCase{"CrLf",          "check,b\r\ngeneral,\"2\r\n40\"\r\n",  2, "列“b”的内容含有换行"},
+    BrokenCase{"CarriageReturn","check,vv\ngeneral,1\r50\n",           2, "列“vv”的内容含有换行"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

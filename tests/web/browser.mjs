@@ -2,8 +2,9 @@
 // drives it as a user would: typing, clicking, answering warnings.
 
 import { execFileSync } from "node:child_process";
-import { existsSync } from "node:fs";
-import { dirname, resolve } from "node:path";
+import { copyFileSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -32,8 +33,9 @@ export async function launch() {
 }
 
 // A page in a context of its own: its own storage, as a first visit; by
-// default once every command answers, or as soon as the window is drawn.
-export async function openPage(browser, query = "", context = null, until = "ready") {
+// default once every command answers, or as soon as the window is drawn; by
+// default the built page, or a copy of it elsewhere.
+export async function openPage(browser, query = "", context = null, until = "ready", file = pagePath) {
   const own = context ?? (await browser.newContext({ acceptDownloads: true }));
   const page = await own.newPage();
   const errors = [];
@@ -42,11 +44,69 @@ export async function openPage(browser, query = "", context = null, until = "rea
   page.on("request", (request) => {
     if (!/^(file|data|blob|about):/.test(request.url())) fetched.push(request.url());
   });
-  await page.goto(pathToFileURL(pagePath).href + query);
+  await page.goto(pathToFileURL(file).href + query);
   await page.waitForSelector(until === "drawn" ? "html[data-drawn-at]" : "html[data-ready=true]");
   page.errors = errors;
   page.fetched = fetched; // anything asked of a network
   return page;
+}
+
+// A folder of the test's own, removed when the test ends.
+export function ownFolder(t) {
+  const folder = mkdtempSync(join(tmpdir(), "tovrane-web-"));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  return folder;
+}
+
+// A copy of the built page in a folder of its own, as a user keeps one in
+// each project's folder.
+export function copyOfPage(t) {
+  const copy = join(ownFolder(t), "tovrane.html");
+  copyFileSync(pagePath, copy);
+  return copy;
+}
+
+// The edition whose caption the window shows.
+export async function shownEdition(page) {
+  return page.evaluate(() => {
+    const { editions } = JSON.parse(document.getElementById("layout").textContent);
+    return editions.find((entry) => entry.caption === document.getElementById("caption").textContent)?.code;
+  });
+}
+
+// The text of the warning box when it is open, else null.
+export async function openWarning(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("warning");
+    return box.open ? document.getElementById("warningText").textContent : null;
+  });
+}
+
+// Ctrl+O, answered with a file of the given name and text; resolves once the
+// page has read it: a warning shown, or the force box changed (so the file's
+// vv must differ from the box's). One listener for the page's whole life
+// keeps Playwright catching file choosers: one taken away and put back can
+// miss the next.
+export function inputsOpener(page) {
+  const choosers = [];
+  let chooserCame = () => {};
+  page.on("filechooser", (chooser) => {
+    choosers.push(chooser);
+    chooserCame();
+  });
+  return async (name, text) => {
+    const shown = () => Number(document.getElementById("warning").dataset.shown ?? 0);
+    const before = { shown: await page.evaluate(shown), vv: await page.inputValue("#vv") };
+    await page.keyboard.press("Control+o");
+    while (choosers.length === 0) await new Promise((resolve) => (chooserCame = resolve));
+    await choosers.shift().setFiles({ name, mimeType: "text/csv", buffer: Buffer.from(text) });
+    await page.waitForFunction(
+      ({ shown, vv }) =>
+        Number(document.getElementById("warning").dataset.shown ?? 0) > shown ||
+        document.getElementById("vv").value !== vv,
+      before,
+    );
+  };
 }
 
 export async function fill(page, inputs) {
@@ -100,6 +160,16 @@ export function cliSteps(code, kind, inputs) {
     output = failure.stdout;
   }
   return JSON.parse(output).steps;
+}
+
+// The result boxes tovrane-check --csv gives for an inputs file.
+export function batchResults(t, text) {
+  const file = join(ownFolder(t), "beam.csv");
+  writeFileSync(file, text);
+  const [header, row] = execFileSync(checkPath, ["--csv", file], { encoding: "utf8" }).split(/\r?\n/);
+  const names = header.split(",");
+  const cells = row.split(","); // no commas before the warnings, the last column
+  return ["vu", "psv", "psvmin"].map((name) => cells[names.indexOf(name)]);
 }
 
 // The boxes as each warning of those steps would find them, and at the end,

@@ -1,40 +1,7 @@
-// What the page asks of the browser beyond drawing: its storage, downloads
+// What the page asks of the browser beyond drawing and storage: downloads
 // and the time of day.
 
 "use strict";
-
-// Where the page keeps what the desktop keeps in its settings and files.
-const kStored = {
-  edition: "tovrane.edition",
-  report: "tovrane.report",
-  heading: (field) => `tovrane.book.${field}`,
-};
-
-// The browser's storage, which a locked-down browser may refuse: then
-// nothing is kept between visits, and the page says so where it matters.
-const storage = {
-  get(key) {
-    try {
-      return window.localStorage.getItem(key);
-    } catch {
-      return null;
-    }
-  },
-  set(key, value) {
-    try {
-      window.localStorage.setItem(key, value);
-      return true;
-    } catch {
-      return false;
-    }
-  },
-};
-
-function bytesToBase64(bytes) {
-  let binary = "";
-  for (const byte of bytes) binary += String.fromCharCode(byte);
-  return btoa(binary);
-}
 
 function download(name, bytes, type) {
   const link = document.createElement("a");

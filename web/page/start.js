@@ -3,13 +3,28 @@
 "use strict";
 
 // The edition: ?code=… for this visit, as tovrane --code; else the one last
-// chosen from the menu; else the default.
+// chosen from the menu; else the default. A ?code= that is not exactly one
+// of the editions' codes, or comes more than once, is refused, as the
+// command lines refuse it, and the page opens as it would without it.
 function startingEdition(layout) {
   const known = (code) => layout.editions.some((entry) => entry.code === code);
-  const asked = new URLSearchParams(window.location.search).get("code");
-  if (asked !== null && known(asked)) return asked;
   const stored = storage.get(kStored.edition);
-  return stored !== null && known(stored) ? stored : layout.defaultEdition;
+  const edition = stored !== null && known(stored) ? stored : layout.defaultEdition;
+  const asked = new URLSearchParams(window.location.search).getAll("code");
+  if (asked.length === 0) return { edition };
+  if (asked.length === 1 && known(asked[0])) return { edition: asked[0] };
+  return { edition, refusal: addressRefusal(layout, asked, edition) };
+}
+
+function addressRefusal(layout, asked, edition) {
+  const codes = layout.editions.map((entry) => entry.code);
+  const choices = `${codes.slice(0, -1).join("、")} 或 ${codes.at(-1)}`;
+  const what =
+    asked.length === 1
+      ? `code“${asked[0]}”不是规范代号，应为 ${choices}`
+      : `code 给出了 ${asked.length} 次，只能给出一次，应为 ${choices} 之一`;
+  const { title } = layout.editions.find((entry) => entry.code === edition);
+  return `Dear！网址中的 ${what}，本次按 ${title} 打开，请您检查！`;
 }
 
 // The window is drawn from the layout at once, marked drawn; the page is
@@ -22,7 +37,10 @@ function startingEdition(layout) {
   const parsed = new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve));
   const module = parsed.then(() => document.getElementById("module").textContent.trim());
   const engineLoaded = module.then((text) => (text ? Engine.load(text) : new Promise(() => {})));
-  window.tovrane = new MainWindow(layout, engineLoaded, startingEdition(layout));
+  takeOverSharedKeys();
+  const { edition, refusal } = startingEdition(layout);
+  window.tovrane = new MainWindow(layout, engineLoaded, edition);
+  if (refusal) window.tovrane.showWarning(refusal);
   const marks = document.documentElement.dataset;
   marks.drawnAt = String(performance.now());
   if (!(await module)) return;

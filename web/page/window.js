@@ -7,6 +7,9 @@
 const kReportName = "Tovrane书.txt";
 const kInputsName = "梁输入.csv";
 
+// A command that cannot go on: its text shows in the warning box.
+class Refusal extends Error {}
+
 class MainWindow {
   // The window is drawn and takes typing at once; a command that needs the
   // module waits for it (a few hundred milliseconds at most, on opening).
@@ -207,7 +210,7 @@ class MainWindow {
 
   chooseEdition(code) {
     this.setEdition(code);
-    storage.set(kStored.edition, code);
+    if (!storage.set(kStored.edition, code)) this.showWarning(editionNotKept(this.editions.get(code).title));
   }
 
   // ---- commands -------------------------------------------------------
@@ -215,7 +218,12 @@ class MainWindow {
   whenLoaded(command) {
     return async () => {
       if (!this.engine) await this.engineLoaded;
-      return command();
+      try {
+        return await command();
+      } catch (refusal) {
+        if (!(refusal instanceof Refusal)) throw refusal;
+        return this.showWarning(refusal.message);
+      }
     };
   }
 
@@ -304,10 +312,14 @@ class MainWindow {
   }
 
   // The report lives in this browser's storage as the desktop's file bytes:
-  // GBK with CR LF. 计算书 downloads it as Tovrane书.txt.
+  // GBK with CR LF. 计算书 downloads it as Tovrane书.txt. What the page did
+  // not write is neither added to nor downloaded, and stays as it is.
   storedReport() {
     const text = storage.get(kStored.report);
-    return text === null ? null : decodeBase64(text);
+    if (text === null) return null;
+    const bytes = bytesFromBase64(text);
+    if (bytes === null) throw new Refusal(unreadableReport(kReportName));
+    return bytes;
   }
 
   storeReport(bytes) {
@@ -360,6 +372,7 @@ class MainWindow {
       if (answer.problem !== undefined) return this.showWarning(answer.problem);
       this.setInputs(answer.inputs);
       this.lastKind = answer.check;
+      this.setEdition(answer.code); // for this visit, as tovrane-check --csv reads the file
       this.putIntoSession(); // the results shown were for another beam
     };
     chooser.click();

@@ -1,0 +1,55 @@
+// Opening an inputs file in the page (Ctrl+O): read as the desktop window and
+// tovrane-check --csv read it, by the same reader, its edition included.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { batchResults, check, fill, inputsOpener, launch, openPage, openWarning, shownEdition } from "./browser.mjs";
+
+let browser;
+before(async () => (browser = await launch()));
+after(async () => browser?.close());
+
+// A box holds one line: "1", a break and "50" would read 150 in it.
+test("a field holding a line break is refused, naming the line and the column", async (t) => {
+  const page = await openPage(browser);
+  t.after(() => page.context().close());
+  const open = inputsOpener(page);
+  await fill(page, { vv: "99" });
+  for (const [name, cell] of [["LF", "1\n50"], ["CR LF", "1\r\n50"], ["CR", "1\r50"]]) {
+    await open("beam.csv", `check,vv\r\ngeneral,"${cell}"\r\n`);
+    assert.equal(await openWarning(page), "Dear！输入文件“beam.csv”第 2 行：列“vv”的内容含有换行，请您检查！", name);
+    assert.equal(await page.inputValue("#vv"), "99", name);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("warning").open);
+  }
+});
+
+const editions = [
+  { name: "a GB 50010-2010 file, the default edition", chosen: null, query: "",
+    file: "check,code,vv\r\ngeneral,gb50010-2010,150\r\n", edition: "gb50010-2010", kept: "gbj10-89" },
+  { name: "a GB 50010-2010 file, 2002 chosen", chosen: "gb50010-2002", query: "",
+    file: "check,code,vv\r\nconcentrated,gb50010-2010,150\r\n", edition: "gb50010-2010", kept: "gb50010-2002" },
+  { name: "a file without a code column, ?code=2010", chosen: null, query: "?code=gb50010-2010",
+    file: "check,vv\r\ngeneral,150\r\n", edition: "gbj10-89", kept: "gbj10-89" },
+  { name: "an empty code cell, 2002 chosen", chosen: "gb50010-2002", query: "",
+    file: "check,code,vv\r\nconcentrated,,150\r\n", edition: "gbj10-89", kept: "gb50010-2002" },
+];
+
+// The file's edition holds for the visit, as ?code= does; the menu's choice
+// stays what it was.
+for (const c of editions) {
+  test(`opening ${c.name}: checks by the file's edition, as tovrane-check --csv`, async (t) => {
+    const context = await browser.newContext();
+    t.after(() => context.close());
+    if (c.chosen) await (await openPage(browser, "", context)).evaluate((code) => window.tovrane.chooseEdition(code), c.chosen);
+    const page = await openPage(browser, c.query, context);
+    await inputsOpener(page)("beam.csv", c.file);
+    assert.equal(await openWarning(page), null);
+    assert.equal(await shownEdition(page), c.edition);
+    const seen = await check(page, c.file.includes("concentrated") ? "Command3" : "Command1");
+    assert.deepEqual(seen.boxes, batchResults(t, c.file));
+    assert.equal(await shownEdition(await openPage(browser, "", context)), c.kept);
+    assert.deepEqual(page.errors, []);
+  });
+}
