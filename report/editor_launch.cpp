@@ -8,9 +8,25 @@
 
 namespace tovrane {
 
-bool startDetached(const QString& program, const QStringList& arguments)
+bool startWatched(const QString& program, const QStringList& arguments,
+                  const std::function<void(int exitCode)>& failedLater)
 {
-    return QProcess::startDetached(program, arguments);
+    auto* process = new QProcess;
+    // Its output is the desktop's business, not ours.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             failedLater(status == QProcess::NormalExit ? exitCode : -1);
+                         process->deleteLater();
+                     });
+    process->start(program, arguments);
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 QString desktopTextEditor()
@@ -25,7 +41,7 @@ QString desktopTextEditor()
 }
 
 ReportError openReportInEditor(const QString& path, const ProgramStarter& start,
-                               const TextEditorQuery& query)
+                               const TextEditorQuery& query, const LateFailure& sayLater)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
 #ifdef Q_OS_WIN
@@ -41,9 +57,19 @@ ReportError openReportInEditor(const QString& path, const ProgramStarter& start,
                               "的默认程序），无法打开计算书“%1”，请您安装或设定一个文本编辑器！")
             .arg(shownPath);
 #endif
-    if (!start(editor, {path}))
+    const auto cannotStart = [editor, shownPath] {
         return QStringLiteral("Dear！无法启动文本编辑器“%1”打开计算书“%2”，请您检查！")
             .arg(editor, shownPath);
+    };
+    const auto failedLater = [sayLater, editor, shownPath](int exitCode) {
+        sayLater(QStringLiteral("Dear！文本编辑器没有打开计算书（“%1”结束于状态 %2），计算书在"
+                                "“%3”，请您用其他文本编辑器打开！")
+                     .arg(editor)
+                     .arg(exitCode)
+                     .arg(shownPath));
+    };
+    if (!start(editor, {path}, failedLater))
+        return cannotStart();
     return std::nullopt;
 }
 

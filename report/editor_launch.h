@@ -10,10 +10,14 @@
 namespace tovrane {
 
 // Starts a program without waiting for it; false when it could not start.
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+// A program that starts and then fails (an opener whose application will not
+// run) calls failedLater with its exit status, later, from the event loop.
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments,
+                                          const std::function<void(int exitCode)>& failedLater)>;
 
-// Starts the program as a separate process (QProcess::startDetached).
-bool startDetached(const QString& program, const QStringList& arguments);
+// Starts the program as a process of its own that is watched until it ends.
+bool startWatched(const QString& program, const QStringList& arguments,
+                  const std::function<void(int exitCode)>& failedLater);
 
 // What the desktop opens a text file with ("org.gnome.gedit.desktop"); empty
 // when it names nothing.
@@ -22,14 +26,18 @@ using TextEditorQuery = std::function<QString()>;
 // Asks xdg-mime for the default application of text/plain.
 QString desktopTextEditor();
 
+// What to tell the user when the editor fails after the command returned.
+using LateFailure = std::function<void(const QString& message)>;
+
 // Opens the report in the desktop's text editor and returns at once. On
 // Windows that is Notepad; elsewhere the desktop's application for text
 // files through xdg-open, with the path as a single argument and no shell in
 // between. xdg-open starts even when the desktop has no such application and
-// fails later, out of sight, so that is asked first and said; so is a
-// missing report, which the desktop opener cannot open.
-[[nodiscard]] ReportError openReportInEditor(const QString& path,
-                                             const ProgramStarter& start = startDetached,
-                                             const TextEditorQuery& query = desktopTextEditor);
+// fails later, so that is asked first and said; so is a missing report,
+// which the desktop opener cannot open; and an opener that fails once
+// started is told to sayLater, with the report's path, not left unseen.
+[[nodiscard]] ReportError openReportInEditor(const QString& path, const ProgramStarter& start,
+                                             const TextEditorQuery& query,
+                                             const LateFailure& sayLater);
 
 } // namespace tovrane

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
@@ -343,7 +344,12 @@ void MainWindow::saveCalculation()
 
 void MainWindow::openReport()
 {
-    showFailure(openReportInEditor(reportPath_, startProgram_, queryTextEditor_));
+    // The editor may fail after this returns; a closed window hears nothing.
+    const auto sayLater = [window = QPointer<MainWindow>(this)](const QString& message) {
+        if (window)
+            window->showWarning(message);
+    };
+    showFailure(openReportInEditor(reportPath_, startProgram_, queryTextEditor_, sayLater));
 }
 
 void MainWindow::showFailure(const ReportError& error)

@@ -145,7 +145,7 @@ private:
     HelpPresenter presentHelp_;
     FileChooser chooseFile_ = chooseFileWithDialog;
     DocumentPrinter printDocument_ = printWithDialog;
-    ProgramStarter startProgram_ = startDetached;
+    ProgramStarter startProgram_ = startWatched;
     TextEditorQuery queryTextEditor_ = desktopTextEditor;
     QString reportPath_;
 };

@@ -158,8 +158,11 @@ TEST_F(ReportCommands, FailureReachesTheWarningBox)
 TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport)
 {
     QStringList started;
-    window->setProgramStarter([&](const QString& program, const QStringList& arguments) {
+    std::function<void(int)> failLater;
+    window->setProgramStarter([&](const QString& program, const QStringList& arguments,
+                                  const std::function<void(int)>& failedLater) {
         started << program << arguments;
+        failLater = failedLater;
         return true;
     });
     click("Command13"); // no report yet
@@ -171,6 +174,14 @@ TEST_F(ReportCommands, OpenStartsTheEditorOnTheReport)
     click("Command13");
     EXPECT_EQ(started, (QStringList{"xdg-open", reportPath}));
     EXPECT_EQ(warnings.size(), 1u);
+
+    // The desktop's editor fails once started: said, with where the report is.
+    failLater(4);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[1].text.contains(QStringLiteral("没有打开计算书")) &&
+                warnings[1].text.contains(reportPath))
+        << warnings[1].text.toStdString();
+    warnings.pop_back();
 
     // A desktop with no program for text files: said, and nothing started.
     window->setTextEditorQuery([] { return QString(); });
