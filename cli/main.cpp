@@ -128,7 +128,7 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
     }
     const ShearCheckResult result = runCheck(edition, kind, inputs);
     return {options.json ? stepsAsJson(edition, kind, result) : stepsAsText(edition, result),
-            !result.hasWarnings()};
+            result.passes()};
 }
 
 // Flags that cannot be honoured together are refused rather than ignored.

@@ -7,6 +7,18 @@
 namespace tovrane::cli {
 namespace {
 
+// Asv/s at the row's spacing, to four decimals as the required value.
+std::string areaPerSpacingText(const StirrupArrangement& arrangement)
+{
+    return formatFixed(arrangement.areaPerSpacing(), 4);
+}
+
+// A shown text as the number it shows.
+double shownValue(const std::string& text)
+{
+    return toNumber(text).value_or(0);
+}
+
 using Json = nlohmann::ordered_json;
 
 Json warningJson(const CheckStep& step)
@@ -72,7 +84,7 @@ std::string stepsAsText(Edition edition, const ShearCheckResult& result)
 
 std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result)
 {
-    Json document = heading(edition, kind, !result.hasWarnings());
+    Json document = heading(edition, kind, result.passes());
     document["steps"] = stepsJson(result);
     return dumped(document);
 }
@@ -112,7 +124,7 @@ std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckR
                          {"formula", line.formula},
                          {"substituted", line.substituted},
                          {"clause", line.clause}});
-    Json document = heading(edition, kind, !result.hasWarnings());
+    Json document = heading(edition, kind, result.passes());
     document["steps"] = stepsJson(result);
     document["working"] = lines;
     return dumped(document);
@@ -126,9 +138,15 @@ std::string designAsText(Edition edition, const StirrupDesign& design)
     if (!design.warnings.empty())
         return text;
     text += "required " + design.requiredText + " mm²/mm\n";
+    const std::optional<StirrupArrangement> lightest = lightestArrangement(design);
     for (const StirrupArrangement& arrangement : design.arrangements) {
         text += "n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d) +
-                " s " + (arrangement.s ? std::to_string(*arrangement.s) : "none") + '\n';
+                " s " + (arrangement.s ? std::to_string(*arrangement.s) : "none");
+        if (arrangement.s)
+            text += " asv/s " + areaPerSpacingText(arrangement);
+        if (arrangement == lightest)
+            text += " lightest";
+        text += '\n';
     }
     return text;
 }
@@ -143,13 +161,20 @@ std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& d
         document["warnings"] = warnings;
         return dumped(document);
     }
+    const std::optional<StirrupArrangement> lightest = lightestArrangement(design);
     Json arrangements = Json::array();
     for (const StirrupArrangement& arrangement : design.arrangements) {
-        arrangements.push_back({{"n", arrangement.n},
-                                {"d", arrangement.d},
-                                {"s", arrangement.s ? Json(*arrangement.s) : Json(nullptr)}});
+        Json row = {{"n", arrangement.n},
+                    {"d", arrangement.d},
+                    {"s", arrangement.s ? Json(*arrangement.s) : Json(nullptr)}};
+        if (arrangement.s)
+            row["areaPerSpacing"] = shownValue(areaPerSpacingText(arrangement));
+        if (arrangement == lightest)
+            row["lightest"] = true;
+        arrangements.push_back(row);
     }
-    document["required"] = design.requiredText;
+    // Numbers as numbers, at the precision shown.
+    document["required"] = shownValue(design.requiredText);
     document["arrangements"] = arrangements;
     return dumped(document);
 }

@@ -83,13 +83,16 @@ struct ShearCheckResult {
         }
         return false;
     }
-    bool hasWarnings() const
+    // The beam passes when no warning fails it: detailing stirrups sufficing
+    // is a note (the detailing rules, when broken, warn on their own); every
+    // other warning fails it.
+    bool passes() const
     {
         for (const CheckStep& step : steps) {
-            if (step.kind == CheckStep::Kind::Warning)
-                return true;
+            if (step.kind == CheckStep::Kind::Warning && step.id != WarningId::Detailing)
+                return false;
         }
-        return false;
+        return true;
     }
     // The text a result box is given, or empty when no step names it.
     std::string_view shown(ResultBox box) const

@@ -70,8 +70,7 @@ struct CheckOutcome {
     // test.
     std::vector<WorkingLine> working;
 
-    // No warning at all: the beam passes.
-    bool passes() const { return !result.hasWarnings(); }
+    bool passes() const { return result.passes(); }
 };
 
 // The steps alone: the fast path the window takes.

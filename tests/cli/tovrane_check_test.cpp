@@ -106,11 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "code gb50010-2002\nvu 113.63 kN\npsv 0.2793 %\npsvmin 0.1257 %\n"},
     OutputCase{"DefaultCodeNamedAlike", "general --code gbj10-89 vv=100", "", 0,
                "vu 119.42 kN\npsv 0.2793 %\npsvmin 0.0952 %\n"},
-    OutputCase{"Json", "general --json vv=50", "", 3,
+    // Detailing stirrups sufficing is a note: the beam passes.
+    OutputCase{"Json", "general --json vv=50", "", 0,
                "{\n"
                "  \"check\": \"general\",\n"
                "  \"code\": \"gbj10-89\",\n"
-               "  \"ok\": false,\n"
+               "  \"ok\": true,\n"
                "  \"steps\": [\n"
                "    {\n"
                "      \"kind\": \"warning\",\n"
@@ -121,6 +122,14 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "}\n"},
     OutputCase{"DesignStops", "general --design vv=50", "", 3,
                "warning Dear！请您按构造要求配筋即可！\n"},
+    OutputCase{"DetailingPasses2010", "--code gb50010-2010 general vv=50", "", 0,
+               "code gb50010-2010\n"
+               "warning Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！\n"},
+    // ... unless the detailing rules are broken.
+    OutputCase{"DetailingRulesBroken", "--code gb50010-2010 general vv=50 s=400", "", 3,
+               "code gb50010-2010\n"
+               "warning Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！\n"
+               "warning Dear！箍筋间距大于最大间距 300 mm（GB 50010-2010 表 9.2.9），请调整！\n"},
     OutputCase{"CsvBatchFromStandardInput", "--csv -", "check,vv\ngeneral,100\ngeneral,150\n", 0,
                "check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
                "general,100,119.42,0.2793,0.0952,0.837,\r\n"
@@ -136,9 +145,23 @@ TEST(TovraneCheck, DesignsTheStirrupsOfTheWorkedExample)
     const ProgramRun run = runProgram("general --design vv=150");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "required 0.9784 mm²/mm\n"
-                          "n 2 d 4 s none\nn 2 d 6 s 50\nn 2 d 8 s 100\nn 2 d 10 s 160\n"
-                          "n 2 d 12 s 230\nn 2 d 14 s 300\nn 4 d 4 s 50\nn 4 d 6 s 110\n"
-                          "n 4 d 8 s 200\nn 4 d 10 s 300\nn 4 d 12 s 300\nn 4 d 14 s 300\n");
+                          "n 2 d 4 s none\n"
+                          "n 2 d 6 s 50 asv/s 1.1310\n"
+                          "n 2 d 8 s 100 asv/s 1.0053\n"
+                          "n 2 d 10 s 160 asv/s 0.9817 lightest\n"
+                          "n 2 d 12 s 230 asv/s 0.9835\n"
+                          "n 2 d 14 s 300 asv/s 1.0263\n"
+                          "n 4 d 4 s 50 asv/s 1.0053\n"
+                          "n 4 d 6 s 110 asv/s 1.0282\n"
+                          "n 4 d 8 s 200 asv/s 1.0053\n"
+                          "n 4 d 10 s 300 asv/s 1.0472\n"
+                          "n 4 d 12 s 300 asv/s 1.5080\n"
+                          "n 4 d 14 s 300 asv/s 2.0525\n");
+    const nlohmann::json designed =
+        nlohmann::json::parse(runProgram("general --design --json vv=150").output);
+    EXPECT_EQ(designed["required"], 0.9784); // a number, as shown
+    EXPECT_EQ(designed["arrangements"][3]["areaPerSpacing"], 0.9817);
+    EXPECT_EQ(designed["arrangements"][3]["lightest"], true);
 
     const nlohmann::json stopped =
         nlohmann::json::parse(runProgram("general --design --json vv=50").output);
