@@ -1,10 +1,11 @@
 // Renders form1 as it opens, once its clock shows the time, into a PNG file
 // without a display; with two more files, also 计算过程 and 配箍设计 after the
-// general check of the worked example (150 kN), with its warning answered;
-// with --code, by that edition; with --pdf, the book of that check is saved
-// as PDF too, headed by a sample project and member:
+// general check of the worked example (150 kN), with its warning answered,
+// and with a fourth the window after that check; with --code, by that
+// edition; with --pdf, the book of that check is saved as PDF too, headed by
+// a sample project and member:
 //   QT_QPA_PLATFORM=offscreen tovrane-screenshot [--code NAME] [--pdf BOOK.pdf]
-//     WINDOW.png [WORKING.png DESIGN.png]
+//     WINDOW.png [WORKING.png DESIGN.png [CHECKED.png]]
 
 #include "ui/design_window.h"
 #include "ui/main_window.h"
@@ -49,9 +50,9 @@ int main(int argc, char* argv[])
         argc -= 2;
         argv += 2;
     }
-    if (badCode || (argc != 2 && argc != 4)) {
+    if (badCode || (argc != 2 && argc != 4 && argc != 5)) {
         std::fprintf(stderr, "usage: tovrane-screenshot [--code NAME] [--pdf BOOK.pdf] WINDOW.png "
-                             "[WORKING.png DESIGN.png]\n");
+                             "[WORKING.png DESIGN.png [CHECKED.png]]\n");
         return 2;
     }
     tovrane::ui::MainWindow form1;
@@ -77,5 +78,7 @@ int main(int argc, char* argv[])
         });
         form1.workingWindow()->savePdf();
     }
+    if (argc == 5 && !save(form1, argv[4]))
+        return 1;
     return save(*form1.workingWindow(), argv[2]) && save(*form1.designWindow(), argv[3]) ? 0 : 1;
 }

@@ -39,7 +39,7 @@ DesignWindow::DesignWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("designWindow"));
     setWindowTitle(QStringLiteral("配箍设计"));
-    resize(420, 480);
+    resize(560, 520);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setWordWrap(true);
     summary_->setTextFormat(Qt::PlainText); // warnings repeat what was typed
