@@ -236,9 +236,12 @@ int main(int argc, char** argv)
                    "Check every row of a CSV file (- for standard input): a 'check' column "
                    "(general or concentrated), an optional 'code' column and any of the fields");
     std::string code(editionName(kDefaultEdition));
+    // Every --code is taken, so that a repeated one is refused below in the
+    // program's own words, whatever CLI11's default for a repeated option.
     app.add_option("--code", code,
                    "The edition of the code to check by: " + editionChoices() + " (default " +
-                       std::string(editionName(kDefaultEdition)) + ")");
+                       std::string(editionName(kDefaultEdition)) + ")")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
     std::vector<std::string> assignments;
     OneBeamOptions options;
@@ -278,6 +281,8 @@ int main(int argc, char** argv)
     }
     options.book = book->count() > 0;
     options.headingGiven = project->count() + member->count() + engineer->count() > 0;
+    if (app.count("--code") > 1)
+        return usageError("--code is given more than once; name one edition");
 
     const std::optional<Edition> edition = parseEdition(code);
     if (!edition)
@@ -289,6 +294,9 @@ int main(int argc, char** argv)
                 "--csv takes no check on the command line; the CSV names one per row");
         if (options.json || options.explain || options.book)
             return usageError("--csv writes CSV; --json, --explain and --book are for one beam");
+        if (options.headingGiven)
+            return usageError("--project, --member and --engineer head a calculation book, "
+                              "which --csv does not write");
         const BatchOptions batch{*edition, app.count("--code") > 0, options.design};
         return checkBatch(csvPath, batch);
     }

@@ -240,7 +240,15 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"BookTakesAFlag", "general vv=150 --book --json", "--book needs a file name, not \"--json\""},
     UsageCase{"HeadingWithoutBook", "general vv=150 --member KL-3", "give --book too"},
     UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
-    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
+    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"},
+    // A batch writes no book: the book's heading would go nowhere.
+    UsageCase{"CsvWithProject",  "--csv - --project Tower",   "--project, --member and --engineer head a calculation book, which --csv does not write"},
+    UsageCase{"CsvWithMember",   "--member KL-3 --csv -",     "which --csv does not write"},
+    UsageCase{"CsvWithEngineer", "--csv - --engineer Zhang",  "which --csv does not write"},
+    // A second --code would take the place of the first, even with the same name.
+    UsageCase{"CodeTwice",       "--code gbj10-89 --code gbj10-89 general vv=150", "--code is given more than once"},
+    UsageCase{"CodeTwiceAroundTheCheck", "--code gb50010-2010 general --code=gbj10-89 vv=150", "--code is given more than once"},
+    UsageCase{"CodeTwiceInABatch", "--csv - --code=gb50010-2010 --code gb50010-2010", "--code is given more than once"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
