@@ -282,18 +282,26 @@ std::string replaced(std::string text, const std::string& name, const std::strin
     return text;
 }
 
+// Runs a row's command in a fresh folder that holds beams.csv; @DIR@ in
+// the expected output is the folder too.
+void expectCommandGives(const InputCase& row)
+{
+    const TestFolder folder;
+    std::ofstream(folder.path + "/beams.csv", std::ios::binary) << "check,vv\ngeneral,100\n";
+    const auto filledIn = [&](const char* text) {
+        return replaced(replaced(text, "@DIR@", folder.path), "@CHECK@", TOVRANE_CHECK_PATH);
+    };
+    const ProgramRun run = runShell(filledIn(row.command) + " 2>&1");
+    EXPECT_EQ(run.status, row.status) << run.output;
+    EXPECT_NE(run.output.find(filledIn(row.output)), std::string::npos) << run.output;
+}
+
 // Any input that cannot be read twice is copied first, in $TMPDIR; a copy
 // that fails is a failure (1), not a usage error; the output is never
 // written into the input.
 TEST_P(BatchInput, IsReadTwiceOrRefused)
 {
-    const TestFolder folder;
-    std::ofstream(folder.path + "/beams.csv", std::ios::binary) << "check,vv\ngeneral,100\n";
-    const std::string command =
-        replaced(replaced(GetParam().command, "@DIR@", folder.path), "@CHECK@", TOVRANE_CHECK_PATH);
-    const ProgramRun run = runShell(command + " 2>&1");
-    EXPECT_EQ(run.status, GetParam().status) << run.output;
-    EXPECT_NE(run.output.find(GetParam().output), std::string::npos) << run.output;
+    expectCommandGives(GetParam());
 }
 
 constexpr const char* kRow = "general,100,119.42,0.2793,0.0952,0.837,";
@@ -313,6 +321,49 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchInput, ::testing::Values(
               0, "status 2\ncheck,vv\ngeneral,100\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+class BookFile : public ::testing::TestWithParam<InputCase> {};
+
+// The book goes where its name leads: through a symbolic link to the file at
+// the end of it (the link kept), with the permissions an earlier book had, a
+// new one's from the umask, under a name as long as the system takes, and no
+// temporary file is left beside it.
+TEST_P(BookFile, IsWrittenWhereItsNameLeads)
+{
+    expectCommandGives(GetParam());
+}
+
+#define BOOK "@CHECK@ general vv=150 --book "
+#define STATUS "; echo \"status $?\"; "
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Books, BookFile, ::testing::Values(
+    InputCase{"ThroughALink",     "cd @DIR@ && printf old > t.html && ln -s t.html l.html && " BOOK "l.html" STATUS
+                                  "test -L l.html && echo link kept; grep -c '<svg' t.html; LC_ALL=C ls -A",
+              0, "status 3\nlink kept\n1\nbeams.csv\nl.html\nt.html\n"},
+    InputCase{"ThroughAChain",    "cd @DIR@ && mkdir a b && printf old > b/t.html && ln -s ../b/t.html a/l1.html && ln -s a/l1.html l2.html && "
+                                  BOOK "l2.html" STATUS "test -L l2.html && test -L a/l1.html && echo links kept; grep -c '<svg' b/t.html; ls -A b",
+              0, "status 3\nlinks kept\n1\nt.html\n"},
+    InputCase{"KeepsTheMode",     "cd @DIR@ && printf old > b.html && chmod 600 b.html && " BOOK "b.html" STATUS "stat -c 'mode %a' b.html",
+              0, "status 3\nmode 600\n"},
+    InputCase{"LinkKeepsTheMode", "cd @DIR@ && printf old > t.html && chmod 640 t.html && ln -s t.html l.html && " BOOK "l.html" STATUS "stat -c 'mode %a' t.html; grep -c '<svg' t.html",
+              0, "status 3\nmode 640\n1\n"},
+    InputCase{"NewBookByUmask",   "cd @DIR@ && umask 027 && " BOOK "b.html" STATUS "stat -c 'mode %a' b.html",
+              0, "status 3\nmode 640\n"},
+    // A dangling link names where the book is kept: its file is made there.
+    InputCase{"DanglingLink",     "cd @DIR@ && ln -s new.html l.html && " BOOK "l.html" STATUS "test -L l.html && grep -c '<svg' new.html",
+              0, "status 3\n1\n"},
+    InputCase{"LinkIntoNoFolder", "cd @DIR@ && ln -s missing/new.html l.html && " BOOK "l.html 2>&1" STATUS,
+              0, "cannot write the calculation book \"l.html\": its link leads to \"missing/new.html\": No such file or directory\nstatus 1\n"},
+    InputCase{"LinkLoop",         "cd @DIR@ && ln -s l1 l2 && ln -s l2 l1 && " BOOK "l1 2>&1" STATUS,
+              0, "cannot write the calculation book \"l1\": Too many levels of symbolic links\nstatus 1\n"},
+    // 83 characters of three bytes: 254 bytes with .html, where 255 is the most.
+    InputCase{"LongestName",      "cd @DIR@ && n=$(printf '梁%.0s' $(seq 83)).html && printf '%s' \"$n\" | wc -c && "
+                                  BOOK "\"$n\"" STATUS "grep -c '<svg' \"$n\"; ls -A | wc -l",
+              0, "254\nstatus 3\n1\n2\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#undef BOOK
+#undef STATUS
 #endif
 
 #ifndef _WIN32
