@@ -363,6 +363,33 @@ INSTANTIATE_TEST_SUITE_P(Books, BookFile, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 #undef BOOK
+
+class FailedOutput : public ::testing::TestWithParam<InputCase> {};
+
+// An output that cannot be written fails the run (1) and says so, whatever
+// is written: help, the version or a batch; a closed standard output is an
+// output that fails, never taken for the input file.
+TEST_P(FailedOutput, IsSaidAndFailsTheRun)
+{
+    expectCommandGives(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Outputs, FailedOutput, ::testing::Values(
+    InputCase{"HelpIntoAFullDevice",    "@CHECK@ --help 2>&1 >/dev/full" STATUS,         0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"VersionIntoAFullDevice", "@CHECK@ --version 2>&1 >/dev/full" STATUS,      0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"CheckHelpIntoAFullDevice", "@CHECK@ general --help 2>&1 >/dev/full" STATUS, 0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"BatchIntoAFullDevice",   "@CHECK@ --csv @DIR@/beams.csv 2>&1 >/dev/full" STATUS, 0,
+              "tovrane-check: @DIR@/beams.csv: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"BatchOutputClosed",      "@CHECK@ --csv @DIR@/beams.csv 2>&1 >&-" STATUS, 0,
+              "tovrane-check: @DIR@/beams.csv: cannot write the output: Bad file descriptor\nstatus 1\n"},
+    InputCase{"CheckOutputClosed",      "@CHECK@ general vv=150 2>&1 >&-" STATUS,          0,
+              "tovrane-check: cannot write the output: Bad file descriptor\nstatus 1\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 #undef STATUS
 #endif
 
