@@ -10,23 +10,30 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QStringList>
 
 #include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // The command line is judged before QApplication is made: making it
+    // needs a display, and a wrong argument is a usage error (2) with or
+    // without one, never an abort in the toolkit.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tovrane::ui::StartOptions options = tovrane::ui::readStartOptions(arguments);
+    if (!options.problem.isEmpty()) {
+        std::fprintf(stderr, "tovrane: %s\n", options.problem.toLocal8Bit().constData());
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Praxen"));
     QApplication::setApplicationName(QStringLiteral("Tovrane"));
     QApplication::setApplicationVersion(
         QString::fromLatin1(tovrane::kVersion.data(), tovrane::kVersion.size()));
 
-    const tovrane::ui::StartOptions options =
-        tovrane::ui::readStartOptions(QApplication::arguments());
-    if (!options.problem.isEmpty()) {
-        std::fprintf(stderr, "tovrane: %s\n", options.problem.toLocal8Bit().constData());
-        return 2;
-    }
     QSettings settings;
     const auto form1 = tovrane::ui::openProgramWindow(app, options, settings);
     form1->show();

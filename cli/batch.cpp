@@ -27,6 +27,7 @@ constexpr std::string_view kWarningSeparator = " | ";
 // What each input column feeds: the check name, the edition or one input
 // field.
 struct Header {
+    std::vector<std::string> names; // the columns as the first pass read them
     std::size_t checkColumn = 0;
     std::optional<std::size_t> codeColumn;
     // Each column's place in InputTexts; empty for the check and code columns.
@@ -76,7 +77,32 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
     if (!checkColumn)
         return malformedAt(record.line, "the header has no \"check\" column");
     header.checkColumn = *checkColumn;
+    header.names = record.fields;
     return std::nullopt;
+}
+
+constexpr std::string_view kInputChanged = " (the input changed while it was read)";
+
+// The header of the second pass against the first's: the rows are checked by
+// the first's column map and written under the second's names, so any change
+// (a column renamed, moved, added or taken away) stops the batch, as a
+// changed row does.
+std::optional<Problem> readHeaderAgain(const CsvRecord& record, const Header& header)
+{
+    const std::vector<std::string>& names = record.fields;
+    if (names == header.names)
+        return std::nullopt;
+    std::string detail;
+    if (names.size() != header.names.size()) {
+        detail = "the header has " + std::to_string(names.size()) + " columns where it had " +
+                 std::to_string(header.names.size());
+    } else {
+        const auto differs = std::ranges::mismatch(names, header.names);
+        detail = "column " + std::to_string(differs.in1 - names.begin() + 1) +
+                 " of the header is " + quoted(*differs.in1) + " where it was " +
+                 quoted(*differs.in2);
+    }
+    return failedAt(record.line, detail + std::string(kInputChanged));
 }
 
 // The row's check and edition, or what is wrong with the row.
@@ -199,7 +225,7 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
     RowChoice choice;
     if (std::optional<Problem> problem = readRow(std::span<const std::string_view>(fields),
                                                  record.line, header, options.edition, choice))
-        throw std::runtime_error(describe(*problem) + " (the input changed while it was read)");
+        throw std::runtime_error(describe(*problem) + std::string(kInputChanged));
 
     // The check reads the texts where they lie, in the line or the record.
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -290,6 +316,8 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     if (reader.next(headerRecord) != CsvReader::Status::Record)
         return failedProblem(reader.failure().empty() ? "the input changed while it was read"
                                                       : reader.failure());
+    if (std::optional<Problem> problem = readHeaderAgain(headerRecord, header))
+        return problem;
     std::vector<std::string> columns = std::move(headerRecord.fields);
     reader.linesOnly(); // the rows' fields are split by the worker that checks them
     if (options.editionGiven && !header.codeColumn)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -152,28 +153,107 @@ bool sameRegularFile(int first, int second)
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Target {
+    std::string path;             // the file the bytes go to
+    std::optional<unsigned> mode; // its permissions, when it is a file already
+};
+
+// The file a name leads to: the name itself, or the end of the chain of
+// symbolic links it starts, each relative one read from its link's folder.
+// The bytes are written there, so a link stays a link and the file it names
+// is the one replaced. A link whose file does not exist yet (dangling) gets
+// its file made where it points, as the shell's > and cp do: the link says
+// where the engineer keeps the book, and its first book is written there like
+// every later one; a folder on the way that is missing is said as the reason.
+std::optional<std::string> targetOf(const std::string& path, Target& target)
+{
+    target.path = path;
+#ifndef _WIN32
+    constexpr int kMostLinks = 40; // Linux's own limit on a chain
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(target.path.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return std::nullopt; // a new file
+            return systemReason();
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            if (S_ISREG(status.st_mode))
+                target.mode = status.st_mode & 07777;
+            return std::nullopt;
+        }
+        if (links == kMostLinks)
+            return std::strerror(ELOOP);
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target.path, error);
+        if (error)
+            return error.message();
+        target.path = (fs::path(target.path).parent_path() / next).string();
+    }
+#else
+    return std::nullopt;
+#endif
+}
+
+// A new file in the folder, named ".tovrane-" and eight random letters: of
+// fixed length, so the final name may be as long as the system allows. O_EXCL
+// makes it this run's own whatever lies there (a file, a planted link), as
+// mkstemp does, and the mode 0666 leaves a new file's permissions to the
+// umask, as for any file the user makes. The descriptor, or -1 with errno.
+int createTemporary(const fs::path& folder, std::string& name)
+{
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string leaf = ".tovrane-";
+        for (int i = 0; i < 8; ++i)
+            leaf += kLetters[random() % kLetters.size()];
+        name = (folder / leaf).string();
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_BINARY, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
 std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes)
 {
-    namespace fs = std::filesystem;
-    const std::string temporary = path + ".tovrane-" + std::to_string(::getpid()) + ".tmp";
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_BINARY, 0666);
+    Target target;
+    if (std::optional<std::string> reason = targetOf(path, target))
+        return reason;
+    // Where a link led elsewhere, a failure names the file it led to.
+    const std::string where =
+        target.path == path ? std::string() : "its link leads to \"" + target.path + "\": ";
+    std::string temporary;
+    const int fd = createTemporary(fs::path(target.path).parent_path(), temporary);
     if (fd < 0)
-        return systemReason();
-    const bool written = writeAll(fd, bytes);
+        return where + systemReason();
+    bool written = writeAll(fd, bytes);
+#ifndef _WIN32
+    // A book rewritten keeps the permissions the file had (0600 stays 0600).
+    if (written && target.mode)
+        written = ::fchmod(fd, static_cast<mode_t>(*target.mode)) == 0;
+#endif
     const std::string writeReason = written ? std::string() : systemReason();
     const bool closed = ::close(fd) == 0;
     std::error_code error;
     if (!written || !closed) {
         const std::string reason = written ? systemReason() : writeReason;
         fs::remove(temporary, error);
-        return reason;
+        return where + reason;
     }
-    fs::rename(temporary, path, error);
+    fs::rename(temporary, target.path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return error.message();
+        return where + error.message();
     }
     return std::nullopt;
 }

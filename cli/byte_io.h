@@ -48,8 +48,11 @@ std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
 bool sameRegularFile(int first, int second);
 
 // Writes a whole file: into a temporary file beside it, then renamed over it,
-// so a write that fails part-way leaves an earlier file as it was. The reason
-// when it failed.
+// so a write that fails part-way leaves an earlier file as it was. A symbolic
+// link is written through, to the file at the end of its chain (made there
+// when it does not exist yet); a file replaced keeps its permissions. The
+// temporary name is short and of fixed length, so any name the system takes
+// can be written. The reason when it failed.
 std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes);
 
 class ByteSink {

@@ -22,9 +22,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <fcntl.h>
 #include <iostream>
+#include <sstream>
 #include <unistd.h>
 
 #ifdef _WIN32
@@ -208,6 +211,25 @@ std::string description()
     return text;
 }
 
+#ifndef _WIN32
+// An output the caller closed (>&-) is held by /dev/null opened for reading:
+// no file opened later takes its number (a batch's input would otherwise
+// become its standard output), and every write to it fails as a write to a
+// closed output does.
+void holdClosedOutputs()
+{
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+#endif
+
 constexpr const char* kExitStatuses =
     "Exit status: 0 the beam passes; 3 the check gave a warning (the output is still "
     "complete; with --design: the design stopped on a warning); 2 a usage error or a malformed "
@@ -223,6 +245,8 @@ int main(int argc, char** argv)
     // Bytes in and out as they are: no CR added before each LF on Windows.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+#else
+    holdClosedOutputs();
 #endif
     CLI::App app{description(), "tovrane-check"};
     app.set_version_flag("--version", "tovrane-check " + std::string(kVersion));
@@ -236,9 +260,12 @@ int main(int argc, char** argv)
                    "Check every row of a CSV file (- for standard input): a 'check' column "
                    "(general or concentrated), an optional 'code' column and any of the fields");
     std::string code(editionName(kDefaultEdition));
+    // Every --code is taken, so that a repeated one is refused below in the
+    // program's own words, whatever CLI11's default for a repeated option.
     app.add_option("--code", code,
                    "The edition of the code to check by: " + editionChoices() + " (default " +
-                       std::string(editionName(kDefaultEdition)) + ")");
+                       std::string(editionName(kDefaultEdition)) + ")")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 
     std::vector<std::string> assignments;
     OneBeamOptions options;
@@ -273,11 +300,18 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : kExitUsage;
+        // --help and --version are output like any other: a write that fails
+        // is said and fails the run.
+        std::ostringstream text;
+        const int status = app.exit(e, text, std::cerr);
+        FileSink output(STDOUT_FILENO);
+        output.write(text.str());
+        return finish(output, status == 0 ? kExitPasses : kExitUsage);
     }
     options.book = book->count() > 0;
     options.headingGiven = project->count() + member->count() + engineer->count() > 0;
+    if (app.count("--code") > 1)
+        return usageError("--code is given more than once; name one edition");
 
     const std::optional<Edition> edition = parseEdition(code);
     if (!edition)
@@ -289,6 +323,9 @@ int main(int argc, char** argv)
                 "--csv takes no check on the command line; the CSV names one per row");
         if (options.json || options.explain || options.book)
             return usageError("--csv writes CSV; --json, --explain and --book are for one beam");
+        if (options.headingGiven)
+            return usageError("--project, --member and --engineer head a calculation book, "
+                              "which --csv does not write");
         const BatchOptions batch{*edition, app.count("--code") > 0, options.design};
         return checkBatch(csvPath, batch);
     }

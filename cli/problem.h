@@ -32,6 +32,10 @@ inline Problem failedProblem(std::string detail)
 {
     return {Problem::Kind::Failed, std::nullopt, std::move(detail)};
 }
+inline Problem failedAt(std::size_t line, std::string detail)
+{
+    return {Problem::Kind::Failed, line, std::move(detail)};
+}
 
 // Exit statuses: 0 the beam passes (a batch: all was written), 3 the check
 // gave a warning, 2 a usage error or a malformed batch, 1 a read or write

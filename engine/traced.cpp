@@ -19,7 +19,11 @@ std::string bracketed(const std::string& text)
 std::string workingNumber(double value)
 {
     // The shortest text that reads back, in plain digits (300000, never
-    // 3e+05); seven significant digits where that runs long.
+    // 3e+05); seven significant digits where that runs long. A zero is 0
+    // whatever its sign: a typed "-0", or zero times a negative, would read
+    // "350 − −0".
+    if (value == 0)
+        value = 0;
     char buffer[400];
     std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

@@ -52,20 +52,73 @@ void storeBookHeading(QSettings& settings, const book::BookHeading& heading)
     settings.setValue(QStringLiteral("book/engineer"), QString::fromStdString(heading.engineer));
 }
 
+namespace {
+
+// Qt's own options, which QApplication takes out of the arguments once it is
+// made (QGuiApplication, QApplication and the X11 platform's, "-name" or
+// "--name"): they are passed over here with their values, since the
+// arguments are read before QApplication exists.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+// clang-format off
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowtitle", true}, {"qwindowicon", true},
+    {"geometry", true},  {"title", true},   {"icon", true},     {"session", true},
+    {"style", true},     {"stylesheet", true}, {"display", true}, {"name", true}, {"visual", true},
+    {"reverse", false},  {"testability", false}, {"widgetcount", false},
+    {"nograb", false},   {"dograb", false}, {"qdevel", false},  {"qdebug", false},
+};
+// clang-format on
+constexpr const char* kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// How many arguments a Qt option at i takes with it (itself included), or 0
+// when the argument is not one of Qt's.
+qsizetype qtOptionLength(const QStringList& arguments, qsizetype i)
+{
+    QStringView argument = arguments[i];
+    if (!argument.startsWith(u'-'))
+        return 0;
+    argument = argument.sliced(argument.startsWith(u"--") ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (argument == QLatin1StringView(option.name))
+            return option.takesValue && i + 1 < arguments.size() ? 2 : 1;
+    }
+    for (const char* prefix : kQtOptionsWithEquals) {
+        if (argument.startsWith(QLatin1StringView(prefix)))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
 StartOptions readStartOptions(const QStringList& arguments)
 {
     StartOptions options;
+    bool codeGiven = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         QString name;
-        if (argument == QStringLiteral("--code") && i + 1 < arguments.size())
+        if (argument == QStringLiteral("--code") && i + 1 < arguments.size()) {
             name = arguments[++i];
-        else if (argument.startsWith(QStringLiteral("--code=")))
+        } else if (argument.startsWith(QStringLiteral("--code="))) {
             name = argument.mid(7);
-        else
+        } else if (const qsizetype length = qtOptionLength(arguments, i)) {
+            i += length - 1;
+            continue;
+        } else {
             return {std::nullopt, QStringLiteral("unknown argument \"%1\"; tovrane takes "
                                                  "--code gbj10-89|gb50010-2002|gb50010-2010")
                                       .arg(argument)};
+        }
+        // A second --code would silently take the place of the first.
+        if (codeGiven)
+            return {std::nullopt,
+                    QStringLiteral("--code is given more than once; name one edition")};
+        codeGiven = true;
         options.edition = parseEdition(name.toStdString());
         if (!options.edition)
             return {std::nullopt, QStringLiteral("unknown code \"%1\" (expected %2)")

@@ -32,7 +32,10 @@ void storeEdition(QSettings& settings, Edition edition);
 book::BookHeading storedBookHeading(const QSettings& settings);
 void storeBookHeading(QSettings& settings, const book::BookHeading& heading);
 
-// The program's arguments: "--code NAME" sets the edition for this run.
+// The program's arguments: "--code NAME" (given once) sets the edition for
+// this run. Read from main's argv before the QApplication is made, so that a
+// wrong command line is refused without a display; Qt's own options (-platform
+// offscreen, -style, ...) are passed over, for QApplication to take.
 struct StartOptions {
     std::optional<Edition> edition;
     QString problem; // what is wrong with the arguments, or empty

@@ -5,6 +5,9 @@
 #include "book/calculation_book.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
+#include "engine/shear_check.h"
+#include "engine/traced.h"
+#include "engine/working.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,70 @@ TEST(CalculationBook, IsTheSameUnderADecimalCommaLocale)
     EXPECT_EQ(htmlWithComma, html);
     EXPECT_NE(svg.find(".5"), std::string::npos); // a coordinate with a decimal was written
 }
+
+// A negative zero (a typed "-0", or zero times a negative) is a zero: the
+// working and the book show it as 0, never as "−0" to subtract or to read.
+struct MinusZeroCase {
+    const char* name;
+    Edition edition;
+    CheckKind kind;
+    Changes changes;
+    const char* holds; // in the book, where the zero is put in
+};
+
+void PrintTo(const MinusZeroCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// Where text shows a zero with a minus sign: "−0" or "-0" not followed by
+// more of a number.
+bool showsMinusZero(std::string_view text)
+{
+    for (const std::string_view minus : {"−0", "-0"}) {
+        for (std::size_t at = text.find(minus); at != std::string_view::npos;
+             at = text.find(minus, at + 1)) {
+            const std::size_t after = at + minus.size();
+            if (after == text.size() ||
+                (!std::isdigit(static_cast<unsigned char>(text[after])) && text[after] != '.'))
+                return true;
+        }
+    }
+    return false;
+}
+
+class MinusZero : public ::testing::TestWithParam<MinusZeroCase> {};
+
+TEST_P(MinusZero, IsShownAsZero)
+{
+    const MinusZeroCase& c = GetParam();
+    const DesignInputs inputs = inputsWith(c.changes);
+    const CheckOutcome outcome = explainCheck(c.edition, c.kind, inputs);
+    ASSERT_FALSE(outcome.working.empty());
+    for (const WorkingLine& line : outcome.working) {
+        SCOPED_TRACE(line.symbol);
+        EXPECT_FALSE(showsMinusZero(line.substituted)) << line.substituted;
+        EXPECT_FALSE(showsMinusZero(workingNumber(line.value))) << workingNumber(line.value);
+        EXPECT_FALSE(showsMinusZero(quantityText(line.symbol, line.value)));
+    }
+    // From the drawing on: the table of inputs repeats the texts as typed.
+    const std::string html = bookFor(c.kind, inputs, false, c.edition);
+    const std::size_t drawn = html.find("<h2>二、截面</h2>");
+    ASSERT_NE(drawn, std::string::npos);
+    const std::string_view worked = std::string_view(html).substr(drawn);
+    EXPECT_FALSE(showsMinusZero(worked));
+    EXPECT_NE(worked.find(c.holds), std::string::npos) << "missing: " << c.holds;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Inputs, MinusZero, ::testing::Values(
+    MinusZeroCase{"CoverTypedAsMinusZero", Edition::Gbj10_89,     CheckKind::General,      {{"vv", "150"}, {"a", "-0"}},  "350 − 0"},
+    MinusZeroCase{"ForceTypedAsMinusZero", Edition::Gbj10_89,     CheckKind::General,      {{"vv", "-0"}},                "1000 × 0"},
+    MinusZeroCase{"ForceLaterEdition",     Edition::Gb50010_2010, CheckKind::General,      {{"vv", "-0"}, {"a", "-0"}},   "1000 × 0"},
+    MinusZeroCase{"LoadDistance",          Edition::Gbj10_89,     CheckKind::Concentrated, {{"vv", "150"}, {"aa", "-0"}}, "0 / 315"},
+    MinusZeroCase{"FlangesTypedAsMinusZero", Edition::Gb50010_2002, CheckKind::General,    {{"vv", "150"}, {"hf", "-0"}, {"hff", "-0"}}, "315 − 0"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(NotationHtml, SetsTheCodeSubscripts)
 {

@@ -295,6 +295,60 @@ TEST(RunBatch, ChecksEveryRecordAgainInTheSecondPass)
     }
 }
 
+// The header is read again too: the rows are checked by the first pass's
+// column map, so a header changed between the passes stops the batch before
+// anything is written, as a changed row does; one read the same in other
+// bytes (a blank line before it, a quoted name) is the same header.
+struct ChangedHeaderCase {
+    const char* name;
+    const char* first;  // the file as the first pass reads it
+    const char* second; // and as the second does
+    const char* error;  // empty: the batch runs as on the second alone
+};
+
+void PrintTo(const ChangedHeaderCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ChangedHeader : public ::testing::TestWithParam<ChangedHeaderCase> {};
+
+TEST_P(ChangedHeader, StopsTheBatchWithTheLineAtFault)
+{
+    ChangingSource input(GetParam().first, GetParam().second);
+    StringSink output;
+    const std::optional<Problem> problem = runBatch(input, output);
+    EXPECT_EQ(said(problem), GetParam().error);
+    if (problem) {
+        EXPECT_EQ(problem->kind, Problem::Kind::Failed);
+        EXPECT_EQ(output.text(), "");
+    } else {
+        EXPECT_EQ(output.text(), run(GetParam().second).output);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, ChangedHeader, ::testing::Values(
+    ChangedHeaderCase{"Renamed",       "check,vv,b\ngeneral,150,240\n", "check,vv,h\ngeneral,150,240\n",
+                      "line 1: column 3 of the header is \"h\" where it was \"b\" (the input changed while it was read)"},
+    ChangedHeaderCase{"Reordered",     "check,vv,b\ngeneral,150,240\n", "check,b,vv\ngeneral,240,150\n",
+                      "line 1: column 2 of the header is \"b\" where it was \"vv\" (the input changed while it was read)"},
+    ChangedHeaderCase{"CheckMoved",    "check,vv\ngeneral,150\n",       "vv,check\n150,general\n",
+                      "line 1: column 1 of the header is \"vv\" where it was \"check\" (the input changed while it was read)"},
+    ChangedHeaderCase{"ColumnAdded",   "check,vv\ngeneral,150\n",       "check,vv,b\ngeneral,150,240\n",
+                      "line 1: the header has 3 columns where it had 2 (the input changed while it was read)"},
+    ChangedHeaderCase{"ColumnDropped", "check,vv,b\ngeneral,150,240\n", "check,vv\ngeneral,150\n",
+                      "line 1: the header has 2 columns where it had 3 (the input changed while it was read)"},
+    ChangedHeaderCase{"CodeForAField", "check,vv,b\ngeneral,150,\n",     "check,vv,code\ngeneral,150,\n",
+                      "line 1: column 3 of the header is \"code\" where it was \"b\" (the input changed while it was read)"},
+    ChangedHeaderCase{"LineMoved",     "check,vv\ngeneral,150\n",       "\ncheck,xx\ngeneral,150\n",
+                      "line 2: column 2 of the header is \"xx\" where it was \"vv\" (the input changed while it was read)"},
+    ChangedHeaderCase{"BlankLineAdded", "check,vv\ngeneral,150\n",      "\r\n\ncheck,vv\ngeneral,150\n", ""},
+    ChangedHeaderCase{"NameQuoted",    "check,vv\ngeneral,150\n",       "\"check\",vv\ngeneral,150\n",  ""},
+    ChangedHeaderCase{"RowsChanged",   "check,vv\ngeneral,150\n",       "check,vv\ngeneral,100\nconcentrated,80\n", ""}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
 struct MalformedCase {
     const char* name;
     const char* csv;

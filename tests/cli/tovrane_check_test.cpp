@@ -263,7 +263,15 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"BookTakesAFlag", "general vv=150 --book --json", "--book needs a file name, not \"--json\""},
     UsageCase{"HeadingWithoutBook", "general vv=150 --member KL-3", "give --book too"},
     UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
-    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"}
+    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"},
+    // A batch writes no book: the book's heading would go nowhere.
+    UsageCase{"CsvWithProject",  "--csv - --project Tower",   "--project, --member and --engineer head a calculation book, which --csv does not write"},
+    UsageCase{"CsvWithMember",   "--member KL-3 --csv -",     "which --csv does not write"},
+    UsageCase{"CsvWithEngineer", "--csv - --engineer Zhang",  "which --csv does not write"},
+    // A second --code would take the place of the first, even with the same name.
+    UsageCase{"CodeTwice",       "--code gbj10-89 --code gbj10-89 general vv=150", "--code is given more than once"},
+    UsageCase{"CodeTwiceAroundTheCheck", "--code gb50010-2010 general --code=gbj10-89 vv=150", "--code is given more than once"},
+    UsageCase{"CodeTwiceInABatch", "--csv - --code=gb50010-2010 --code gb50010-2010", "--code is given more than once"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -297,18 +305,26 @@ std::string replaced(std::string text, const std::string& name, const std::strin
     return text;
 }
 
+// Runs a row's command in a fresh folder that holds beams.csv; @DIR@ in
+// the expected output is the folder too.
+void expectCommandGives(const InputCase& row)
+{
+    const TestFolder folder;
+    std::ofstream(folder.path + "/beams.csv", std::ios::binary) << "check,vv\ngeneral,100\n";
+    const auto filledIn = [&](const char* text) {
+        return replaced(replaced(text, "@DIR@", folder.path), "@CHECK@", TOVRANE_CHECK_PATH);
+    };
+    const ProgramRun run = runShell(filledIn(row.command) + " 2>&1");
+    EXPECT_EQ(run.status, row.status) << run.output;
+    EXPECT_NE(run.output.find(filledIn(row.output)), std::string::npos) << run.output;
+}
+
 // Any input that cannot be read twice is copied first, in $TMPDIR; a copy
 // that fails is a failure (1), not a usage error; the output is never
 // written into the input.
 TEST_P(BatchInput, IsReadTwiceOrRefused)
 {
-    const TestFolder folder;
-    std::ofstream(folder.path + "/beams.csv", std::ios::binary) << "check,vv\ngeneral,100\n";
-    const std::string command =
-        replaced(replaced(GetParam().command, "@DIR@", folder.path), "@CHECK@", TOVRANE_CHECK_PATH);
-    const ProgramRun run = runShell(command + " 2>&1");
-    EXPECT_EQ(run.status, GetParam().status) << run.output;
-    EXPECT_NE(run.output.find(GetParam().output), std::string::npos) << run.output;
+    expectCommandGives(GetParam());
 }
 
 constexpr const char* kRow = "general,100,119.42,0.2793,0.0952,0.837,";
@@ -328,6 +344,76 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchInput, ::testing::Values(
               0, "status 2\ncheck,vv\ngeneral,100\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+class BookFile : public ::testing::TestWithParam<InputCase> {};
+
+// The book goes where its name leads: through a symbolic link to the file at
+// the end of it (the link kept), with the permissions an earlier book had, a
+// new one's from the umask, under a name as long as the system takes, and no
+// temporary file is left beside it.
+TEST_P(BookFile, IsWrittenWhereItsNameLeads)
+{
+    expectCommandGives(GetParam());
+}
+
+#define BOOK "@CHECK@ general vv=150 --book "
+#define STATUS "; echo \"status $?\"; "
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Books, BookFile, ::testing::Values(
+    InputCase{"ThroughALink",     "cd @DIR@ && printf old > t.html && ln -s t.html l.html && " BOOK "l.html" STATUS
+                                  "test -L l.html && echo link kept; grep -c '<svg' t.html; LC_ALL=C ls -A",
+              0, "status 3\nlink kept\n1\nbeams.csv\nl.html\nt.html\n"},
+    InputCase{"ThroughAChain",    "cd @DIR@ && mkdir a b && printf old > b/t.html && ln -s ../b/t.html a/l1.html && ln -s a/l1.html l2.html && "
+                                  BOOK "l2.html" STATUS "test -L l2.html && test -L a/l1.html && echo links kept; grep -c '<svg' b/t.html; ls -A b",
+              0, "status 3\nlinks kept\n1\nt.html\n"},
+    InputCase{"KeepsTheMode",     "cd @DIR@ && printf old > b.html && chmod 600 b.html && " BOOK "b.html" STATUS "stat -c 'mode %a' b.html",
+              0, "status 3\nmode 600\n"},
+    InputCase{"LinkKeepsTheMode", "cd @DIR@ && printf old > t.html && chmod 640 t.html && ln -s t.html l.html && " BOOK "l.html" STATUS "stat -c 'mode %a' t.html; grep -c '<svg' t.html",
+              0, "status 3\nmode 640\n1\n"},
+    InputCase{"NewBookByUmask",   "cd @DIR@ && umask 027 && " BOOK "b.html" STATUS "stat -c 'mode %a' b.html",
+              0, "status 3\nmode 640\n"},
+    // A dangling link names where the book is kept: its file is made there.
+    InputCase{"DanglingLink",     "cd @DIR@ && ln -s new.html l.html && " BOOK "l.html" STATUS "test -L l.html && grep -c '<svg' new.html",
+              0, "status 3\n1\n"},
+    InputCase{"LinkIntoNoFolder", "cd @DIR@ && ln -s missing/new.html l.html && " BOOK "l.html 2>&1" STATUS,
+              0, "cannot write the calculation book \"l.html\": its link leads to \"missing/new.html\": No such file or directory\nstatus 1\n"},
+    InputCase{"LinkLoop",         "cd @DIR@ && ln -s l1 l2 && ln -s l2 l1 && " BOOK "l1 2>&1" STATUS,
+              0, "cannot write the calculation book \"l1\": Too many levels of symbolic links\nstatus 1\n"},
+    // 83 characters of three bytes: 254 bytes with .html, where 255 is the most.
+    InputCase{"LongestName",      "cd @DIR@ && n=$(printf '梁%.0s' $(seq 83)).html && printf '%s' \"$n\" | wc -c && "
+                                  BOOK "\"$n\"" STATUS "grep -c '<svg' \"$n\"; ls -A | wc -l",
+              0, "254\nstatus 3\n1\n2\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#undef BOOK
+
+class FailedOutput : public ::testing::TestWithParam<InputCase> {};
+
+// An output that cannot be written fails the run (1) and says so, whatever
+// is written: help, the version or a batch; a closed standard output is an
+// output that fails, never taken for the input file.
+TEST_P(FailedOutput, IsSaidAndFailsTheRun)
+{
+    expectCommandGives(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Outputs, FailedOutput, ::testing::Values(
+    InputCase{"HelpIntoAFullDevice",    "@CHECK@ --help 2>&1 >/dev/full" STATUS,         0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"VersionIntoAFullDevice", "@CHECK@ --version 2>&1 >/dev/full" STATUS,      0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"CheckHelpIntoAFullDevice", "@CHECK@ general --help 2>&1 >/dev/full" STATUS, 0,
+              "tovrane-check: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"BatchIntoAFullDevice",   "@CHECK@ --csv @DIR@/beams.csv 2>&1 >/dev/full" STATUS, 0,
+              "tovrane-check: @DIR@/beams.csv: cannot write the output: No space left on device\nstatus 1\n"},
+    InputCase{"BatchOutputClosed",      "@CHECK@ --csv @DIR@/beams.csv 2>&1 >&-" STATUS, 0,
+              "tovrane-check: @DIR@/beams.csv: cannot write the output: Bad file descriptor\nstatus 1\n"},
+    InputCase{"CheckOutputClosed",      "@CHECK@ general vv=150 2>&1 >&-" STATUS,          0,
+              "tovrane-check: cannot write the output: Bad file descriptor\nstatus 1\n"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#undef STATUS
 #endif
 
 #ifndef _WIN32

@@ -15,6 +15,11 @@
 #include <QSettings>
 #include <QTextDocument>
 
+#include <cstdio>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 namespace tovrane::ui::test {
 namespace {
 
@@ -179,9 +184,62 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartArguments, ::testing::Values(
     StartCase{"CodeEquals",   {"tovrane", "--code=gbj10-89"},         Edition::Gbj10_89,     false},
     StartCase{"UnknownCode",  {"tovrane", "--code", "GB50010"},       std::nullopt,           true},
     StartCase{"CodeMissing",  {"tovrane", "--code"},                  std::nullopt,           true},
-    StartCase{"OtherArgument", {"tovrane", "beam.csv"},               std::nullopt,           true}
+    StartCase{"OtherArgument", {"tovrane", "beam.csv"},               std::nullopt,           true},
+    // A second --code would take the place of the first, even with the same name.
+    StartCase{"CodeTwice",    {"tovrane", "--code", "gbj10-89", "--code", "gbj10-89"}, std::nullopt, true},
+    StartCase{"CodeTwiceBothWays", {"tovrane", "--code=gb50010-2010", "--code", "gb50010-2002"}, std::nullopt, true},
+    // The arguments are read before QApplication takes out its own: those
+    // are passed over with their values.
+    StartCase{"QtPlatform",   {"tovrane", "-platform", "offscreen", "--code", "gb50010-2010"}, Edition::Gb50010_2010, false},
+    StartCase{"QtOptionsBothWays", {"tovrane", "--style", "fusion", "-reverse", "--code=gb50010-2002"}, Edition::Gb50010_2002, false},
+    StartCase{"QtStyleEquals", {"tovrane", "-style=fusion", "-qwindowtitle", "beam.csv"}, std::nullopt,       false},
+    StartCase{"QtValueIsNoCode", {"tovrane", "-name", "--code"},      std::nullopt,           false}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+#ifndef _WIN32
+struct ProgramCase {
+    const char* name;
+    const char* arguments;
+    const char* message; // part of what is said on standard error
+};
+
+void PrintTo(const ProgramCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class StartWithoutADisplay : public ::testing::TestWithParam<ProgramCase> {};
+
+// The program judges its arguments before it makes the QApplication, which
+// needs a display: with none at all, a wrong command line is still a usage
+// error (2) that says why, not an abort in the toolkit.
+TEST_P(StartWithoutADisplay, RefusesAWrongCommandLine)
+{
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                std::string(TOVRANE_PATH) + " " + GetParam().arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find(GetParam().message), std::string::npos) << output;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Arguments, StartWithoutADisplay, ::testing::Values(
+    ProgramCase{"UnknownCode",     "--code bogus",                     "tovrane: unknown code \"bogus\""},
+    ProgramCase{"CodeTwice",       "--code gbj10-89 --code gbj10-89",  "tovrane: --code is given more than once"},
+    ProgramCase{"CodeMissing",     "--code",                           "tovrane: unknown argument \"--code\""},
+    ProgramCase{"OtherArgument",   "beam.csv",                         "tovrane: unknown argument \"beam.csv\""},
+    ProgramCase{"AfterQtsOwn",     "-style fusion beam.csv",           "tovrane: unknown argument \"beam.csv\""}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#endif
 
 } // namespace
 } // namespace tovrane::ui::test
