@@ -325,7 +325,7 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
         columns.emplace_back(added);
     if (options.design) {
-        for (const char* added : {"required", "n", "d", "s"})
+        for (const char* added : {"required", "design_n", "design_d", "design_s"})
             columns.emplace_back(added);
     }
     columns.emplace_back("warnings");

@@ -24,7 +24,8 @@ struct BatchOptions {
 // the input columns, adds "code" when the edition was given but the input
 // has no such column, and then vu, psv, psvmin (empty where the check set
 // none), the utilisation V/Vu to three decimals (empty where the check set no
-// Vu), with design the required Asv/s and the lightest passing n, d and s,
+// Vu), with design the required Asv/s and the lightest passing n, d and s
+// (columns required, design_n, design_d, design_s),
 // and the warnings joined by " | ".
 //
 // The input is read twice, in pieces: a first pass validates the whole file,

@@ -1,10 +1,11 @@
 // tovrane-check: the shear checks from the shell, one beam at a time or a
 // CSV batch.
 //
-// Exit status (cli/problem.h): 0 the beam passes; 3 its check gave a
-// warning (the output is still complete); 2 a usage error, an input that
-// cannot be opened or a malformed batch (said on stderr, nothing written); 1
-// reading or writing failed part-way (said on stderr). A batch exits 0 unless
+// Exit status (cli/problem.h): 0 the beam passes (detailing stirrups
+// sufficing is a note); 3 any other warning fails it (the output is still
+// complete); 2 a usage error, an input that cannot be opened or a malformed
+// batch (said on stderr, nothing written); 1 reading or writing failed
+// part-way (said on stderr). A batch exits 0 unless
 // 1 or 2 applies: each row carries its own outcome. A reader that stops early
 // (`| head`) ends the program quietly.
 
@@ -231,7 +232,8 @@ void holdClosedOutputs()
 #endif
 
 constexpr const char* kExitStatuses =
-    "Exit status: 0 the beam passes; 3 the check gave a warning (the output is still "
+    "Exit status: 0 the beam passes (detailing stirrups sufficing is a note); 3 any other "
+    "warning fails it (the output is still "
     "complete; with --design: the design stopped on a warning); 2 a usage error or a malformed "
     "batch; 1 a read or write failure. A batch exits 0 unless 1 or 2 applies: each row carries "
     "its own outcome. A batch stopped by a signal may leave its output ending on a whole row: "

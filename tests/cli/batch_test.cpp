@@ -239,7 +239,7 @@ TEST(RunBatch, DesignsEveryRow)
     // The worked example's table: 2φ10@160 gives 0.9817 mm²/mm, the least
     // of the passing rows (2φ8@100 gives 1.0053).
     EXPECT_EQ(batch.output,
-              "check,vv,vu,psv,psvmin,utilisation,required,n,d,s,warnings\r\n"
+              "check,vv,vu,psv,psvmin,utilisation,required,design_n,design_d,design_s,warnings\r\n"
               "general,150,119.42,0.2793,0.0952,1.256,0.9784,2,10,160,Dear！Vu<v 请您调整配筋！\r\n"
               "general,50,,,,,,,,,Dear！请您按构造要求配筋即可！\r\n");
 }
