@@ -442,8 +442,9 @@ TEST(TovraneCheck, HelpAndVersionSucceed)
     const ProgramRun help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
     // Every field with its meaning and unit, and the exit statuses.
-    for (const char* part : {"vv   design shear force, kN", "aa   concentrated load", "--code",
-                             "Exit status: 0 the beam passes; 3"})
+    for (const char* part :
+         {"vv   design shear force, kN", "aa   concentrated load", "--code",
+          "Exit status: 0 the beam passes (detailing stirrups sufficing is a note); 3"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
     const ProgramRun version = runProgram("--version");
     EXPECT_EQ(version.status, 0);
