@@ -56,6 +56,8 @@ std::string unknownColumn(std::string_view name)
     return detail;
 }
 
+constexpr std::string_view kMemberColumn = "member";
+
 std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
 {
     std::optional<std::size_t> checkColumn;
@@ -66,6 +68,11 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
             return malformedAt(record.line, "column " + quoted(name) + " is given twice");
         if (name == "check" || name == "code") {
             (name == "check" ? checkColumn : header.codeColumn) = i;
+            header.inputs.emplace_back();
+            continue;
+        }
+        // The member's name: any text, written back beside its results.
+        if (name == kMemberColumn) {
             header.inputs.emplace_back();
             continue;
         }
@@ -169,12 +176,18 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallb
     }
 }
 
-// The texts of the inputs a file has no column for: those a fresh window
-// opens with.
+// The texts of the inputs a file has no column or an empty cell for: those
+// a fresh window opens with.
 const DesignInputs& leftOutInputs()
 {
     static const DesignInputs opening = openingInputs();
     return opening;
+}
+
+const InputTexts& leftOutTexts()
+{
+    static const InputTexts texts = textsOf(leftOutInputs());
+    return texts;
 }
 
 // What one row needs from row to row, kept so that a row allocates little.
@@ -228,14 +241,22 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         throw std::runtime_error(describe(*problem) + std::string(kInputChanged));
 
     // The check reads the texts where they lie, in the line or the record.
+    // An empty cell takes the field's opening text, as a missing column does,
+    // and the row written shows the text taken: nothing is filled in unseen.
+    bool filledIn = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (header.inputs[i])
-            scratch.texts[*header.inputs[i]] = fields[i];
+        if (!header.inputs[i])
+            continue;
+        if (fields[i].empty() && !leftOutTexts()[*header.inputs[i]].empty()) {
+            fields[i] = leftOutTexts()[*header.inputs[i]];
+            filledIn = true;
+        }
+        scratch.texts[*header.inputs[i]] = fields[i];
     }
     assessCheck(choice.edition, choice.kind, scratch.texts, scratch.outcome);
     const CheckOutcome& outcome = scratch.outcome;
 
-    if (record.plain) { // the line as read needs no quotes
+    if (record.plain && !filledIn) { // the line as read needs no quotes
         out += record.text;
         out += ',';
     } else {

@@ -47,7 +47,7 @@ TEST(RunBatch, ChecksEachRowWithColumnsInAnyOrder)
     EXPECT_EQ(batch.error, "");
     EXPECT_EQ(batch.output,
               "vv,check,aa,vu,psv,psvmin,utilisation,warnings\r\n"
-              "150,general,,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+              "150,general,1000,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
               "150,concentrated,1000,89.02,0.2793,0.0952,1.685,Dear！Vu<v 请您调整配筋！\r\n"
               "50,general,1000,,,,,Dear！请您按构造要求配筋即可！\r\n"
               "100,general,1000,119.42,0.2793,0.0952,0.837,\r\n");
@@ -67,6 +67,24 @@ TEST(RunBatch, JoinsSeveralWarningsAndKeepsGoingAfterABadRow)
               "general,150,20,12a,8,150,,,,,Dear！b 的输入“12a”不是有效数字，请您检查！\r\n"
               "general,150,60,240,6,300,158.94,0.0785,0.2524,0.944,"
               "Dear！不满足最小配筋率的要求，请调整！\r\n");
+}
+
+// A project's file names each beam, and leaves cells empty where the
+// window's opening text will do: the name comes back as given, and each empty
+// cell shows the text the check took (V has none, so it stays empty). At
+// b = 250: 0.07 × 10 × 250 × 315 + 1.5 × 44334 = 121626 N.
+TEST(RunBatch, NamesEachMemberAndShowsTheTextsTakenForEmptyCells)
+{
+    const Batch batch = run("member,check,vv,hf,b\n"
+                            "KL-1 支座,general,150,,\n"
+                            "\"KL-2, 跨中\",general,100,0,250\n"
+                            ",general,,,240\n");
+    EXPECT_EQ(batch.error, "");
+    EXPECT_EQ(batch.output,
+              "member,check,vv,hf,b,vu,psv,psvmin,utilisation,warnings\r\n"
+              "KL-1 支座,general,150,0,240,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+              "\"KL-2, 跨中\",general,100,0,250,121.63,0.2681,0.0952,0.822,\r\n"
+              ",general,,0,240,,,,,Dear！请您输入V值！\r\n");
 }
 
 TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
