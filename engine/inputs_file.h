@@ -1,17 +1,20 @@
 #pragma once
 
-// A beam's inputs kept in a file: one CSV row under the batch's header (the
-// check, the edition where it is not the default, and the fourteen fields), UTF-8 with CR LF line
-// ends, so the same file feeds tovrane-check --csv.
+// Beams' inputs kept in a file: a CSV row each under the batch's header (the
+// check, the edition where one is not the default, the member where one is
+// named, and the fourteen fields), UTF-8 with CR LF line ends, so the same
+// file feeds tovrane-check --csv. One beam is one row; a project, many.
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tovrane {
 
@@ -19,6 +22,9 @@ struct SavedInputs {
     CheckKind kind = CheckKind::General;
     Edition edition = kDefaultEdition; // a "code" column, written when not the default
     DesignInputs inputs;
+    std::string member; // a "member" column, written when a beam is named
+
+    bool operator==(const SavedInputs&) const = default;
 };
 
 // Why a file does not read as inputs: the line at fault and what is wrong,
@@ -28,15 +34,16 @@ struct InputsFileProblem {
     std::string what;
 };
 
-// The largest inputs file a window opens: a one-row file is far smaller, and
-// a device or a huge file is refused before it is read whole.
+// The largest inputs file a window opens: a project of a few thousand beams
+// is far smaller, and a device or a huge file is refused before it is read
+// whole.
 inline constexpr std::size_t kLargestInputsFile = std::size_t{1} << 20;
 
-std::string writeInputsFile(const SavedInputs& saved);
+std::string writeInputsFile(std::span<const SavedInputs> beams);
 
-// The inputs of a file written by writeInputsFile, or of a batch file with one
-// row; a field the file does not give takes the window's opening text. A
+// The beams of a file written by writeInputsFile, or of a batch file, a row
+// each; a field the file does not give takes the window's opening text. A
 // field holding a line break is refused: a window's box is one line.
-std::variant<SavedInputs, InputsFileProblem> readInputsFile(std::string_view text);
+std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::string_view text);
 
 } // namespace tovrane

@@ -1,6 +1,7 @@
 #include "form/session.h"
 
 #include "engine/shear_check.h"
+#include "form/control_table.h"
 #include "form/window_texts.h"
 
 #include <algorithm>
@@ -109,6 +110,56 @@ void Session::takeStep(const CheckStep& step)
         results_[boxIndex(*box)].marked = true;
 }
 
+std::optional<ListPosition> Session::listPosition() const
+{
+    if (beams_.size() < 2)
+        return std::nullopt;
+    return ListPosition{current_, beams_.size(), beams_[current_].member};
+}
+
+SavedInputs Session::onScreen() const
+{
+    return {kind_, edition_, inputs_, beams_.empty() ? std::string() : beams_[current_].member};
+}
+
+void Session::show(const SavedInputs& beam)
+{
+    putInputs(beam.inputs, beam.kind);
+    chooseEdition(beam.edition);
+    // Another beam's results are never this one's, even where they agree.
+    results_ = {};
+    lastCheck_.reset();
+}
+
+void Session::openBeams(std::vector<SavedInputs> beams)
+{
+    if (beams.empty())
+        return;
+    beams_ = std::move(beams);
+    current_ = 0;
+    show(beams_.front());
+}
+
+bool Session::stepBeams(int by)
+{
+    const auto to = static_cast<std::ptrdiff_t>(current_) + by;
+    if (beams_.empty() || to < 0 || to >= static_cast<std::ptrdiff_t>(beams_.size()))
+        return false;
+    beams_[current_] = onScreen();
+    current_ = static_cast<std::size_t>(to);
+    show(beams_[current_]);
+    return true;
+}
+
+std::vector<SavedInputs> Session::beamsToSave() const
+{
+    if (beams_.empty())
+        return {onScreen()};
+    std::vector<SavedInputs> beams = beams_;
+    beams[current_] = onScreen();
+    return beams;
+}
+
 std::variant<ReportLine, SaveRefusal> Session::reportLine() const
 {
     if (!hasResults())
@@ -128,6 +179,18 @@ std::variant<ReportLine, SaveRefusal> Session::reportLine() const
                       result(ResultBox::psv).text,
                       result(ResultBox::psvmin).text,
                       std::string(editionReportTag(edition_))};
+}
+
+std::string windowCaption(const Session& session)
+{
+    std::string caption = windowCaption(session.edition());
+    if (const std::optional<ListPosition> place = session.listPosition()) {
+        caption += "    ";
+        if (!place->member.empty())
+            caption += std::string(place->member) + "  ";
+        caption += std::to_string(place->index + 1) + "/" + std::to_string(place->count);
+    }
+    return caption;
 }
 
 std::string refusalText(const SaveRefusal& refusal)

@@ -14,6 +14,7 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
+#include "engine/inputs_file.h"
 #include "form/report_text.h"
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tovrane::form {
 
@@ -39,6 +41,13 @@ struct CheckedBeam {
     Edition edition;
     CheckKind kind;
     DesignInputs inputs;
+};
+
+// Where the window stands in a list of beams opened from a file.
+struct ListPosition {
+    std::size_t index; // from 0
+    std::size_t count;
+    std::string_view member;
 };
 
 // Why 保存数据 writes nothing.
@@ -66,6 +75,17 @@ public:
     // the windows that show that check say so.
     bool differsFromLastCheck() const;
 
+    // The beams opened from a file, the one on screen among them; unset for
+    // a beam of its own.
+    std::optional<ListPosition> listPosition() const;
+    // Opens a file's beams, the first on screen.
+    void openBeams(std::vector<SavedInputs> beams);
+    // Steps to the beam by places on (−1 the one before); the one left keeps
+    // its edits. False when there is none there.
+    bool stepBeams(int by);
+    // What 保存输入 writes: every beam opened, the one on screen as it is now.
+    std::vector<SavedInputs> beamsToSave() const;
+
     // Each returns whether the results were cleared, so the front end knows
     // to paint them again.
     bool editInput(std::string_view field, std::string_view text);
@@ -88,7 +108,15 @@ private:
     CheckKind kind_ = CheckKind::General;
     std::optional<CheckedBeam> lastCheck_;
     std::array<ShownResult, 3> results_;
+    std::vector<SavedInputs> beams_; // opened from a file; empty for a beam of its own
+    std::size_t current_ = 0;
+    SavedInputs onScreen() const;
+    void show(const SavedInputs& beam);
 };
+
+// The caption: the version and the edition, and in a list the beam's member
+// and place ("Tovrane v2002.09.01    GBJ 10-89    KL-3 支座  3/40").
+std::string windowCaption(const Session& session);
 
 // "Dear！…": what 保存数据 says when it writes nothing.
 std::string refusalText(const SaveRefusal& refusal);

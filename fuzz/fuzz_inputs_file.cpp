@@ -10,22 +10,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace tovrane;
 using namespace tovrane::fuzz;
 
 namespace {
 
-bool sameInputs(const SavedInputs& a, const SavedInputs& b)
+bool readsBackAs(const std::vector<SavedInputs>& beams)
 {
-    return a.kind == b.kind && a.edition == b.edition && a.inputs == b.inputs;
-}
-
-bool readsBackAs(const SavedInputs& saved)
-{
-    const auto again = readInputsFile(writeInputsFile(saved));
-    const auto* read = std::get_if<SavedInputs>(&again);
-    return read && sameInputs(*read, saved);
+    const auto again = readInputsFile(writeInputsFile(beams));
+    const auto* read = std::get_if<std::vector<SavedInputs>>(&again);
+    return read && *read == beams;
 }
 
 bool isUtf8(std::string_view text)
@@ -49,28 +45,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_ASSERT(!problem->what.empty() && isUtf8(problem->what));
             return 0;
         }
-        FUZZ_ASSERT(readsBackAs(std::get<SavedInputs>(read)));
+        FUZZ_ASSERT(readsBackAs(std::get<std::vector<SavedInputs>>(read)));
         return 0;
     }
 
-    // A check and fourteen texts, as the window might hold them.
-    SavedInputs saved{how & 2 ? CheckKind::Concentrated : CheckKind::General,
-                      kEditionNames[(how >> 3) % kEditionNames.size()].edition, openingInputs()};
-    for (const InputField& field : kInputFields) {
-        std::string text = how & 4 ? input.numberText() : input.text();
-        if (!isUtf8(text)) // the window holds Unicode only
+    // One to three beams, each a check, a member and fourteen texts, as the
+    // window might hold them.
+    std::vector<SavedInputs> beams(1 + (how >> 5) % 3);
+    bool lineBreak = false;
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        SavedInputs& saved = beams[i];
+        saved.kind = (how ^ i) & 2 ? CheckKind::Concentrated : CheckKind::General;
+        saved.edition = kEditionNames[((how >> 3) + i) % kEditionNames.size()].edition;
+        saved.member = input.text();
+        for (const InputField& field : kInputFields)
+            saved.inputs.*field.text = how & 4 ? input.numberText() : input.text();
+        // The window holds Unicode only.
+        if (!isUtf8(saved.member) || std::ranges::any_of(kInputFields, [&](const InputField& f) {
+                return !isUtf8(saved.inputs.*f.text);
+            }))
             return 0;
-        saved.inputs.*field.text = std::move(text);
+        const auto breaks = [](const std::string& text) {
+            return text.find_first_of("\r\n") != std::string::npos;
+        };
+        lineBreak = lineBreak || breaks(saved.member) ||
+                    std::ranges::any_of(kInputFields, [&](const InputField& field) {
+                        return breaks(saved.inputs.*field.text);
+                    });
     }
     // A text holding a line break is written as given and refused on
     // reading: a window's box is one line.
-    const bool lineBreak = std::ranges::any_of(kInputFields, [&](const InputField& field) {
-        return (saved.inputs.*field.text).find_first_of("\r\n") != std::string::npos;
-    });
     if (lineBreak)
         FUZZ_ASSERT(
-            std::holds_alternative<InputsFileProblem>(readInputsFile(writeInputsFile(saved))));
+            std::holds_alternative<InputsFileProblem>(readInputsFile(writeInputsFile(beams))));
     else
-        FUZZ_ASSERT(readsBackAs(saved));
+        FUZZ_ASSERT(readsBackAs(beams));
     return 0;
 }

@@ -176,6 +176,8 @@ void MainWindow::createActions()
     add(QStringLiteral("保存输入…"), QKeySequence::Save, &MainWindow::saveInputs);
     add(QStringLiteral("打开输入…"), QKeySequence::Open, &MainWindow::openInputs);
     add(QStringLiteral("帮助"), QKeySequence::HelpContents, &MainWindow::showHelp);
+    add(QStringLiteral("上一根梁"), QKeySequence(Qt::Key_PageUp), &MainWindow::showPreviousBeam);
+    add(QStringLiteral("下一根梁"), QKeySequence(Qt::Key_PageDown), &MainWindow::showNextBeam);
 }
 
 void MainWindow::createEditionMenu()
@@ -225,7 +227,7 @@ void MainWindow::setEdition(Edition edition)
 {
     if (session_.chooseEdition(edition))
         paintResults();
-    setWindowTitle(QString::fromStdString(form::windowCaption(edition)));
+    setWindowTitle(QString::fromStdString(form::windowCaption(session_)));
     for (QComboBox* list : {controls_.inputs.fyv, controls_.inputs.c}) {
         const QString typed = list->currentText();
         const QSignalBlocker quiet(list);
@@ -431,8 +433,8 @@ void MainWindow::saveInputs()
         this, {QStringLiteral("保存输入"), kCsvFilter, true, QStringLiteral("梁输入.csv")});
     if (path.isEmpty())
         return;
-    const std::string text =
-        writeInputsFile({session_.kind(), session_.edition(), session_.inputs()});
+    // A list opened from a file goes back whole, the beam on screen as edited.
+    const std::string text = writeInputsFile(session_.beamsToSave());
     // Written whole or not at all: a failure leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -474,14 +476,26 @@ void MainWindow::openInputs()
             fromUtf8(warning::inputsFileProblem(path.toStdString(), problem->line, problem->what)));
         return;
     }
-    // The file's inputs under the file's edition (none written: the
-    // default), as tovrane-check --csv reads it; the results shown were for
-    // another beam.
-    const SavedInputs& saved = std::get<SavedInputs>(read);
-    session_.putInputs(saved.inputs, saved.kind);
+    // The file's beams under their editions (none written: the default), as
+    // tovrane-check --csv reads them; the results shown were for another beam.
+    session_.openBeams(std::get<std::vector<SavedInputs>>(read));
+    showBeamOnScreen();
+}
+
+void MainWindow::stepBeams(int by)
+{
+    if (session_.stepBeams(by))
+        showBeamOnScreen();
+}
+
+void MainWindow::showBeamOnScreen()
+{
     paintInputs();
-    setEdition(saved.edition);
+    setEdition(session_.edition());
     paintResults();
+    if (working_)
+        showBookOfLastCheck();
+    showWhetherOutdated();
 }
 
 void MainWindow::showHelp()

@@ -92,6 +92,9 @@ public:
     void saveInputs();
     void openInputs();
     void showHelp();
+    // In a list of beams opened from a file, as PgUp and PgDn step.
+    void showPreviousBeam() { stepBeams(-1); }
+    void showNextBeam() { stepBeams(1); }
 
     // The commands the background's context menu lists, with their keys,
     // and its 规范 entries, one per edition.
@@ -129,6 +132,8 @@ private:
     void paintResults();
     void inputEdited(std::string_view field, const QString& text);
     void showWhetherOutdated();
+    void showBeamOnScreen();
+    void stepBeams(int by);
 
     WindowControls controls_;
     form::Session session_;

@@ -35,6 +35,12 @@ namespace {
 
 using Arguments = std::span<const std::string_view>;
 
+// The window's session: the page forwards every edit and command to it and
+// paints what it answers, as the desktop window does with its own.
+form::Session session;
+// The steps of the check the page is carrying out.
+ShearCheckResult checkUnderway;
+
 std::optional<std::vector<std::string_view>> readRequest(const unsigned char* bytes,
                                                          std::size_t size)
 {
@@ -270,12 +276,45 @@ std::string design(Arguments arguments)
     return answer.finish();
 }
 
+// The beam on screen, as the page puts it into its boxes, and where it
+// stands in a list opened from a file.
+std::string beamOnScreen()
+{
+    JsonObject inputs;
+    for (const InputField& field : kInputFields)
+        inputs.text(field.name, session.inputs().*field.text);
+    return JsonObject()
+        .text("check", checkKindName(session.kind()))
+        .text("code", editionName(session.edition()))
+        .raw("inputs", inputs.finish())
+        .text("caption", form::windowCaption(session))
+        .finish();
+}
+
+// As check: the beam on screen, whose file takes every beam opened with it.
 std::string saveInputs(Arguments arguments)
 {
     const std::optional<CheckArguments> read = readCheck(arguments);
     if (!read)
         return malformed("inputs-write: code, check and fourteen inputs");
-    return writeInputsFile({read->kind, read->edition, read->inputs});
+    session.putInputs(read->inputs, read->kind);
+    session.chooseEdition(read->edition);
+    return writeInputsFile(session.beamsToSave());
+}
+
+// By ("-1" or "1"), then as check: the beam on screen, kept with its edits,
+// and the one by so many places on shown; {"none": true} at either end.
+std::string stepBeams(Arguments arguments)
+{
+    const std::optional<CheckArguments> read =
+        arguments.empty() ? std::nullopt : readCheck(arguments.subspan(1));
+    if (!read)
+        return malformed("inputs-step: by, then code, check and fourteen inputs");
+    session.putInputs(read->inputs, read->kind);
+    session.chooseEdition(read->edition);
+    if (!session.stepBeams(std::atoi(std::string(arguments[0]).c_str())))
+        return JsonObject().boolean("none", true).finish();
+    return beamOnScreen();
 }
 
 // file name, its size in bytes, then its text (empty when too large to read).
@@ -289,15 +328,8 @@ std::string openInputs(Arguments arguments)
     const auto read = readInputsFile(arguments[2]);
     if (const auto* trouble = std::get_if<InputsFileProblem>(&read))
         return problem(warning::inputsFileProblem(name, trouble->line, trouble->what));
-    const SavedInputs& saved = std::get<SavedInputs>(read);
-    JsonObject inputs;
-    for (const InputField& field : kInputFields)
-        inputs.text(field.name, saved.inputs.*field.text);
-    return JsonObject()
-        .text("check", checkKindName(saved.kind))
-        .text("code", editionName(saved.edition))
-        .raw("inputs", inputs.finish())
-        .finish();
+    session.openBeams(std::get<std::vector<SavedInputs>>(read));
+    return beamOnScreen();
 }
 
 std::string bytesOrProblem(const std::string& utf8Lines)
@@ -322,12 +354,6 @@ std::string reportTitle(Arguments)
     return bytesOrProblem(lines);
 }
 
-// The window's session: the page forwards every edit and command to it and
-// paints what it answers, as the desktop window does with its own.
-form::Session session;
-// The steps of the check the page is carrying out.
-ShearCheckResult checkUnderway;
-
 // What the page paints after each call: the result boxes, and whether the
 // inputs on screen are still the last check's.
 std::string sessionView()
@@ -344,6 +370,7 @@ std::string sessionView()
     return JsonObject()
         .raw("results", results.finish())
         .boolean("outdated", session.differsFromLastCheck())
+        .text("caption", form::windowCaption(session))
         .finish();
 }
 
@@ -446,6 +473,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"design", design},
     {"inputs-write", saveInputs},
     {"inputs-read", openInputs},
+    {"inputs-step", stepBeams},
     {"report-title", reportTitle},
     {"report-line", reportLine},
     {"session-edit", sessionEdit},

@@ -10,46 +10,62 @@ namespace {
 
 TEST(InputsFile, GivesBackEveryTextExactly)
 {
-    SavedInputs saved{CheckKind::Concentrated, kDefaultEdition, openingInputs()};
+    SavedInputs saved{CheckKind::Concentrated, kDefaultEdition, openingInputs(), {}};
     saved.inputs.vv = " 150";   // untrimmed
     saved.inputs.b = "240,5";   // a comma
     saved.inputs.c = "C\"20\""; // quotes
     saved.inputs.h = "三百五";  // Chinese
     saved.inputs.sb = "";       // empty
-    const std::string text = writeInputsFile(saved);
+    const std::string text = writeInputsFile({&saved, 1});
     EXPECT_TRUE(text.starts_with("check,vv,fyv,c,b,h,a,hf,hff,n,d,s,asb,sb,aa\r\n"
                                  "concentrated, 150,210,\"C\"\"20\"\"\",\"240,5\",三百五,"));
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
-    EXPECT_EQ(std::get<SavedInputs>(read).kind, CheckKind::Concentrated);
-    EXPECT_EQ(std::get<SavedInputs>(read).inputs, saved.inputs);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), std::vector<SavedInputs>{saved});
+}
+
+// A project: many beams, each named, of any edition; each comes back as it
+// was, in its order, and the columns a file needs are written only then.
+TEST(InputsFile, GivesBackAProjectOfManyBeams)
+{
+    std::vector<SavedInputs> beams(3, {CheckKind::General, kDefaultEdition, openingInputs(), {}});
+    beams[0].member = "KL-1 支座";
+    beams[1].kind = CheckKind::Concentrated;
+    beams[1].edition = Edition::Gb50010_2010;
+    beams[1].inputs.vv = "150";
+    beams[2].member = "KL-3, 跨中";
+    const std::string text = writeInputsFile(beams);
+    EXPECT_TRUE(text.starts_with("check,code,member,vv,")) << text;
+    const auto read = readInputsFile(text);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), beams);
 }
 
 TEST(InputsFile, ReadsABatchRowAndFillsTheFieldsItLacks)
 {
     const auto read = readInputsFile("\xEF\xBB\xBF"
                                      "vv,check,b\n150,general,300\n");
-    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
     DesignInputs expected = openingInputs();
     expected.vv = "150";
     expected.b = "300";
-    EXPECT_EQ(std::get<SavedInputs>(read).inputs, expected);
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read).at(0).inputs, expected);
 }
 
 // The edition rides in a code column, written only when it is not the
 // default, so a file of the default edition keeps its shape.
 TEST(InputsFile, KeepsTheEdition)
 {
-    SavedInputs saved{CheckKind::General, Edition::Gb50010_2010, openingInputs()};
-    const std::string text = writeInputsFile(saved);
+    const SavedInputs saved{CheckKind::General, Edition::Gb50010_2010, openingInputs(), {}};
+    const std::string text = writeInputsFile({&saved, 1});
     EXPECT_TRUE(text.starts_with("check,code,vv,")) << text;
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<SavedInputs>(read));
-    EXPECT_EQ(std::get<SavedInputs>(read).edition, Edition::Gb50010_2010);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read).at(0).edition, Edition::Gb50010_2010);
     // An empty cell is the default edition, as in the batch.
     const auto empty = readInputsFile("check,code,vv\ngeneral,,150\n");
-    ASSERT_TRUE(std::holds_alternative<SavedInputs>(empty));
-    EXPECT_EQ(std::get<SavedInputs>(empty).edition, kDefaultEdition);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(empty));
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(empty).at(0).edition, kDefaultEdition);
 }
 
 struct BrokenCase {
@@ -77,8 +93,8 @@ TEST_P(BrokenInputsFile, NamesTheLineAndTheFault)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"Empty",         "",                                    1, "文件是空的，缺少标题行"},
-    BrokenCase{"HeaderOnly",    "check,vv\n",                          1, "输入文件应当只有标题行和一行数据"},
-    BrokenCase{"TwoRows",       "check,vv\ngeneral,1\ngeneral,2\n",    3, "输入文件应当只有标题行和一行数据"},
+    BrokenCase{"HeaderOnly",    "check,vv\n",                          1, "输入文件应当有标题行和至少一行数据"},
+    BrokenCase{"ThirdRowShort", "check,vv\ngeneral,1\ngeneral\n",      3, "有 1 个字段，标题行有 2 个"},
     BrokenCase{"UnknownColumn", "check,width\ngeneral,240\n",          1, "未知的列“width”"},
     BrokenCase{"RepeatedColumn","check,vv,vv\ngeneral,1,2\n",          1, "列“vv”重复"},
     BrokenCase{"NoCheck",       "vv\n150\n",                           1, "缺少 check 列"},

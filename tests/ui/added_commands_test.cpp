@@ -347,6 +347,53 @@ TEST_F(InputsCommand, OpeningTakesTheFilesEdition)
     EXPECT_EQ(box("vu")->text(), "119.42");
 }
 
+// A project's file opens as a list of beams: PgDn and PgUp step through it,
+// each under its own edition, the caption names the member and its place,
+// and 保存输入 writes every beam back with the edits made to each.
+TEST_F(InputsCommand, OpensAProjectAsAListToStepThrough)
+{
+    const QByteArray project = "member,check,code,vv,b\r\n"
+                               "KL-1,general,gbj10-89,150,240\r\n"
+                               "KL-2,general,gb50010-2010,150,240\r\n"
+                               "KL-3,concentrated,,80,250\r\n";
+    {
+        QFile file(inFolder("project.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(project);
+    }
+    answers = {inFolder("project.csv")};
+    window->openInputs();
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("GBJ 10-89    KL-1  1/3")))
+        << window->windowTitle().toStdString();
+    click("Command1");
+    EXPECT_EQ(box("vu")->text(), "119.42");
+    warnings.clear();
+
+    press(window.get(), Qt::Key_PageDown);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("GB 50010-2010    KL-2  2/3")));
+    EXPECT_EQ(box("vu")->text(), ""); // KL-1's results are not KL-2's
+    combo("b")->setEditText("300");   // an edit, kept when stepping on
+    press(window.get(), Qt::Key_PageDown);
+    EXPECT_EQ(combo("b")->currentText(), "250");
+    press(window.get(), Qt::Key_PageDown); // the last: nothing further
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("KL-3  3/3")));
+    press(window.get(), Qt::Key_PageUp);
+    EXPECT_EQ(combo("b")->currentText(), "300");
+    EXPECT_EQ(window->edition(), Edition::Gb50010_2010);
+
+    answers = {inFolder("saved.csv")};
+    window->saveInputs();
+    QFile saved(inFolder("saved.csv"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5); // the header, three beams and the last line's end
+    EXPECT_TRUE(lines[0].startsWith("check,code,member,vv,")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("general,gb50010-2010,KL-2,150,210,20,300,"))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("concentrated,gbj10-89,KL-3,80,210,20,250,"))
+        << lines[3].toStdString();
+}
+
 // Save dialogs propose a name in the documents folder.
 TEST_F(InputsCommand, SaveDialogsProposeAName)
 {
@@ -454,8 +501,9 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
     QStringList listed;
     for (const QAction* action : window->contextActions())
         listed << action->text() + u' ' + action->shortcut().toString();
-    EXPECT_EQ(listed, (QStringList{"计算过程 F2", "配箍设计 F3", "保存输入… Ctrl+S",
-                                   "打开输入… Ctrl+O", "帮助 F1"}));
+    EXPECT_EQ(listed,
+              (QStringList{"计算过程 F2", "配箍设计 F3", "保存输入… Ctrl+S", "打开输入… Ctrl+O",
+                           "帮助 F1", "上一根梁 PgUp", "下一根梁 PgDown"}));
 
     int helpShown = 0;
     window->setHelpPresenter([&](QWidget*) { ++helpShown; });

@@ -178,6 +178,9 @@ class MainWindow {
   // The result boxes, a result a warning was about marked, and the notes
   // atop 计算过程 and 配箍设计 while they show other inputs than these.
   paint(view) {
+    // The caption names the edition, and in a list the beam and its place.
+    document.getElementById("caption").textContent = view.caption;
+    document.title = view.caption.trim();
     for (const { box, text, marked } of view.results) {
       this.field(box).value = text;
       this.field(box).classList.toggle("marked", marked);
