@@ -2,6 +2,7 @@
 
 #include "cli/ordered_blocks.h"
 
+#include "engine/beam_columns.h"
 #include "engine/check_rules.h"
 #include "engine/csv.h"
 #include "engine/design_inputs.h"
@@ -28,10 +29,7 @@ constexpr std::string_view kWarningSeparator = " | ";
 // field.
 struct Header {
     std::vector<std::string> names; // the columns as the first pass read them
-    std::size_t checkColumn = 0;
-    std::optional<std::size_t> codeColumn;
-    // Each column's place in InputTexts; empty for the check and code columns.
-    std::vector<std::optional<std::size_t>> inputs;
+    BeamColumns columns;
 };
 
 Problem readerProblem(const CsvReader& reader)
@@ -48,42 +46,30 @@ std::string quoted(std::string_view text)
     return out;
 }
 
-std::string unknownColumn(std::string_view name)
+// The header's fault in the batch's words.
+std::string headerFault(const HeaderProblem& problem)
 {
-    std::string detail = "unknown column " + quoted(name);
-    if (const std::optional<InputField> likely = likelyInputField(name))
-        detail += " (did you mean " + std::string(likely->name) + "?)";
-    return detail;
+    switch (problem.kind) {
+    case HeaderProblem::Kind::Repeated:
+        return "column " + quoted(problem.column) + " is given twice";
+    case HeaderProblem::Kind::Unknown: {
+        std::string detail = "unknown column " + quoted(problem.column);
+        if (problem.likely)
+            detail += " (did you mean " + std::string(problem.likely->name) + "?)";
+        return detail;
+    }
+    case HeaderProblem::Kind::NoCheck:
+        return "the header has no \"check\" column";
+    }
+    return {};
 }
-
-constexpr std::string_view kMemberColumn = "member";
 
 std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
 {
-    std::optional<std::size_t> checkColumn;
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        const std::string& name = record.fields[i];
-        const auto before = record.fields.begin() + static_cast<long>(i);
-        if (std::find(record.fields.begin(), before, name) != before)
-            return malformedAt(record.line, "column " + quoted(name) + " is given twice");
-        if (name == "check" || name == "code") {
-            (name == "check" ? checkColumn : header.codeColumn) = i;
-            header.inputs.emplace_back();
-            continue;
-        }
-        // The member's name: any text, written back beside its results.
-        if (name == kMemberColumn) {
-            header.inputs.emplace_back();
-            continue;
-        }
-        const std::optional<std::size_t> input = findInputIndex(name);
-        if (!input)
-            return malformedAt(record.line, unknownColumn(name));
-        header.inputs.push_back(input);
-    }
-    if (!checkColumn)
-        return malformedAt(record.line, "the header has no \"check\" column");
-    header.checkColumn = *checkColumn;
+    auto read = readBeamColumns(record.fields);
+    if (const auto* fault = std::get_if<HeaderProblem>(&read))
+        return malformedAt(record.line, headerFault(*fault));
+    header.columns = std::move(std::get<BeamColumns>(read));
     header.names = record.fields;
     return std::nullopt;
 }
@@ -124,18 +110,18 @@ template <class Text>
 std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, const Header& header,
                                Edition fallback, RowChoice& choice)
 {
-    if (fields.size() != header.inputs.size())
+    if (fields.size() != header.columns.inputs.size())
         return malformedAt(line, std::to_string(fields.size()) + " fields where the header has " +
-                                     std::to_string(header.inputs.size()));
-    const std::string_view check = fields[header.checkColumn];
+                                     std::to_string(header.columns.inputs.size()));
+    const std::string_view check = fields[header.columns.check];
     const std::optional<CheckKind> kind = parseCheckKind(check);
     if (!kind)
         return malformedAt(line, "unknown check " + quoted(check) +
                                      " (expected general or concentrated)");
     choice.kind = *kind;
     choice.edition = fallback;
-    if (header.codeColumn && !fields[*header.codeColumn].empty()) {
-        const std::string_view code = fields[*header.codeColumn];
+    if (header.columns.code && !fields[*header.columns.code].empty()) {
+        const std::string_view code = fields[*header.columns.code];
         const std::optional<Edition> edition = parseEdition(code);
         if (!edition)
             return malformedAt(line, "unknown code " + quoted(code) + " (expected " +
@@ -153,8 +139,8 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallb
     bool headerRead = false;
     for (;;) {
         const auto status = headerRead
-                                ? reader.skim(record, header.checkColumn,
-                                              header.codeColumn.value_or(CsvReader::kNoColumn))
+                                ? reader.skim(record, header.columns.check,
+                                              header.columns.code.value_or(CsvReader::kNoColumn))
                                 : reader.next(record);
         switch (status) {
         case CsvReader::Status::Failed:
@@ -245,13 +231,13 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
     // and the row written shows the text taken: nothing is filled in unseen.
     bool filledIn = false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!header.inputs[i])
+        if (!header.columns.inputs[i])
             continue;
-        if (fields[i].empty() && !leftOutTexts()[*header.inputs[i]].empty()) {
-            fields[i] = leftOutTexts()[*header.inputs[i]];
+        if (fields[i].empty() && !leftOutTexts()[*header.columns.inputs[i]].empty()) {
+            fields[i] = leftOutTexts()[*header.columns.inputs[i]];
             filledIn = true;
         }
-        scratch.texts[*header.inputs[i]] = fields[i];
+        scratch.texts[*header.columns.inputs[i]] = fields[i];
     }
     assessCheck(choice.edition, choice.kind, scratch.texts, scratch.outcome);
     const CheckOutcome& outcome = scratch.outcome;
@@ -265,7 +251,7 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
             out += ',';
         }
     }
-    if (options.editionGiven && !header.codeColumn) {
+    if (options.editionGiven && !header.columns.code) {
         out += editionName(choice.edition);
         out += ',';
     }
@@ -341,7 +327,7 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
         return problem;
     std::vector<std::string> columns = std::move(headerRecord.fields);
     reader.linesOnly(); // the rows' fields are split by the worker that checks them
-    if (options.editionGiven && !header.codeColumn)
+    if (options.editionGiven && !header.columns.code)
         columns.emplace_back("code");
     for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
         columns.emplace_back(added);

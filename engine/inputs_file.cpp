@@ -1,5 +1,6 @@
 #include "engine/inputs_file.h"
 
+#include "engine/beam_columns.h"
 #include "engine/byte_source.h"
 #include "engine/csv.h"
 #include "engine/shown_text.h"
@@ -37,58 +38,56 @@ bool holdsLineBreak(std::string_view field)
     return field.find_first_of("\r\n") != std::string_view::npos;
 }
 
-constexpr std::string_view kMemberColumn = "member";
-
-// Every column named once, each a known one, and the check among them.
-std::optional<InputsFileProblem> readHeader(const CsvRecord& header)
+// The header's fault in the window's words.
+std::string headerFault(const HeaderProblem& problem)
 {
-    bool checkGiven = false;
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string& name = header.fields[i];
-        const auto before = header.fields.begin() + static_cast<std::ptrdiff_t>(i);
-        if (std::find(header.fields.begin(), before, name) != before)
-            return InputsFileProblem{header.line, "列" + quoted(name) + "重复"};
-        checkGiven = checkGiven || name == "check";
-        if (name != "check" && name != "code" && name != kMemberColumn && !findInputField(name))
-            return InputsFileProblem{header.line, "未知的列" + quoted(name)};
+    switch (problem.kind) {
+    case HeaderProblem::Kind::Repeated:
+        return "列" + quoted(problem.column) + "重复";
+    case HeaderProblem::Kind::Unknown: {
+        std::string what = "未知的列" + quoted(problem.column);
+        if (problem.likely)
+            what += "（是否应为 " + std::string(problem.likely->name) + "？）";
+        return what;
     }
-    if (!checkGiven)
-        return InputsFileProblem{header.line, "缺少 check 列"};
-    return std::nullopt;
+    case HeaderProblem::Kind::NoCheck:
+        return "缺少 check 列";
+    }
+    return {};
 }
 
-// One row under a header readHeader has taken.
-std::variant<SavedInputs, InputsFileProblem> readBeam(const CsvRecord& header, const CsvRecord& row)
+// One row under the header's columns.
+std::variant<SavedInputs, InputsFileProblem>
+readBeam(const BeamColumns& columns, std::span<const std::string> names, const CsvRecord& row)
 {
-    if (row.fields.size() != header.fields.size())
+    if (row.fields.size() != columns.inputs.size())
         return InputsFileProblem{row.line, "有 " + std::to_string(row.fields.size()) +
                                                " 个字段，标题行有 " +
-                                               std::to_string(header.fields.size()) + " 个"};
+                                               std::to_string(columns.inputs.size()) + " 个"};
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        if (holdsLineBreak(row.fields[i]))
+            return InputsFileProblem{row.line, "列" + quoted(names[i]) + "的内容含有换行"};
+    }
     SavedInputs saved{CheckKind::General, kDefaultEdition, openingInputs(), {}};
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string& name = header.fields[i];
-        const std::string& cell = row.fields[i];
-        if (holdsLineBreak(cell))
-            return InputsFileProblem{row.line, "列" + quoted(name) + "的内容含有换行"};
-        if (name == "check") {
-            const std::optional<CheckKind> kind = parseCheckKind(cell);
-            if (!kind)
-                return InputsFileProblem{row.line, "验算类型" + quoted(cell) +
-                                                       "应为 general 或 concentrated"};
-            saved.kind = *kind;
-        } else if (name == "code") {
-            if (cell.empty())
-                continue;
-            const std::optional<Edition> edition = parseEdition(cell);
-            if (!edition)
-                return InputsFileProblem{row.line, "规范" + quoted(cell) + "应为 " +
-                                                       editionChoices("、", " 或 ")};
-            saved.edition = *edition;
-        } else if (name == kMemberColumn) {
-            saved.member = cell;
-        } else {
-            saved.inputs.*findInputField(name)->text = cell;
-        }
+    const std::string& check = row.fields[columns.check];
+    const std::optional<CheckKind> kind = parseCheckKind(check);
+    if (!kind)
+        return InputsFileProblem{row.line,
+                                 "验算类型" + quoted(check) + "应为 general 或 concentrated"};
+    saved.kind = *kind;
+    if (columns.code && !row.fields[*columns.code].empty()) {
+        const std::string& code = row.fields[*columns.code];
+        const std::optional<Edition> edition = parseEdition(code);
+        if (!edition)
+            return InputsFileProblem{row.line, "规范" + quoted(code) + "应为 " +
+                                                   editionChoices("、", " 或 ")};
+        saved.edition = *edition;
+    }
+    if (columns.member)
+        saved.member = row.fields[*columns.member];
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        if (columns.inputs[i])
+            saved.inputs.*kInputFields[*columns.inputs[i]].text = row.fields[i];
     }
     return saved;
 }
@@ -132,8 +131,8 @@ std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::st
 
     MemorySource source(text);
     CsvReader reader(source);
+    std::optional<BeamColumns> columns; // once the header is read
     CsvRecord header;
-    bool headerRead = false;
     std::vector<SavedInputs> beams;
     for (CsvRecord record;;) {
         const CsvReader::Status status = reader.next(record);
@@ -142,19 +141,21 @@ std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::st
         if (status == CsvReader::Status::Failed) // text in memory: only malformed
             return InputsFileProblem{reader.failureLine(),
                                      "CSV 格式有误（" + reader.failureDetail() + "）"};
-        if (!headerRead) {
+        if (!columns) {
+            auto read = readBeamColumns(record.fields);
+            if (const auto* fault = std::get_if<HeaderProblem>(&read))
+                return InputsFileProblem{record.line, headerFault(*fault)};
+            columns = std::get<BeamColumns>(std::move(read));
             header = record;
-            headerRead = true;
-            if (std::optional<InputsFileProblem> problem = readHeader(header))
-                return *problem;
             continue;
         }
-        std::variant<SavedInputs, InputsFileProblem> beam = readBeam(header, record);
+        std::variant<SavedInputs, InputsFileProblem> beam =
+            readBeam(*columns, header.fields, record);
         if (const auto* problem = std::get_if<InputsFileProblem>(&beam))
             return *problem;
         beams.push_back(std::move(std::get<SavedInputs>(beam)));
     }
-    if (!headerRead)
+    if (!columns)
         return InputsFileProblem{1, "文件是空的，缺少标题行"};
     if (beams.empty())
         return InputsFileProblem{header.line, "输入文件应当有标题行和至少一行数据"};

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"HeaderOnly",    "check,vv\n",                          1, "输入文件应当有标题行和至少一行数据"},
     BrokenCase{"ThirdRowShort", "check,vv\ngeneral,1\ngeneral\n",      3, "有 1 个字段，标题行有 2 个"},
     BrokenCase{"UnknownColumn", "check,width\ngeneral,240\n",          1, "未知的列“width”"},
+    BrokenCase{"MistypedColumn","check,V\ngeneral,150\n",              1, "未知的列“V”（是否应为 vv？）"},
     BrokenCase{"RepeatedColumn","check,vv,vv\ngeneral,1,2\n",          1, "列“vv”重复"},
     BrokenCase{"NoCheck",       "vv\n150\n",                           1, "缺少 check 列"},
     BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general 或 concentrated"},
