@@ -2,14 +2,14 @@
 
 #include "cli/ordered_blocks.h"
 
-#include "engine/beam_columns.h"
 #include "engine/check_rules.h"
-#include "engine/csv.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
 #include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
+#include "records/beam_columns.h"
+#include "records/csv.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // bounded memory, and every failure is told rather than passed as success.
 
 #include "cli/problem.h"
-#include "engine/byte_source.h"
+#include "records/byte_source.h"
 
 #include <cstddef>
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "cli/byte_io.h"
 
-#include "engine/csv.h"
+#include "records/csv.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -14,8 +14,8 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
-#include "engine/inputs_file.h"
 #include "form/report_text.h"
+#include "records/inputs_file.h"
 
 #include <array>
 #include <optional>

@@ -3,8 +3,8 @@
 // line-numbered error and no output, or writes one row per input row.
 
 #include "cli/batch.h"
-#include "engine/csv.h"
 #include "fuzz_input.h"
+#include "records/csv.h"
 
 #include <cstdio>
 #include <cstdlib>

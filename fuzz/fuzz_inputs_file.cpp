@@ -3,9 +3,9 @@
 // write; and any check with fourteen UTF-8 texts survives a write and a read,
 // but for a text holding a line break, which the read refuses.
 
-#include "engine/inputs_file.h"
 #include "engine/shown_text.h"
 #include "fuzz_input.h"
+#include "records/inputs_file.h"
 
 #include <algorithm>
 #include <cstdio>

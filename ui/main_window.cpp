@@ -13,10 +13,10 @@
 #include "ui/working_window.h"
 
 #include "book/calculation_book.h"
-#include "engine/inputs_file.h"
 #include "engine/messages.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
+#include "records/inputs_file.h"
 #include "tovrane_version.h"
 
 #include <QAction>

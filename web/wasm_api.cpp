@@ -8,7 +8,6 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
-#include "engine/inputs_file.h"
 #include "engine/messages.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
@@ -18,6 +17,7 @@
 #include "form/report_text.h"
 #include "form/session.h"
 #include "form/window_texts.h"
+#include "records/inputs_file.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
 

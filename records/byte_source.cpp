@@ -1,4 +1,4 @@
-#include "engine/byte_source.h"
+#include "records/byte_source.h"
 
 #include <algorithm>
 #include <cstring>

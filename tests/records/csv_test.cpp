@@ -1,6 +1,6 @@
 // Reading RFC 4180 CSV and quoting fields on the way out.
 
-#include "engine/csv.h"
+#include "records/csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/inputs_file.h"
+#include "records/inputs_file.h"
 
-#include "engine/beam_columns.h"
-#include "engine/byte_source.h"
-#include "engine/csv.h"
 #include "engine/shown_text.h"
+#include "records/beam_columns.h"
+#include "records/byte_source.h"
+#include "records/csv.h"
 
 #include <algorithm>
 #include <optional>

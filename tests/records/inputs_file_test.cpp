@@ -1,7 +1,7 @@
 // The inputs file: every text comes back exactly, and a file that does not
 // read says which line and why.
 
-#include "engine/inputs_file.h"
+#include "records/inputs_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/byte_source.h"
+#include "records/byte_source.h"
 
 #include <cstddef>
 #include <functional>

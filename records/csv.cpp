@@ -1,4 +1,4 @@
-#include "engine/csv.h"
+#include "records/csv.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/beam_columns.h"
+#include "records/beam_columns.h"
 
 #include <algorithm>
 
