@@ -428,7 +428,10 @@ class MainWindow {
       else return;
       event.preventDefault();
     });
-    document.getElementById("help").innerHTML = document.getElementById("helpSource").textContent;
+    // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
+    // which HTML does not take back as JSON and JavaScript do.
+    const help = document.getElementById("helpSource").textContent;
+    document.getElementById("help").innerHTML = help.replaceAll("<\\/", "</");
   }
 
   showBookOfLastCheck() {
