@@ -147,6 +147,35 @@ constexpr std::array kTabOrder{
     "Command1", "aa", "Command3", "Command10", "Command11", "Command12", "Command13",
     "psvmin", "psv", "vu",
 };
+
+// The force, the materials, the section and the stirrups; then the flanges,
+// the bent-up bars and the load distance, the checks and their results.
+constexpr std::array kColumnRows{
+    // control      label      unit
+    ColumnRow{"vv",        "Label3",  "Label33"},
+    ColumnRow{"fyv",       "Label8",  "Label13"},
+    ColumnRow{"c",         "Label14"},
+    ColumnRow{"b",         "Label10", "Label31"},
+    ColumnRow{"h",         "Label20", "Label32"},
+    ColumnRow{"a",         "Label7",  "Label11"},
+    ColumnRow{"n",         "Label2"},
+    ColumnRow{"d",         "Label4",  "Label12"},
+    ColumnRow{"s",         "Label9",  "Label15"},
+    ColumnRow{"hff",       "Label35", "Label38"},
+    ColumnRow{"hf",        "Label34", "Label39"},
+    ColumnRow{"asb",       "Label36", "Label37"},
+    ColumnRow{"sb",        "Label43", "Label42"},
+    ColumnRow{"aa",        "Label1",  "Label6"},
+    ColumnRow{"Command1"},
+    ColumnRow{"Command3"},
+    ColumnRow{"vu",        "Label26", "Label5"},
+    ColumnRow{"psv",       "Label17", "Label40"},
+    ColumnRow{"psvmin",    "Label18", "Label16"},
+    ColumnRow{"Command10"},
+    ColumnRow{"Command11"},
+    ColumnRow{"Command12"},
+    ColumnRow{"Command13"},
+};
 // clang-format on
 
 } // namespace
@@ -183,6 +212,10 @@ std::span<const LineDescription> lines()
 std::span<const char* const> tabOrder()
 {
     return kTabOrder;
+}
+std::span<const ColumnRow> columnRows()
+{
+    return kColumnRows;
 }
 
 } // namespace tovrane::form

@@ -2,8 +2,9 @@
 
 // The window's layout as data: every control with its kind, parent, place,
 // text, font, colours and tooltip, the entries of the drop-down lists, the
-// lines and the keyboard order. Geometry is in twips (1/1440 inch). Standard
-// C++ only: the desktop window and the browser page are both built from it.
+// lines, the keyboard order and the one column a narrow screen shows.
+// Geometry is in twips (1/1440 inch). Standard C++ only: the desktop window
+// and the browser page are both built from it.
 
 #include "engine/edition.h"
 
@@ -79,6 +80,15 @@ struct EditionListDescription {
     std::span<const char* const> entries;
 };
 
+// A row of the window laid out in one column, as a phone shows it: a control
+// of a frame with the label that names it and the label that gives its unit
+// (none for a button, or an input without a unit).
+struct ColumnRow {
+    const char* control;
+    const char* label = nullptr;
+    const char* unit = nullptr;
+};
+
 inline constexpr const char* kWindowName = "form1";
 // "Tovrane v2002.09.01    GBJ 10-89": the version from the build, four
 // spaces after it, then the edition.
@@ -96,5 +106,8 @@ std::span<const char* const> listEntries(const char* comboBox, Edition edition);
 std::span<const LineDescription> lines();
 // The controls the Tab key visits, in order, starting at the focus control.
 std::span<const char* const> tabOrder();
+// Every control of every frame, labels included, once: each frame's rows top
+// to bottom, the force first and the report buttons last.
+std::span<const ColumnRow> columnRows();
 
 } // namespace tovrane::form

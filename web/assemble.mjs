@@ -22,7 +22,9 @@ const page = join(dirname(fileURLToPath(import.meta.url)), "page");
 const read = (name) => readFileSync(join(page, name), "utf8");
 // One script, in this order: each file uses only those before it, and the
 // last opens the page.
-const kScripts = ["engine.js", "storage.js", "browser.js", "combo_box.js", "window.js", "start.js"];
+const kScripts = [
+  "engine.js", "storage.js", "browser.js", "combo_box.js", "commands.js", "window.js", "start.js",
+];
 
 const wasm = readFileSync(wasmPath);
 const wasi = new WASI({ version: "preview1", returnOnExit: true });

@@ -163,6 +163,16 @@ std::string layout(Arguments)
                       .text("colour", line.colour == form::LineColour::Red ? "red" : "threeDLight")
                       .finish());
     }
+    JsonArray columnRows;
+    for (const form::ColumnRow& row : form::columnRows()) {
+        JsonObject entry;
+        entry.text("control", row.control);
+        if (row.label)
+            entry.text("label", row.label);
+        if (row.unit)
+            entry.text("unit", row.unit);
+        columnRows.raw(entry.finish());
+    }
     JsonArray fields;
     for (const InputField& field : kInputFields)
         fields.text(field.name);
@@ -182,6 +192,7 @@ std::string layout(Arguments)
         .raw("editionLists", editionLists.finish())
         .raw("lines", lines.finish())
         .raw("tabOrder", textArray(form::tabOrder()))
+        .raw("columnRows", columnRows.finish())
         .raw("fields", fields.finish())
         .raw("designColumns", designColumns.finish())
         .number("largestInputsFile", static_cast<double>(kLargestInputsFile))

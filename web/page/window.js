@@ -205,7 +205,7 @@ class MainWindow {
       const combo = this.combos.get(name);
       combo.setEntries(own[name] ?? this.layout.lists[name]); // what was typed stays
     }
-    for (const item of this.menu?.querySelectorAll("[data-code]") ?? [])
+    for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
     if (this.engine) this.paint(this.engine.callJson("session-edition", code));
     if (this.design.open) this.showDesignOfCurrentInputs();
@@ -246,21 +246,17 @@ class MainWindow {
   }
 
   onShortcut(event) {
-    const key = event.key;
-    const ctrl = event.ctrlKey || event.metaKey;
-    const commands = {
-      F1: () => this.showHelp(),
-      F2: () => this.showWorking(),
-      F3: () => this.showStirrupDesign(),
-    };
-    let command = commands[key];
-    if (ctrl && !event.altKey && (key === "s" || key === "S")) command = () => this.saveInputs();
-    if (ctrl && !event.altKey && (key === "o" || key === "O")) command = () => this.openInputs();
+    const command = kCommands.find(({ key }) => isCommandKey(key, event));
     if (!command) return;
     event.preventDefault();
-    // While a warning waits, only the help opens, as from the desktop's box.
-    if (this.warningOpen && key !== "F1") return;
-    this.whenLoaded(command)();
+    this.runCommand(command);
+  }
+
+  // A command of the table, from its key, the menu or the phone's bar.
+  runCommand(command) {
+    this.hideMenus();
+    if (this.warningOpen && !command.overWarning) return;
+    this.whenLoaded(() => command.run(this))();
   }
 
   // The steps in order: a result goes into its box at once, a warning waits
@@ -431,7 +427,10 @@ class MainWindow {
       else return;
       event.preventDefault();
     });
-    document.getElementById("help").innerHTML = document.getElementById("helpSource").textContent;
+    // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
+    // which HTML does not take back as JSON and JavaScript do.
+    const help = document.getElementById("helpSource").textContent;
+    document.getElementById("help").innerHTML = help.replaceAll("<\\/", "</");
   }
 
   showBookOfLastCheck() {
@@ -507,62 +506,66 @@ class MainWindow {
     if (!this.help.open) this.help.showModal();
   }
 
-  // ---- the right-click menu ---------------------------------------------
+  // ---- the right-click menu and the edition menu -------------------------
 
   buildMenu() {
     this.menu = document.getElementById("contextMenu");
-    const item = (text, key, command) => {
+    for (const command of kCommands) {
       const entry = document.createElement("div");
       entry.setAttribute("role", "menuitem");
+      entry.dataset.command = command.name;
       entry.innerHTML = "<span></span><span></span>";
-      entry.firstChild.textContent = text;
-      entry.lastChild.textContent = key;
-      entry.addEventListener("click", () => {
-        this.hideMenu();
-        this.whenLoaded(command)();
-      });
+      entry.firstChild.textContent = command.text;
+      entry.lastChild.textContent = command.key;
+      entry.addEventListener("click", () => this.runCommand(command));
       this.menu.append(entry);
-    };
-    item("计算过程", "F2", () => this.showWorking());
-    item("配箍设计", "F3", () => this.showStirrupDesign());
-    item("保存输入…", "Ctrl+S", () => this.saveInputs());
-    item("打开输入…", "Ctrl+O", () => this.openInputs());
-    item("帮助", "F1", () => this.showHelp());
+    }
     this.menu.append(document.createElement("hr"));
     const group = document.createElement("div");
     group.className = "group";
-    group.textContent = "规范";
+    group.textContent = kEditionHeading;
     this.menu.append(group);
-    for (const { code, title } of this.layout.editions) {
-      const entry = document.createElement("div");
-      entry.setAttribute("role", "menuitemradio");
-      entry.dataset.code = code;
-      entry.textContent = title;
-      entry.addEventListener("click", () => {
-        this.hideMenu();
-        this.chooseEdition(code);
-      });
-      this.menu.append(entry);
-    }
+    this.appendEditions(this.menu);
 
     this.client.addEventListener("contextmenu", (event) => {
       if (event.target instanceof HTMLInputElement) return; // the browser's own edit menu
       event.preventDefault();
-      this.menu.hidden = false;
-      const { innerWidth, innerHeight } = window;
-      const { width, height } = this.menu.getBoundingClientRect();
-      this.menu.style.left = `${Math.min(event.clientX, innerWidth - width)}px`;
-      this.menu.style.top = `${Math.min(event.clientY, innerHeight - height)}px`;
+      this.showMenu(this.menu, event.clientX, event.clientY);
     });
     document.addEventListener("mousedown", (event) => {
-      if (!this.menu.contains(event.target)) this.hideMenu();
+      for (const menu of document.querySelectorAll(".menu")) if (!menu.contains(event.target)) menu.hidden = true;
     });
     document.addEventListener("keydown", (event) => {
-      if (event.key === "Escape") this.hideMenu();
+      if (event.key === "Escape") this.hideMenus();
     });
   }
 
-  hideMenu() {
-    this.menu.hidden = true;
+  // The editions as choices, the one in force marked.
+  appendEditions(menu) {
+    for (const { code, title } of this.layout.editions) {
+      const entry = document.createElement("div");
+      entry.setAttribute("role", "menuitemradio");
+      entry.setAttribute("aria-checked", String(code === this.edition));
+      entry.dataset.code = code;
+      entry.textContent = title;
+      entry.addEventListener("click", () => {
+        this.hideMenus();
+        this.chooseEdition(code);
+      });
+      menu.append(entry);
+    }
+  }
+
+  // At the point asked for, or as near as the window leaves room.
+  showMenu(menu, x, y) {
+    menu.hidden = false;
+    const { innerWidth, innerHeight } = window;
+    const { width, height } = menu.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+  }
+
+  hideMenus() {
+    for (const menu of document.querySelectorAll(".menu")) menu.hidden = true;
   }
 }
