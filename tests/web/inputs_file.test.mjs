@@ -53,3 +53,41 @@ for (const c of editions) {
     assert.deepEqual(page.errors, []);
   });
 }
+
+// A project's file opens as a list: PageDown and PageUp step through it,
+// each beam on its own edition with the member and its place in the caption;
+// 保存输入 writes every beam back, edits kept, never one row over the list.
+test("a project opens as a list of beams to step through and is saved whole", async (t) => {
+  const page = await openPage(browser);
+  t.after(() => page.context().close());
+  const project =
+    "member,check,code,vv,b\r\n" +
+    "KL-1,general,gbj10-89,150,240\r\n" +
+    "KL-2,general,gb50010-2010,150,240\r\n" +
+    "KL-3,concentrated,,80,250\r\n";
+  await inputsOpener(page)("project.csv", project);
+  const caption = () => page.textContent("#caption");
+  assert.match(await caption(), /GBJ 10-89 {4}KL-1 {2}1\/3$/);
+  assert.deepEqual((await check(page, "Command1")).boxes, ["119.42", "0.2793", "0.0952"]);
+
+  await page.keyboard.press("PageDown");
+  assert.match(await caption(), /GB 50010-2010 {4}KL-2 {2}2\/3$/);
+  assert.equal(await page.inputValue("#vu"), ""); // KL-1's results are not KL-2's
+  await page.fill("#b", "300");
+  await page.keyboard.press("PageDown");
+  assert.equal(await page.inputValue("#b"), "250");
+  await page.keyboard.press("PageDown"); // the last: nothing further
+  assert.match(await caption(), /KL-3 {2}3\/3$/);
+  await page.keyboard.press("PageUp");
+  assert.equal(await page.inputValue("#b"), "300");
+
+  const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  const lines = Buffer.concat(chunks).toString("utf8").split("\r\n");
+  assert.equal(lines.length, 5); // the header, three beams, and the end of the last line
+  assert.match(lines[0], /^check,code,member,vv,/);
+  assert.match(lines[2], /^general,gb50010-2010,KL-2,150,210,20,300,/);
+  assert.match(lines[3], /^concentrated,gbj10-89,KL-3,80,210,20,250,/);
+  assert.deepEqual(page.errors, []);
+});

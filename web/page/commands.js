@@ -11,6 +11,9 @@ const kCommands = [
   { name: "openInputs", text: "打开输入…", key: "Ctrl+O", run: (mainWindow) => mainWindow.openInputs() },
   // The one command a waiting warning lets through, as the desktop's box does.
   { name: "help", text: "帮助", key: "F1", run: (mainWindow) => mainWindow.showHelp(), overWarning: true },
+  // Through a list of beams opened from a file.
+  { name: "previousBeam", text: "上一根梁", key: "PageUp", run: (mainWindow) => mainWindow.stepBeams(-1) },
+  { name: "nextBeam", text: "下一根梁", key: "PageDown", run: (mainWindow) => mainWindow.stepBeams(1) },
 ];
 
 // The editions are chosen under this heading, after the commands.

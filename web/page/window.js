@@ -369,12 +369,27 @@ class MainWindow {
       const bytes = file.size > this.layout.largestInputsFile ? new Uint8Array() : new Uint8Array(await file.arrayBuffer());
       const answer = this.engine.callJson("inputs-read", file.name, String(file.size), bytes);
       if (answer.problem !== undefined) return this.showWarning(answer.problem);
-      this.setInputs(answer.inputs);
-      this.lastKind = answer.check;
-      this.setEdition(answer.code); // for this visit, as tovrane-check --csv reads the file
-      this.putIntoSession(); // the results shown were for another beam
+      this.showBeam(answer);
     };
     chooser.click();
+  }
+
+  // In a list of beams opened from a file: the one on screen is kept with
+  // its edits, and the one by places on shown.
+  stepBeams(by) {
+    const answer = this.engine.callJson("inputs-step", String(by), this.edition, this.lastKind, ...this.inputs());
+    if (!answer.none) this.showBeam(answer);
+  }
+
+  // A beam from a file, on its own edition for this visit, as tovrane-check
+  // --csv reads it; the results and the book shown were for another beam.
+  showBeam(beam) {
+    this.setInputs(beam.inputs);
+    this.lastKind = beam.check;
+    this.lastCheck = null;
+    this.setEdition(beam.code);
+    this.putIntoSession();
+    if (this.working.open) this.showBookOfLastCheck();
   }
 
   startClock() {
