@@ -23,7 +23,7 @@ const read = (name) => readFileSync(join(page, name), "utf8");
 // One script, in this order: each file uses only those before it, and the
 // last opens the page.
 const kScripts = [
-  "engine.js", "storage.js", "browser.js", "combo_box.js", "commands.js", "window.js", "start.js",
+  "engine.js", "storage.js", "browser.js", "combo_box.js", "commands.js", "window.js", "phone.js", "start.js",
 ];
 
 const wasm = readFileSync(wasmPath);

@@ -4,7 +4,8 @@
 
 // An editable drop-down list: an <input> that keeps what is typed, an arrow
 // that opens the entries, and Up and Down that step through them as the
-// desktop's combo box does.
+// desktop's combo box does. Opened by a finger, the list leaves the edit
+// field alone, so that no on-screen keyboard comes up over it.
 class ComboBox {
   constructor(name, entries) {
     this.element = document.createElement("div");
@@ -23,10 +24,15 @@ class ComboBox {
     this.entries = entries;
     this.list = null;
 
+    this.arrow.addEventListener("pointerdown", (event) => (this.byFinger = event.pointerType === "touch"));
     this.arrow.addEventListener("mousedown", (event) => event.preventDefault());
-    this.arrow.addEventListener("click", () => (this.list ? this.close() : this.open()));
+    this.arrow.addEventListener("click", () => (this.list ? this.close() : this.open(!this.byFinger)));
     this.input.addEventListener("keydown", (event) => this.onKey(event));
     this.input.addEventListener("blur", () => this.close());
+    // Without the focus there is no blur: a press anywhere else closes it.
+    this.pressElsewhere = (event) => {
+      if (!this.element.contains(event.target) && !this.list?.contains(event.target)) this.close();
+    };
   }
 
   setEntries(entries) {
@@ -69,8 +75,8 @@ class ComboBox {
     event.stopPropagation();
   }
 
-  open() {
-    this.input.focus();
+  open(focus = true) {
+    if (focus) this.input.focus();
     this.list = document.createElement("ul");
     this.list.className = "list";
     this.list.setAttribute("role", "listbox");
@@ -92,6 +98,16 @@ class ComboBox {
       minWidth: `${box.width}px`,
     });
     document.body.append(this.list);
+    // Within the screen: above the box when it does not fit below it and
+    // there is more room above.
+    const height = this.list.offsetHeight;
+    const below = window.innerHeight - box.bottom;
+    if (height > below) {
+      const above = box.top > below;
+      this.list.style.maxHeight = `${above ? box.top : below}px`;
+      if (above) this.list.style.top = `${box.top - Math.min(height, box.top)}px`;
+    }
+    document.addEventListener("pointerdown", this.pressElsewhere);
     this.highlight(Math.max(0, this.entries.indexOf(this.input.value)));
   }
 
@@ -108,6 +124,7 @@ class ComboBox {
   }
 
   close() {
+    document.removeEventListener("pointerdown", this.pressElsewhere);
     this.list?.remove();
     this.list = null;
   }

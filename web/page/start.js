@@ -40,6 +40,7 @@ function addressRefusal(layout, asked, edition) {
   takeOverSharedKeys();
   const { edition, refusal } = startingEdition(layout);
   window.tovrane = new MainWindow(layout, engineLoaded, edition);
+  fitForPhone(window.tovrane);
   if (refusal) window.tovrane.showWarning(refusal);
   const marks = document.documentElement.dataset;
   marks.drawnAt = String(performance.now());

@@ -46,20 +46,27 @@ class MainWindow {
     return Math.round(twips / this.layout.twipsPerPixel);
   }
 
+  // The desktop's place, as properties the stylesheet puts each control at:
+  // a narrow screen lays the same controls out in a column instead.
+  place(element, box) {
+    for (const [edge, pixels] of Object.entries(box)) element.style.setProperty(`--${edge}`, `${pixels}px`);
+  }
+
   // ---- building -------------------------------------------------------
 
   buildControls() {
     const { layout } = this;
-    this.client.style.width = `${this.px(layout.width)}px`;
-    this.client.style.height = `${this.px(layout.height)}px`;
+    this.place(this.client, { width: this.px(layout.width), height: this.px(layout.height) });
     const byName = new Map([[layout.window, this.client]]);
     for (const c of layout.controls) {
       const element = this.createControl(c);
+      this.place(element, {
+        left: this.px(c.left),
+        top: this.px(c.top),
+        width: this.px(c.width),
+        height: this.px(c.height),
+      });
       Object.assign(element.style, {
-        left: `${this.px(c.left)}px`,
-        top: `${this.px(c.top)}px`,
-        width: `${this.px(c.width)}px`,
-        height: `${this.px(c.height)}px`,
         fontFamily: c.face.startsWith("楷体") ? "var(--kai)" : "var(--song)",
         fontSize: `${c.points}pt`,
         fontStyle: c.italic ? "italic" : "normal",
@@ -126,13 +133,13 @@ class MainWindow {
       const element = document.createElement("div");
       element.className = "line";
       element.id = line.name;
-      Object.assign(element.style, {
-        left: `${this.px(Math.min(line.x1, line.x2))}px`,
-        top: `${this.px(Math.min(line.y1, line.y2))}px`,
-        width: `${this.px(Math.abs(line.x2 - line.x1)) + 1}px`,
-        height: `${this.px(Math.abs(line.y2 - line.y1)) + 1}px`,
-        background: colours[line.colour],
+      this.place(element, {
+        left: this.px(Math.min(line.x1, line.x2)),
+        top: this.px(Math.min(line.y1, line.y2)),
+        width: this.px(Math.abs(line.x2 - line.x1)) + 1,
+        height: this.px(Math.abs(line.y2 - line.y1)) + 1,
       });
+      element.style.background = colours[line.colour];
       const parent = line.parent === this.layout.window ? this.client : document.getElementById(line.parent);
       parent.append(element);
     }
@@ -435,6 +442,7 @@ class MainWindow {
       cell.textContent = column;
       head.append(cell);
     }
+    table.addEventListener("pointerdown", (event) => (this.rowPressedBy = event.pointerType));
     table.addEventListener("keydown", (event) => {
       const moves = { ArrowDown: 1, ArrowUp: -1 };
       if (event.key in moves) this.setCurrentRow(this.currentRow + moves[event.key]);
@@ -483,7 +491,11 @@ class MainWindow {
         cell.textContent = text;
         line.append(cell);
       }
-      line.addEventListener("click", () => this.setCurrentRow(index));
+      // A finger has no Enter: a tap on the row already chosen takes it.
+      line.addEventListener("click", () => {
+        if (this.rowPressedBy === "touch" && index === this.currentRow) this.chooseCurrentRow();
+        else this.setCurrentRow(index);
+      });
       line.addEventListener("dblclick", () => this.chooseCurrentRow());
       body.append(line);
     });
