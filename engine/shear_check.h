@@ -69,6 +69,9 @@ struct CheckOutcome {
     // up to Vc and the detailing rules when the check ends at the detailing
     // test.
     std::vector<WorkingLine> working;
+    // Vu as the code writes it (Asv/s, then Vu), when the working reached
+    // the capacity: for the calculation book, beside the working.
+    std::vector<WorkingLine> capacityAsWritten;
 
     // No warning at all: the beam passes.
     bool passes() const { return !result.hasWarnings(); }
@@ -84,7 +87,9 @@ CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& in
 // into an outcome whose storage is reused, for a batch of many.
 void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome);
 
-// The steps, quantities, V / Vu and the working, from the same computation.
-CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
+// The steps, quantities, V / Vu and the working, from the same computation,
+// with its forces written in N (as the command line prints them) or in kN.
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                          ForceUnit forces = ForceUnit::N);
 
 } // namespace tovrane
