@@ -113,6 +113,7 @@ ul { margin: 4px 0; padding-left: 23px; }
 table.heading td { border: none; padding: 1px 6px; }
 table.signatures { page-break-inside: avoid; break-inside: avoid; }
 .closing { page-break-inside: avoid; break-inside: avoid; }
+h2.signing { page-break-before: avoid; break-before: avoid; }
 p.equation { margin: 3px 0 3px 19px; }
 p.conclusion { margin-top: 8px; }
 table.signatures td { border: none; padding: 20px 6px 3px; }
@@ -575,8 +576,8 @@ void appendHeading(std::string& html, const BookContent& content)
 
 void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
 {
-    html +=
-        "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
+    html += "<h2 class=\"signing\">" + std::string(number) +
+            "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
     for (const auto& [role, name, date] :
          {std::tuple{"计算", content.heading.engineer, content.date},
           std::tuple{"校核", std::string(), std::string()},
