@@ -88,6 +88,8 @@ std::string verdict(bool met)
 // the browser's 96 per inch: 19px is 5 mm). The signature
 // table is 99% wide: at 100% Qt's layout runs a pixel past the page. No bold: the Song
 // faces have none, and a browser would fake it with outlines of its own.
+// In print the verdict stays with the comparisons before it, and the
+// signatures with the section before them.
 std::string styleSheet()
 {
     return R"(<style>
@@ -116,6 +118,7 @@ table.signatures { page-break-inside: avoid; break-inside: avoid; }
 h2.signing { page-break-before: avoid; break-before: avoid; }
 p.equation { margin: 3px 0 3px 19px; }
 p.conclusion { margin-top: 8px; }
+.with-check { page-break-before: avoid; break-before: avoid; }
 table.signatures td { border: none; padding: 20px 6px 3px; }
 table.signatures td.line { border-bottom: 0.5px solid #000; width: 30%; }
 sub { font-size: 70%; }
@@ -447,15 +450,16 @@ void appendComparisons(std::string& html, const BookContent& content)
         html += "</ol>\n";
         if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
             !editionRule(content.edition).spacing.empty())
-            html += "<p>注：集中荷载作用下，规范以 0.7" + symbol("ft") + symbol("b") +
-                    symbol("h0") + " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " +
-                    symbol("αcv") + symbol("ft") + symbol("b") + symbol("h0") +
+            html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" + symbol("ft") +
+                    symbol("b") + symbol("h0") +
+                    " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol("αcv") +
+                    symbol("ft") + symbol("b") + symbol("h0") +
                     " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
         if (outcome.utilisation)
-            html +=
-                "<p>" + symbol("V/Vu") + " = " + formatFixed(*outcome.utilisation, 3) + "</p>\n";
+            html += "<p class=\"with-check\">" + symbol("V/Vu") + " = " +
+                    formatFixed(*outcome.utilisation, 3) + "</p>\n";
     }
-    html += "<p class=\"conclusion\">结论：" + conclusion(content) + "</p>\n";
+    html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
 
 void appendWarnings(std::string& html, const ShearCheckResult& result)

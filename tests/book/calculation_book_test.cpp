@@ -206,10 +206,10 @@ TEST_P(Verdict, EndsTheCheckSection)
 {
     const VerdictCase& c = GetParam();
     const std::string html = bookFor(c.kind, inputsWith(c.changes), false, c.edition);
-    const std::string line = readLine(html, "<p class=\"conclusion\">", "</p>");
+    const std::string line = readLine(html, "<p class=\"with-check conclusion\">", "</p>");
     EXPECT_EQ(line, c.conclusion);
-    EXPECT_LT(html.find("<h2>四、验算</h2>"), html.find("<p class=\"conclusion\">"));
-    EXPECT_LT(html.find("<p class=\"conclusion\">"), html.find("<h2>五、提示</h2>"));
+    EXPECT_LT(html.find("<h2>四、验算</h2>"), html.find("<p class=\"with-check conclusion\">"));
+    EXPECT_LT(html.find("<p class=\"with-check conclusion\">"), html.find("<h2>五、提示</h2>"));
 }
 
 // clang-format off
