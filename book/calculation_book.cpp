@@ -116,7 +116,6 @@ table.heading td { border: none; padding: 1px 6px; }
 table.signatures { page-break-inside: avoid; break-inside: avoid; }
 .closing { page-break-inside: avoid; break-inside: avoid; }
 h2.signing { page-break-before: avoid; break-before: avoid; }
-p.equation { margin: 3px 0 3px 19px; }
 p.conclusion { margin-top: 8px; }
 .with-check { page-break-before: avoid; break-before: avoid; }
 table.signatures td { border: none; padding: 20px 6px 3px; }
@@ -353,21 +352,23 @@ std::string asWritten(std::string formula)
 
 // Vu as the code writes it: Asv/s, then the formula, the same with the
 // numbers put in, and the result, each a line, all as the check traced them.
+// Lines in the list item itself, set in by ideographic spaces: Qt's rich
+// text would set a paragraph inside a list item outside it.
 void appendCapacityAsWritten(std::string& html, const std::vector<WorkingLine>& lines)
 {
-    html += "<p class=\"equation\">";
+    constexpr std::string_view kIndent = "<br>\n　　";
+    html += "<span class=\"equation\">";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const WorkingLine& line = lines[i];
         const std::string result = escapeHtml(resultText(line));
-        if (i + 1 < lines.size()) {
-            html += symbol(line.symbol) + " = " + asWritten(line.formula) + " = " +
-                    notationHtml(line.substituted) + " = " + result + "<br>\n";
-            continue;
-        }
-        html += symbol(line.symbol) + " = " + asWritten(line.formula) +
-                "<br>\n= " + notationHtml(line.substituted) + "<br>\n= " + result;
+        html += std::string(kIndent) + symbol(line.symbol) + " = " + asWritten(line.formula);
+        if (i + 1 < lines.size())
+            html += " = " + notationHtml(line.substituted) + " = " + result;
+        else
+            html += std::string(kIndent) + "= " + notationHtml(line.substituted) +
+                    std::string(kIndent) + "= " + result;
     }
-    html += "</p>\n";
+    html += "</span><br>\n";
 }
 
 // The verdict at the end of the check: met or not, by the check's own
@@ -437,7 +438,7 @@ void appendComparisons(std::string& html, const BookContent& content)
             const std::vector<WorkingLine>& written = outcome.capacityAsWritten;
             const std::string clause = written.empty() ? "" : written.back().clause;
             html += "<li>受剪承载力" +
-                    (clause.empty() ? "" : "（第 " + escapeHtml(clause) + " 条）") + "：\n";
+                    (clause.empty() ? "" : "（第 " + escapeHtml(clause) + " 条）") + "：";
             if (!written.empty())
                 appendCapacityAsWritten(html, written);
             html += capacity->text + "，" + verdict(capacity->met) + "。</li>\n";

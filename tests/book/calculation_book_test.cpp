@@ -271,10 +271,11 @@ TEST_P(CapacityAsWritten, ReadsAsTheCode)
     const std::size_t item = html.find("<li>受剪承载力");
     ASSERT_NE(item, std::string::npos);
     EXPECT_EQ(readText(html.substr(item, html.find("：", item) - item)), c.heading);
-    const std::string equation = readLine(html, "<p class=\"equation\">", "</p>");
-    EXPECT_NE(equation.find(std::string(c.formula) + "\n= "), std::string::npos) << equation;
+    const std::string equation = readLine(html, "<span class=\"equation\">", "</span>");
+    EXPECT_NE(equation.find("\n　　" + std::string(c.formula) + "\n　　= "), std::string::npos)
+        << equation;
     const std::string vu(runCheck(c.edition, c.kind, inputsWith(c.changes)).shown(ResultBox::vu));
-    EXPECT_TRUE(equation.ends_with("\n= " + vu + " kN")) << equation;
+    EXPECT_TRUE(equation.ends_with("\n　　= " + vu + " kN")) << equation;
 }
 
 // clang-format off
