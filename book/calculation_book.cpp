@@ -88,6 +88,8 @@ std::string verdict(bool met)
 // the browser's 96 per inch: 19px is 5 mm). The signature
 // table is 99% wide: at 100% Qt's layout runs a pixel past the page. No bold: the Song
 // faces have none, and a browser would fake it with outlines of its own.
+// In print the verdict stays with the comparisons before it, and the
+// signatures with the section before them.
 std::string styleSheet()
 {
     return R"(<style>
@@ -112,6 +114,10 @@ table.inputs td { padding: 2px 5px; font-size: 9.5pt; }
 ul { margin: 4px 0; padding-left: 23px; }
 table.heading td { border: none; padding: 1px 6px; }
 table.signatures { page-break-inside: avoid; break-inside: avoid; }
+.closing { page-break-inside: avoid; break-inside: avoid; }
+h2.signing { page-break-before: avoid; break-before: avoid; }
+p.conclusion { margin-top: 8px; }
+.with-check { page-break-before: avoid; break-before: avoid; }
 table.signatures td { border: none; padding: 20px 6px 3px; }
 table.signatures td.line { border-bottom: 0.5px solid #000; width: 30%; }
 sub { font-size: 70%; }
@@ -174,10 +180,10 @@ void appendDrawing(std::string& html, const BookContent& content)
     html += "</div>\n";
 }
 
-// A result with its unit, by the working's one precision rule.
+// A result with its unit, as the working printed it.
 std::string resultText(const WorkingLine& line)
 {
-    std::string number = quantityText(line.symbol, line.value);
+    std::string number = line.shown;
     if (!line.unit.empty())
         number += std::string(line.unit == "%" ? "" : " ") + line.unit;
     return number;
@@ -223,72 +229,238 @@ std::string sectionLimitTerm(const BookContent& content)
     return symbol("βc") + " " + symbol("fc") + " " + symbol("b") + " " + symbol("h0");
 }
 
-void appendDetailingComparisons(std::string& html, const BookContent& content)
+// A force in kN to two decimals, or to as many more as tell it from the
+// force it is compared with where the two differ: a comparison never reads
+// 58.21 > 58.21.
+std::string kilonewtons(double value, double comparedWith)
 {
-    const CheckQuantities& q = content.outcome.quantities;
-    const Clauses& clauses = editionRule(content.edition).clauses;
-    const std::optional<double> s = toNumber(content.inputs.s);
-    const std::optional<double> d = toNumber(content.inputs.d);
-    if (s && std::isfinite(q.smax)) {
-        const bool met = !(*s > q.smax);
-        html += "<li>箍筋最大间距（" + escapeHtml(clauses.spacing) + "）：" + symbol("s") + " = " +
-                withUnit(*s, "mm") + (met ? " ≤ " : " &gt; ") + symbol("smax") + " = " +
-                withUnit(q.smax, "mm") + "，" + verdict(met) + "。</li>\n";
+    int decimals = 2;
+    while (value != comparedWith && decimals < 15 &&
+           formatFixed(value, decimals) == formatFixed(comparedWith, decimals))
+        ++decimals;
+    std::string text = formatFixed(value, decimals);
+    if (text.starts_with('-'))
+        text.replace(0, 1, "−");
+    return text;
+}
+
+// What a checker reads the beam by: each rule the check judged, named as
+// the comparisons and the conclusion name it, and what to change when it
+// is not met.
+struct JudgedRule {
+    WarningId id;
+    std::string_view name;
+    std::string_view remedy;
+};
+
+// clang-format off
+constexpr std::array<JudgedRule, 5> kJudgedRules{{
+    {WarningId::Section,  "截面限制条件", "须调整截面尺寸或混凝土强度等级"},
+    {WarningId::Capacity, "受剪承载力",   "须调整配筋"},
+    {WarningId::MinRatio, "最小配箍率",   "须调整配筋"},
+    {WarningId::Spacing,  "箍筋最大间距", "须调整配筋"},
+    {WarningId::Diameter, "箍筋最小直径", "须调整配筋"},
+}};
+// clang-format on
+
+const JudgedRule* judgedRule(WarningId id)
+{
+    const auto rule = std::ranges::find(kJudgedRules, id, &JudgedRule::id);
+    return rule == kJudgedRules.end() ? nullptr : &*rule;
+}
+
+// A comparison written out in numbers, "V = 150.00 kN > Vu = 119.42 kN",
+// with its outcome as the check's own warnings give it. Forces in kN to two
+// decimals, ratios to four, as the check compares them.
+struct Comparison {
+    std::string text;
+    bool met = false;
+};
+
+std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
+{
+    const CheckOutcome& outcome = content.outcome;
+    const CheckQuantities& q = outcome.quantities;
+    const ShearCheckResult& result = outcome.result;
+    const bool met = !result.warns(id);
+    const auto compared = [&](std::string left, bool holds, std::string_view ifMet,
+                              std::string_view ifNot, std::string right) {
+        return Comparison{left + std::string(holds ? ifMet : ifNot) + right, holds};
+    };
+    switch (id) {
+    case WarningId::Section:
+        return compared(symbol("V") + " = " + kilonewtons(q.V / 1000, q.Vmax / 1000) + " kN", met,
+                        " ≤ ", " &gt; ",
+                        workingNumber(q.limit) + " " + sectionLimitTerm(content) + " = " +
+                            kilonewtons(q.Vmax / 1000, q.V / 1000) + " kN");
+    case WarningId::Detailing: // met: V within Vc, detailing stirrups suffice
+        return compared(symbol("V") + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met,
+                        " ≤ ", " &gt; ",
+                        symbol("Vc") + " = " + kilonewtons(q.Vc / 1000, q.V / 1000) + " kN");
+    case WarningId::Capacity: {
+        // As the check compares them: the capacity as shown, the force as typed.
+        const std::string_view vu = result.shown(ResultBox::vu);
+        const std::optional<double> shownVu = toNumber(vu);
+        const std::optional<double> vv = toNumber(content.inputs.vv);
+        if (!shownVu || !vv)
+            return std::nullopt;
+        return compared(symbol("V") + " = " + kilonewtons(std::fabs(*vv), *shownVu) + " kN", met,
+                        " ≤ ", " &gt; ", symbol("Vu") + " = " + std::string(vu) + " kN");
     }
-    if (d && q.dmin > 0) {
-        const bool met = !(*d < q.dmin);
-        html += "<li>箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）：" + symbol("d") +
-                " = " + withUnit(*d, "mm") + (met ? " ≥ " : " &lt; ") + symbol("dmin") + " = " +
-                withUnit(q.dmin, "mm") + "，" + verdict(met) + "。</li>\n";
+    case WarningId::MinRatio: {
+        const std::string_view psv = result.shown(ResultBox::psv);
+        const std::string_view psvmin = result.shown(ResultBox::psvmin);
+        if (psv.empty() || psvmin.empty())
+            return std::nullopt;
+        return compared(symbol("psv") + " = " + std::string(psv) + "%", met, " ≥ ", " &lt; ",
+                        symbol("psvmin") + " = " + std::string(psvmin) + "%");
     }
+    case WarningId::Spacing: {
+        const std::optional<double> s = toNumber(content.inputs.s);
+        if (!s || !std::isfinite(q.smax))
+            return std::nullopt;
+        return compared(symbol("s") + " = " + withUnit(*s, "mm"), met, " ≤ ", " &gt; ",
+                        symbol("smax") + " = " + withUnit(q.smax, "mm"));
+    }
+    case WarningId::Diameter: {
+        const std::optional<double> d = toNumber(content.inputs.d);
+        if (!d || !(q.dmin > 0))
+            return std::nullopt;
+        return compared(symbol("d") + " = " + withUnit(*d, "mm"), met, " ≥ ", " &lt; ",
+                        symbol("dmin") + " = " + withUnit(q.dmin, "mm"));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void appendJudged(std::string& html, std::string_view label, const std::optional<Comparison>& c)
+{
+    if (c)
+        html += "<li>" + std::string(label) + "：" + c->text + "，" + verdict(c->met) + "。</li>\n";
+}
+
+// The formula as the code writes it: its products with a centred dot,
+// "αcv·ft·b·h0 + fyv·(Asv/s)·h0".
+std::string asWritten(std::string formula)
+{
+    for (std::size_t at = formula.find(" × "); at != std::string::npos;
+         at = formula.find(" × ", at))
+        formula.replace(at, std::string_view(" × ").size(), "·");
+    return notationHtml(formula);
+}
+
+// Vu as the code writes it: Asv/s, then the formula, the same with the
+// numbers put in, and the result, each a line, all as the check traced them.
+// Lines in the list item itself, set in by ideographic spaces: Qt's rich
+// text would set a paragraph inside a list item outside it.
+void appendCapacityAsWritten(std::string& html, const std::vector<WorkingLine>& lines)
+{
+    constexpr std::string_view kIndent = "<br>\n　　";
+    html += "<span class=\"equation\">";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const WorkingLine& line = lines[i];
+        const std::string result = escapeHtml(resultText(line));
+        html += std::string(kIndent) + symbol(line.symbol) + " = " + asWritten(line.formula);
+        if (i + 1 < lines.size())
+            html += " = " + notationHtml(line.substituted) + " = " + result;
+        else
+            html += std::string(kIndent) + "= " + notationHtml(line.substituted) +
+                    std::string(kIndent) + "= " + result;
+    }
+    html += "</span><br>\n";
+}
+
+// The verdict at the end of the check: met or not, by the check's own
+// warnings, with the governing comparison in numbers.
+std::string conclusion(const BookContent& content)
+{
+    const CheckOutcome& outcome = content.outcome;
+    if (outcome.reach == CheckReach::Inputs)
+        return "输入有误，未进行验算，无结论（见“提示”）。";
+    // Every warning but the detailing one fails the beam; the first, in the
+    // check's order, governs.
+    std::vector<const CheckStep*> failed;
+    for (const CheckStep& step : outcome.result.steps) {
+        if (step.kind == CheckStep::Kind::Warning && step.id != WarningId::Detailing)
+            failed.push_back(&step);
+    }
+    if (failed.empty()) {
+        std::vector<std::string> parts;
+        if (outcome.reach == CheckReach::Detailing) {
+            if (const auto within = comparisonOf(WarningId::Detailing, content))
+                parts.push_back(within->text + "，按构造配箍即可");
+        } else {
+            for (const WarningId id : {WarningId::Capacity, WarningId::MinRatio})
+                if (const auto c = comparisonOf(id, content))
+                    parts.push_back(c->text);
+        }
+        for (const WarningId id : {WarningId::Spacing, WarningId::Diameter})
+            if (const auto c = comparisonOf(id, content))
+                parts.push_back(c->text);
+        std::string text;
+        for (const std::string& part : parts)
+            text += part + "，";
+        return text + "<b class=\"ok\">满足</b>。";
+    }
+    const auto named = [](const CheckStep& step) {
+        const JudgedRule* rule = judgedRule(step.id);
+        return rule ? std::string(rule->name) : "“" + escapeHtml(step.text) + "”";
+    };
+    const CheckStep& governing = *failed.front();
+    std::string text;
+    if (const auto c = comparisonOf(governing.id, content))
+        text = c->text + "，";
+    text += named(governing) + "<b class=\"fail\">不满足</b>";
+    if (failed.size() > 1) {
+        text += "；";
+        for (std::size_t i = 1; i < failed.size(); ++i)
+            text += (i > 1 ? "、" : "") + named(*failed[i]);
+        text += "亦不满足";
+    }
+    const JudgedRule* rule = judgedRule(governing.id);
+    return text + "，" + std::string(rule ? rule->remedy : "须调整设计") + "。";
 }
 
 void appendComparisons(std::string& html, const BookContent& content)
 {
     const CheckOutcome& outcome = content.outcome;
-    if (outcome.reach == CheckReach::Inputs)
-        return;
-    const CheckQuantities& q = outcome.quantities;
-
-    html += "<h2>四、验算</h2>\n<ol>\n";
-    const bool sectionMet = !(q.V > q.Vmax);
-    html += "<li>截面限制条件：" + symbol("V") + " = " + withUnit(q.V, "N") +
-            (sectionMet ? " ≤ " : " &gt; ") + workingNumber(q.limit) + " " +
-            sectionLimitTerm(content) + " = " + withUnit(q.Vmax, "N") + "，" + verdict(sectionMet) +
-            "。</li>\n";
-
-    const bool needsStirrups = outcome.reach == CheckReach::Capacity;
-    html += "<li>是否按计算配箍：" + symbol("V") + " = " + withUnit(q.V, "N") +
-            (needsStirrups ? " &gt; " : " ≤ ") + symbol("Vc") + " = " + withUnit(q.Vc, "N") +
-            (needsStirrups ? "，需按计算配置箍筋。" : "，按构造要求配置箍筋即可。") + "</li>\n";
-
-    const std::string_view vu = outcome.result.shown(ResultBox::vu);
-    const std::string_view psv = outcome.result.shown(ResultBox::psv);
-    const std::string_view psvmin = outcome.result.shown(ResultBox::psvmin);
-    const std::optional<double> vv = toNumber(content.inputs.vv);
-    if (!vu.empty() && vv) {
-        // As the check compares them: the capacity as shown, the force as typed.
-        const bool met = !outcome.result.warns(WarningId::Capacity);
-        html += "<li>受剪承载力：" + symbol("V") + " = " + withUnit(*vv, "kN") +
-                (met ? " ≤ " : " &gt; ") + symbol("Vu") + " = " + std::string(vu) + " kN，" +
-                verdict(met) + "。</li>\n";
+    html += "<h2>四、验算</h2>\n";
+    if (outcome.reach != CheckReach::Inputs) {
+        const Clauses& clauses = editionRule(content.edition).clauses;
+        html += "<ol>\n";
+        appendJudged(html, "截面限制条件", comparisonOf(WarningId::Section, content));
+        if (const auto within = comparisonOf(WarningId::Detailing, content))
+            html += "<li>是否按计算配箍：" + within->text +
+                    (within->met ? "，按构造要求配置箍筋即可。" : "，需按计算配置箍筋。") +
+                    "</li>\n";
+        if (const auto capacity = comparisonOf(WarningId::Capacity, content)) {
+            const std::vector<WorkingLine>& written = outcome.capacityAsWritten;
+            const std::string clause = written.empty() ? "" : written.back().clause;
+            html += "<li>受剪承载力" +
+                    (clause.empty() ? "" : "（第 " + escapeHtml(clause) + " 条）") + "：";
+            if (!written.empty())
+                appendCapacityAsWritten(html, written);
+            html += capacity->text + "，" + verdict(capacity->met) + "。</li>\n";
+        }
+        appendJudged(html, "最小配箍率", comparisonOf(WarningId::MinRatio, content));
+        appendJudged(html, "箍筋最大间距（" + escapeHtml(clauses.spacing) + "）",
+                     comparisonOf(WarningId::Spacing, content));
+        appendJudged(html, "箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）",
+                     comparisonOf(WarningId::Diameter, content));
+        html += "</ol>\n";
+        if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
+            !editionRule(content.edition).spacing.empty())
+            html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" + symbol("ft") +
+                    symbol("b") + symbol("h0") +
+                    " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol("αcv") +
+                    symbol("ft") + symbol("b") + symbol("h0") +
+                    " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
+        if (outcome.utilisation)
+            html += "<p class=\"with-check\">" + symbol("V/Vu") + " = " +
+                    formatFixed(*outcome.utilisation, 3) + "</p>\n";
     }
-    if (!psv.empty() && !psvmin.empty()) {
-        const bool met = !outcome.result.warns(WarningId::MinRatio);
-        html += "<li>最小配箍率：" + symbol("psv") + " = " + std::string(psv) + "%" +
-                (met ? " ≥ " : " &lt; ") + symbol("psvmin") + " = " + std::string(psvmin) + "%，" +
-                verdict(met) + "。</li>\n";
-    }
-    appendDetailingComparisons(html, content);
-    html += "</ol>\n";
-    if (content.kind == CheckKind::Concentrated && needsStirrups &&
-        !editionRule(content.edition).spacing.empty())
-        html += "<p>注：集中荷载作用下，规范以 0.7" + symbol("ft") + symbol("b") + symbol("h0") +
-                " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol("αcv") + symbol("ft") +
-                symbol("b") + symbol("h0") +
-                " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
-    if (outcome.utilisation)
-        html += "<p>" + symbol("V/Vu") + " = " + formatFixed(*outcome.utilisation, 3) + "</p>\n";
+    html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
 
 void appendWarnings(std::string& html, const ShearCheckResult& result)
@@ -347,7 +519,7 @@ BookContent bookOf(Edition edition, CheckKind kind, const DesignInputs& inputs, 
     content.edition = edition;
     content.kind = kind;
     content.inputs = inputs;
-    content.outcome = explainCheck(edition, kind, inputs);
+    content.outcome = explainCheck(edition, kind, inputs, ForceUnit::kN);
     content.version = std::move(version);
     content.date = std::move(date);
     if (withDesign)
@@ -409,8 +581,8 @@ void appendHeading(std::string& html, const BookContent& content)
 
 void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
 {
-    html +=
-        "<h2>" + std::string(number) + "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
+    html += "<h2 class=\"signing\">" + std::string(number) +
+            "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
     for (const auto& [role, name, date] :
          {std::tuple{"计算", content.heading.engineer, content.date},
           std::tuple{"校核", std::string(), std::string()},
@@ -439,11 +611,19 @@ std::string renderCalculationBook(const BookContent& content)
     appendDrawing(html, content);
     appendWorking(html, content.outcome.working);
     appendComparisons(html, content);
-    appendWarnings(html, content.outcome.result);
-    if (content.design)
+    // The last section and the signatures are kept on one page: the lines
+    // to sign never stand alone.
+    const std::string closing = "<div class=\"closing\">\n";
+    if (content.design) {
+        appendWarnings(html, content.outcome.result);
+        html += closing;
         appendDesign(html, *content.design);
+    } else {
+        html += closing;
+        appendWarnings(html, content.outcome.result);
+    }
     appendSignatures(html, content, content.design ? "七" : "六");
-    html += "</body>\n</html>\n";
+    html += "</div>\n</body>\n</html>\n";
     return html;
 }
 

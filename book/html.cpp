@@ -9,7 +9,7 @@ namespace tovrane::book {
 namespace {
 
 // Symbols as the code writes them, by the names the working uses.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kNotation{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kNotation{{
     {"fc", "f<sub>c</sub>"},
     {"ft", "f<sub>t</sub>"},
     {"βc", "β<sub>c</sub>"},
@@ -23,6 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kNotatio
     {"h0", "h<sub>0</sub>"},
     {"fcbh0", "f<sub>c</sub>bh<sub>0</sub>"},
     {"Asv", "A<sub>sv</sub>"},
+    {"Asv/s", "A<sub>sv</sub>/s"},
     {"Asb", "A<sub>sb</sub>"},
     {"Tsv", "T<sub>sv</sub>"},
     {"Tsb", "T<sub>sb</sub>"},
@@ -91,7 +92,13 @@ std::string notationHtml(std::string_view text)
     // ρsv,min holds a comma, so it is taken whole before splitting.
     std::string out;
     std::size_t start = 0;
+    constexpr std::string_view kDot = "·"; // between the factors of a formula as the code writes it
     while (start < text.size()) {
+        if (text.substr(start).starts_with(kDot)) {
+            out += kDot;
+            start += kDot.size();
+            continue;
+        }
         if (text.substr(start).starts_with("ρsv,min")) {
             out += tokenHtml("ρsv,min");
             start += std::string_view("ρsv,min").size();
@@ -103,7 +110,8 @@ std::string notationHtml(std::string_view text)
             continue;
         }
         std::size_t end = start;
-        while (end < text.size() && !separatesTokens(text[end]))
+        while (end < text.size() && !separatesTokens(text[end]) &&
+               !text.substr(end).starts_with(kDot))
             ++end;
         out += tokenHtml(text.substr(start, end - start));
         start = end;

@@ -109,6 +109,9 @@ struct EditionRule {
     std::optional<double> stirrupStrengthCap; // N/mm²
     ConcreteTermRule concreteTerm;
     std::string_view concreteCoefficientSymbol; // "kd" or "αcv"
+    // Whether the code's capacity formula writes the coefficient as a
+    // symbol (αcv ft b h0) or as its numbers (0.7 ft b h0, 1.75/(λ+1) ft b h0).
+    bool capacityNamesCoefficient;
     MinimumRatioRule minimumRatio;
     // The spacing and diameter rules; empty where the edition's check has none.
     std::span<const SpacingRow> spacing;
@@ -136,14 +139,14 @@ inline constexpr std::array<std::string_view, 15> kGb50010DetailingWorking{
 // clang-format off
 inline constexpr std::array<EditionRule, 3> kEditionRules{{
     {Edition::Gbj10_89, ConcreteGradeTable, false, std::nullopt, std::nullopt,
-     ConcreteTermRule::KdFcbh0, "kd", {0.02, ConcreteStrength::Fc}, {}, {},
+     ConcreteTermRule::KdFcbh0, "kd", false, {0.02, ConcreteStrength::Fc}, {}, {},
      {}, kGbjWorking, kGbjDetailingWorking},
     {Edition::Gb50010_2002, ConcreteGradeTable4_1_4, true, BetaCRule{50, 150}, std::nullopt,
-     ConcreteTermRule::AlphaCvFtbh0, "αcv", {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
+     ConcreteTermRule::AlphaCvFtbh0, "αcv", false, {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
      {"4.1.4", "4.2.3", "7.5.1", "7.5.4", "7.5.4", "7.5.5", "7.5.7", "10.2.10", "表 10.2.10", "10.2.11"},
      kGb50010Working, kGb50010DetailingWorking},
     {Edition::Gb50010_2010, ConcreteGradeTable4_1_4, true, BetaCRule{50, 150}, 360.0,
-     ConcreteTermRule::AlphaCvFtbh0, "αcv", {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
+     ConcreteTermRule::AlphaCvFtbh0, "αcv", true, {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
      {"4.1.4", "4.2.3", "6.3.1", "6.3.4", "6.3.4", "6.3.5", "6.3.7", "9.2.9", "表 9.2.9", "9.2.9"},
      kGb50010Working, kGb50010DetailingWorking},
 }};

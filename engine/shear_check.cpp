@@ -29,15 +29,17 @@ std::string_view inputSymbol(std::string_view field)
 // A force typed with its sign was taken by its magnitude, which the working
 // shows as |−150|.
 template <class Num>
-BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative)
+BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative,
+                                    ForceUnit forces)
 {
     if constexpr (std::is_same_v<Num, Traced>) {
         const auto named = [&](std::string_view field) {
-            return Traced::named(inputSymbol(field), numbers.*findInputField(field)->number);
+            const double value = numbers.*findInputField(field)->number;
+            return Traced::named(inputSymbol(field), value, workingNumber(value), forces);
         };
         const Traced force =
             forceWasNegative
-                ? Traced::named("vv", numbers.vv, "|" + workingNumber(-numbers.vv) + "|")
+                ? Traced::named("vv", numbers.vv, "|" + workingNumber(-numbers.vv) + "|", forces)
                 : named("vv");
         return {force,      named("fyv"), named("c"),   named("b"), named("h"),
                 named("a"), named("hf"),  named("hff"), named("n"), named("d"),
@@ -201,7 +203,7 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     // Analyses give shears with their signs; the stirrups carry either.
     const bool forceWasNegative = numbers.vv < 0;
     numbers.vv = std::fabs(numbers.vv);
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative);
+    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
     const Clauses& clause = edition.clauses;
 
     // Step 5, each quantity a line of the working; the edition's order of
@@ -326,6 +328,28 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
     sheet.arrange(edition.workingOrder);
     outcome.reach = CheckReach::Capacity;
+    if constexpr (std::is_same_v<Num, Traced>) {
+        // Vu as the code writes it, beside the working: the coefficient as
+        // the edition writes it (αcv, or 0.7 and 1.75 / (λ + 1) themselves),
+        // the stirrups by Asv/s.
+        const Num writtenCoefficient = edition.capacityNamesCoefficient ? coefficient
+                                       : coefficientRule.fromShearSpan
+                                           ? formula::shearSpanCoefficient(lambda, coefficientRule)
+                                           : constant<Num>(coefficientRule.fixed);
+        const Num perSpacing = sheet.aside("Asv/s", "mm²/mm", formula::stirrupAreaPerSpacing(x),
+                                           formula::stirrupAreaPerSpacing(x), clause.capacity);
+        // Bracketed in the formula, as the code writes it: fyv (Asv/s) h0.
+        const Num areaPerSpacing =
+            Traced::atom(perSpacing.value(), "(Asv/s)", perSpacing.substituted());
+        const bool bentUp = valueOf(x.asb) != 0;
+        sheet.aside("Vu", "kN",
+                    formula::capacityAsWritten(writtenCoefficient, onFcbh0 ? fc : ft, fyv,
+                                               areaPerSpacing, h0, rule.stirrupFactor, x),
+                    Vu,
+                    bentUp && !clause.bentUpBars.empty()
+                        ? std::string(clause.capacity) + "、" + std::string(clause.bentUpBars)
+                        : std::string(clause.capacity));
+    }
     // V / Vu cannot be formed when Vu shows as 0.00 and is nearly nothing.
     if (std::isfinite(valueOf(utilisation)))
         outcome.utilisation = valueOf(utilisation);
@@ -341,6 +365,7 @@ void reset(CheckOutcome& outcome)
     outcome.reach = CheckReach::Inputs;
     outcome.utilisation.reset();
     outcome.working.clear();
+    outcome.capacityAsWritten.clear();
 }
 
 } // namespace
@@ -365,12 +390,14 @@ void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, Check
     runRule(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
 }
 
-CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                          ForceUnit forces)
 {
     CheckOutcome outcome;
-    Worksheet<Traced> sheet;
+    Worksheet<Traced> sheet(forces);
     runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
     outcome.working = sheet.lines();
+    outcome.capacityAsWritten = sheet.asideLines();
     return outcome;
 }
 

@@ -69,6 +69,9 @@ struct CheckOutcome {
     // up to Vc and the detailing rules when the check ends at the detailing
     // test.
     std::vector<WorkingLine> working;
+    // Vu as the code writes it (Asv/s, then Vu), when the working reached
+    // the capacity: for the calculation book, beside the working.
+    std::vector<WorkingLine> capacityAsWritten;
 
     bool passes() const { return result.passes(); }
 };
@@ -83,7 +86,9 @@ CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& in
 // into an outcome whose storage is reused, for a batch of many.
 void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome);
 
-// The steps, quantities, V / Vu and the working, from the same computation.
-CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs);
+// The steps, quantities, V / Vu and the working, from the same computation,
+// with its forces written in N (as the command line prints them) or in kN.
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                          ForceUnit forces = ForceUnit::N);
 
 } // namespace tovrane

@@ -33,7 +33,7 @@ template <class Num> Num stirrupPi()
 // V = 1000 × vv: the force typed in kN, in N.
 template <class Num> Num shearForce(const Num& vv)
 {
-    return constant<Num>(1000) * vv;
+    return unitFactor<Num>(1000) * vv;
 }
 
 template <class Num> Num effectiveDepth(const Num& h, const Num& a)
@@ -120,7 +120,31 @@ template <class Num>
 Num capacity(const Num& Vc, double stirrupFactor, const Num& Tsv, const Num& Tsb)
 {
     const Num stirrups = stirrupFactor == 1 ? Tsv : constant<Num>(stirrupFactor) * Tsv;
-    return ((Vc + stirrups) + constant<Num>(0.8) * Tsb) * constant<Num>(0.001);
+    return ((Vc + stirrups) + constant<Num>(0.8) * Tsb) * unitFactor<Num>(0.001);
+}
+
+// Asv / s = n π d² / (4 s), mm²/mm: the stirrup area per unit of spacing.
+template <class Num> Num stirrupAreaPerSpacing(const BasicInputNumbers<Num>& x)
+{
+    return x.n * stirrupPi<Num>() * x.d * x.d / (constant<Num>(4) * x.s);
+}
+
+// Vu as the code writes it, in N: coefficient × strength × b × h0 for the
+// concrete, [factor ×] fyv × Asv/s × h0 for the stirrups and, where there are
+// bent-up bars, 0.8 × fyv × Asb × sin αs. The check adds the same terms as
+// worked out in its own order; this form is what a checker reads.
+template <class Num>
+Num capacityAsWritten(const Num& coefficient, const Num& strength, const Num& fyv,
+                      const Num& areaPerSpacing, const Num& h0, double stirrupFactor,
+                      const BasicInputNumbers<Num>& x)
+{
+    const Num stirrups = stirrupFactor == 1
+                             ? fyv * areaPerSpacing * h0
+                             : constant<Num>(stirrupFactor) * fyv * areaPerSpacing * h0;
+    const Num written = coefficient * strength * x.b * h0 + stirrups;
+    if (valueOf(x.asb) == 0)
+        return written;
+    return written + constant<Num>(0.8) * fyv * x.asb * sinDegrees(x.sb);
 }
 
 // ρsv = n Asv1 / (b s), in percent.

@@ -49,12 +49,14 @@ Traced Traced::named(std::string_view symbol, double value)
     return named(symbol, value, workingNumber(value));
 }
 
-Traced Traced::named(std::string_view symbol, double value, std::string number)
+Traced Traced::named(std::string_view symbol, double value, std::string number, ForceUnit forces)
 {
     // A negative number put into a formula is bracketed: 350 − (−35).
     if (std::signbit(value) && value != 0)
         number = bracketed(number);
-    return {value, std::string(symbol), std::move(number), Binding::Atom};
+    Traced named{value, std::string(symbol), std::move(number), Binding::Atom};
+    named.forcesInKn_ = forces == ForceUnit::kN;
+    return named;
 }
 
 Traced Traced::atom(double value, std::string formula, std::string substituted)
@@ -68,9 +70,31 @@ Traced Traced::constant(double value)
     return {value, text, text, Binding::Atom};
 }
 
+Traced Traced::wrapped(const Traced& inner, double value, std::string formula,
+                       std::string substituted)
+{
+    Traced outer{value, std::move(formula), std::move(substituted), Binding::Atom};
+    outer.forcesInKn_ = inner.forcesInKn_;
+    return outer;
+}
+
+Traced Traced::unitFactor(double value)
+{
+    Traced factor = constant(value);
+    factor.unitFactor_ = true;
+    return factor;
+}
+
 Traced Traced::combine(const Traced& left, std::string_view op, Binding binding,
                        const Traced& right, double value)
 {
+    const bool forcesInKn = left.forcesInKn_ || right.forcesInKn_;
+    if (forcesInKn && (left.unitFactor_ || right.unitFactor_)) {
+        // Only the unit changes, and the working does not write that change.
+        Traced kept = left.unitFactor_ ? right : left;
+        kept.value_ = value;
+        return kept;
+    }
     // Operations group left to right, so the left operand needs brackets only
     // when it binds more loosely, the right one also when it binds as tightly:
     // (a + b) + c prints as a + b + c, a − (b − c) keeps its brackets.
@@ -80,8 +104,10 @@ Traced Traced::combine(const Traced& left, std::string_view op, Binding binding,
         return (leftBrackets ? bracketed(l) : l) + " " + std::string(op) + " " +
                (rightBrackets ? bracketed(r) : r);
     };
-    return {value, join(left.formula_, right.formula_), join(left.substituted_, right.substituted_),
-            binding};
+    Traced combined{value, join(left.formula_, right.formula_),
+                    join(left.substituted_, right.substituted_), binding};
+    combined.forcesInKn_ = forcesInKn;
+    return combined;
 }
 
 Traced operator+(const Traced& left, const Traced& right)
@@ -111,8 +137,8 @@ double sinDegrees(double degrees)
 
 Traced sinDegrees(const Traced& degrees)
 {
-    return {sinDegrees(degrees.value_), "sin(" + degrees.formula_ + ")",
-            "sin(" + degrees.substituted_ + "°)", Traced::Binding::Atom};
+    return Traced::wrapped(degrees, sinDegrees(degrees.value_), "sin(" + degrees.formula_ + ")",
+                           "sin(" + degrees.substituted_ + "°)");
 }
 
 double clampBetween(double value, double low, double high)
@@ -129,8 +155,8 @@ Traced clampBetween(const Traced& value, double low, double high)
     const auto text = [&](const std::string& inner) {
         return "min(max(" + inner + ", " + workingNumber(low) + "), " + workingNumber(high) + ")";
     };
-    return {clampBetween(value.value_, low, high), text(value.formula_), text(value.substituted_),
-            Traced::Binding::Atom};
+    return Traced::wrapped(value, clampBetween(value.value_, low, high), text(value.formula_),
+                           text(value.substituted_));
 }
 
 double capAt(double value, double high)
@@ -143,8 +169,8 @@ Traced capAt(const Traced& value, double high)
     const auto text = [&](const std::string& inner) {
         return "min(" + inner + ", " + workingNumber(high) + ")";
     };
-    return {capAt(value.value_, high), text(value.formula_), text(value.substituted_),
-            Traced::Binding::Atom};
+    return Traced::wrapped(value, capAt(value.value_, high), text(value.formula_),
+                           text(value.substituted_));
 }
 
 } // namespace tovrane

@@ -13,15 +13,25 @@
 
 namespace tovrane {
 
+// The unit a working writes its forces in. The checks compute in N; a
+// calculation book writes kN, as engineers do.
+enum class ForceUnit { N, kN };
+
 class Traced {
 public:
     Traced() = default;
     // A quantity shown by its symbol ("h0") and its value ("315").
     static Traced named(std::string_view symbol, double value);
-    // The same put into formulas as the given text.
-    static Traced named(std::string_view symbol, double value, std::string number);
+    // The same put into formulas as the given text, in a working whose
+    // forces are in the given unit.
+    static Traced named(std::string_view symbol, double value, std::string number,
+                        ForceUnit forces = ForceUnit::N);
     // A coefficient of the code, shown as itself in both texts ("0.07").
     static Traced constant(double value);
+    // A factor that only changes a force's unit: 1000 from kN to N, 0.001
+    // from N to kN. Written like a coefficient where forces are in N, left
+    // out where they are in kN: "1000 × V" is then "V".
+    static Traced unitFactor(double value);
 
     // A value with texts of its own, such as a value read from a table.
     static Traced atom(double value, std::string formula, std::string substituted);
@@ -49,12 +59,25 @@ private:
     Traced(double value, std::string formula, std::string substituted, Binding binding);
     static Traced combine(const Traced& left, std::string_view op, Binding binding,
                           const Traced& right, double value);
+    // A function of one quantity (sin, min, max), written as the texts say.
+    static Traced wrapped(const Traced& inner, double value, std::string formula,
+                          std::string substituted);
 
     double value_ = 0;
     std::string formula_;
     std::string substituted_;
     Binding binding_ = Binding::Atom;
+    bool forcesInKn_ = false; // some quantity in it was named in a working in kN
+    bool unitFactor_ = false;
 };
+
+template <class Num> Num unitFactor(double value)
+{
+    if constexpr (std::is_same_v<Num, Traced>)
+        return Traced::unitFactor(value);
+    else
+        return value;
+}
 
 // The double counterparts, so a formula template reads the same for both.
 double sinDegrees(double degrees);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -58,13 +59,62 @@ std::string quantityText(std::string_view symbol, double value)
     };
     if (symbol == "Vu")
         return shown(2);
-    if (symbol == "psv" || symbol == "psvmin")
-        return shown(4);
+    if (symbol == "psv" || symbol == "psvmin" || symbol == "Asv/s")
+        return shown(4); // Asv/s as 配箍设计 shows it
     if (symbol == "V/Vu")
         return shown(3);
     if (std::ranges::find(kAsTheyAre, symbol) != kAsTheyAre.end())
         return workingNumber(value);
     return fourSignificant(value);
+}
+
+std::string kilonewtonText(std::string_view newtons)
+{
+    std::string sign;
+    if (newtons.starts_with(kMinus)) {
+        sign = kMinus;
+        newtons.remove_prefix(kMinus.size());
+    }
+    const std::size_t e = newtons.find('e');
+    if (e != std::string_view::npos) {
+        std::string_view written = newtons.substr(e + 1);
+        if (written.starts_with('+'))
+            written.remove_prefix(1); // from_chars reads no plus sign
+        int exponent = 0;
+        std::from_chars(written.data(), written.data() + written.size(), exponent);
+        exponent -= 3;
+        const std::string digits = std::to_string(std::abs(exponent));
+        return sign + std::string(newtons.substr(0, e + 1)) + (exponent < 0 ? "-" : "+") +
+               (digits.size() < 2 ? "0" : "") + digits;
+    }
+    const std::size_t point = newtons.find('.');
+    std::string whole(newtons.substr(0, point));
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : newtons.substr(point + 1);
+    if (whole.size() < 4)
+        whole.insert(0, 4 - whole.size(), '0');
+    std::string kiloFraction = whole.substr(whole.size() - 3) + std::string(fraction);
+    whole.erase(whole.size() - 3);
+    kiloFraction.erase(kiloFraction.find_last_not_of('0') + 1);
+    return sign + whole + (kiloFraction.empty() ? "" : "." + kiloFraction);
+}
+
+Traced Worksheet<Traced>::record(std::vector<WorkingLine>& into, std::string_view symbol,
+                                 std::string_view unit, const Traced& form, const Traced& result,
+                                 std::string_view clause)
+{
+    std::string shown = quantityText(symbol, result.value());
+    double value = result.value();
+    std::string shownUnit(unit);
+    if (forces_ == ForceUnit::kN && unit == "N") {
+        shown = kilonewtonText(shown);
+        value /= 1000;
+        shownUnit = "kN";
+    }
+    into.push_back({std::string(symbol), value, std::move(shownUnit), form.formula(),
+                    form.substituted(), std::string(clause), shown});
+    // The value stays in N: the check compares and adds what it worked out.
+    return Traced::named(displaySymbol(symbol), result.value(), std::move(shown), forces_);
 }
 
 void Worksheet<Traced>::arrange(std::span<const std::string_view> order)

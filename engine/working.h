@@ -15,11 +15,12 @@ namespace tovrane {
 
 struct WorkingLine {
     std::string symbol;      // "h0", "lambda", "psv": the name the outputs use
-    double value = 0;        // unrounded
-    std::string unit;        // "mm", "N", "%", or empty for a ratio
+    double value = 0;        // unrounded, in unit
+    std::string unit;        // "mm", "N", "kN", "%", or empty for a ratio
     std::string formula;     // "h − a"
     std::string substituted; // "350 − 35"
     std::string clause;      // "6.3.1", "表 9.2.9"; empty where none is cited
+    std::string shown;       // the value as printed and put into later lines: "44334"
 
     bool operator==(const WorkingLine&) const = default;
 };
@@ -35,6 +36,10 @@ std::string_view displaySymbol(std::string_view symbol);
 // part (44334.15 → 44334, 1.3125 → 1.313).
 std::string quantityText(std::string_view symbol, double value);
 
+// A force's text in N as the same digits in kN, so nothing is rounded
+// again: "44334" → "44.334", "150000" → "150", "1e+303" → "1e+300".
+std::string kilonewtonText(std::string_view newtons);
+
 // Where a check writes its working. The double sheet keeps nothing, so a
 // check run for its steps alone pays for no text; the Traced sheet keeps each
 // line and hands back the quantity under its symbol, so later formulas refer
@@ -43,6 +48,7 @@ template <class Num> class Worksheet;
 
 template <> class Worksheet<double> {
 public:
+    ForceUnit forces() const { return ForceUnit::N; }
     double line(std::string_view, std::string_view, double value, std::string_view = {})
     {
         return value;
@@ -52,15 +58,28 @@ public:
     void clear() {}
 };
 
+// Forces are worked out in N; a sheet in kN writes each line in N as the
+// same digits in kN and puts them so into later formulas, where the factors
+// that only change the unit drop out ("Vc + Tsv", not "(…) × 0.001").
 template <> class Worksheet<Traced> {
 public:
+    explicit Worksheet(ForceUnit forces = ForceUnit::N)
+        : forces_(forces)
+    {
+    }
+    ForceUnit forces() const { return forces_; }
+
     Traced line(std::string_view symbol, std::string_view unit, const Traced& value,
                 std::string_view clause = {})
     {
-        lines_.push_back({std::string(symbol), value.value(), std::string(unit), value.formula(),
-                          value.substituted(), std::string(clause)});
-        return Traced::named(displaySymbol(symbol), value.value(),
-                             quantityText(symbol, value.value()));
+        return record(lines_, symbol, unit, value, value, clause);
+    }
+    // A line beside the working, not in it: a result written in another
+    // form (Vu as the code writes it), with the value worked out.
+    Traced aside(std::string_view symbol, std::string_view unit, const Traced& form,
+                 const Traced& result, std::string_view clause = {})
+    {
+        return record(aside_, symbol, unit, form, result, clause);
     }
     // Keeps the lines whose symbols the order names, in that order.
     void arrange(std::span<const std::string_view> order);
@@ -69,11 +88,21 @@ public:
     {
         std::erase_if(lines_, [&](const WorkingLine& line) { return line.symbol == symbol; });
     }
-    void clear() { lines_.clear(); }
+    void clear()
+    {
+        lines_.clear();
+        aside_.clear();
+    }
     const std::vector<WorkingLine>& lines() const { return lines_; }
+    const std::vector<WorkingLine>& asideLines() const { return aside_; }
 
 private:
+    Traced record(std::vector<WorkingLine>& into, std::string_view symbol, std::string_view unit,
+                  const Traced& form, const Traced& result, std::string_view clause);
+
+    ForceUnit forces_;
     std::vector<WorkingLine> lines_;
+    std::vector<WorkingLine> aside_;
 };
 
 } // namespace tovrane

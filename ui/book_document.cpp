@@ -145,10 +145,32 @@ int pageOf(double y, const QTextDocument& document)
     return static_cast<int>(y / document.pageSize().height());
 }
 
+// The top of a block's first line, which decides the page the line goes to.
+double firstLineTop(QAbstractTextDocumentLayout& layout, const QTextBlock& block)
+{
+    const double top = layout.blockBoundingRect(block).top(); // lays the block out first
+    const QTextLine line = block.layout()->lineAt(0);
+    return top + (line.isValid() ? line.y() : 0);
+}
+
 } // namespace
 
 std::vector<int> keepHeadingsWithNext(QTextDocument& document)
 {
+    // The book ends with the signatures, headed by its last heading; the
+    // section before them goes with them, so they never stand alone.
+    QTextBlock lastSection;
+    QTextBlock signatures;
+    QTextBlock lastText;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 0) {
+            lastSection = signatures;
+            signatures = block;
+        }
+        if (!block.text().isEmpty())
+            lastText = block;
+    }
+    const double page = document.pageSize().height();
     std::vector<int> moved;
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -156,14 +178,18 @@ std::vector<int> keepHeadingsWithNext(QTextDocument& document)
         if (block.blockFormat().headingLevel() == 0 || !next.isValid() ||
             block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             continue;
-        // Where what follows starts: its first line, which the layout moves
-        // to the next page whole when it does not fit. (The block's rect
-        // first: it lays the block out.)
-        const double nextTop = layout->blockBoundingRect(next).top();
-        const QTextLine firstLine = next.layout()->lineAt(0);
-        const double followingTop = nextTop + (firstLine.isValid() ? firstLine.y() : 0);
-        if (pageOf(followingTop, document) ==
-            pageOf(layout->blockBoundingRect(block).top(), document))
+        const double top = layout->blockBoundingRect(block).top();
+        // Where what must share the heading's page starts: the first line of
+        // what follows, which the layout moves to the next page whole when it
+        // does not fit; for the last section, the signatures' last line, when
+        // the two fit on a page at all.
+        double keptUntil = firstLineTop(*layout, next);
+        if (block == lastSection && lastText.isValid()) {
+            const double end = firstLineTop(*layout, lastText);
+            if (layout->blockBoundingRect(lastText).bottom() - top <= page)
+                keptUntil = end;
+        }
+        if (pageOf(keptUntil, document) == pageOf(top, document))
             continue;
         QTextBlockFormat format = block.blockFormat();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);

@@ -25,8 +25,10 @@ std::unique_ptr<QTextDocument> noCheckDocument();
 
 // Laid out in pages (the document's page size set), a heading that would end
 // a page goes to the next with what follows it, as a browser keeps it;
-// Qt's rich text has no such rule of its own. Gives where the headings
-// moved stand, so that the breaks can be taken back.
+// Qt's rich text has no such rule of its own. The last section goes to the
+// next page with the signatures after it, when they would part and fit on a
+// page together, so the signatures never stand alone. Gives where the
+// headings moved stand, so that the breaks can be taken back.
 std::vector<int> keepHeadingsWithNext(QTextDocument& document);
 
 // Paints the document on a printer or PDF writer page by page: each page

@@ -46,9 +46,9 @@ TEST(CalculationBook, HoldsWhatACheckerReads)
                     // One precision rule: Vu as the window shows it, V/Vu to three
                     // decimals, other intermediate values to four significant digits.
                     "<td class=\"num\">119.42 kN</td>", "<td class=\"num\">1.256</td>",
-                    "<td class=\"num\">44334 N</td>", // Tsv
-                    "<td class=\"num\">1.313</td>",   // hw/b
-                    "150 kN &gt; <i>V<sub>u</sub></i> = 119.42 kN，<b class=\"fail\">不满足</b>",
+                    "<td class=\"num\">44.334 kN</td>", // Tsv, the digits of 44334 N
+                    "<td class=\"num\">1.313</td>",     // hw/b
+                    "150.00 kN &gt; <i>V<sub>u</sub></i> = 119.42 kN，<b class=\"fail\">不满足</b>",
                     "Dear！Vu&lt;v 请您调整配筋！", "<i>V/V<sub>u</sub></i> = 1.256",
                     "<i>ρ<sub>sv</sub></i> = 0.2793% ≥", "0.9784 mm²/mm",
                     "<td class=\"num\">100</td>", "箍筋抗剪计算书（GBJ 10-89）",
@@ -155,19 +155,178 @@ TEST(CalculationBook, CitesTheEditionsClauses)
                           "<th width=\"10%\">条文</th></tr></thead>",
                           "<td class=\"clause\">6.3.1</td>",
                           "<td class=\"clause\">表 9.2.9</td>",
-                          "= 594343.75 N，<b class=\"ok\">满足</b>",
+                          "= 594.34 kN，<b class=\"ok\">满足</b>",
                           "<i>s</i> = 150 mm ≤ <i>s<sub>max</sub></i> = 250 mm",
                           "已按构造要求核对",
                       });
     EXPECT_EQ(html.find("表中未核对"), std::string::npos);
 }
 
+// The page's text without its tags and entities, as a reader sees it.
+std::string readText(std::string_view html)
+{
+    std::string text;
+    bool inTag = false;
+    for (const char ch : html) {
+        inTag = ch == '<' || (inTag && ch != '>');
+        if (!inTag && ch != '>')
+            text += ch;
+    }
+    for (const auto& [entity, shown] : {std::pair{"&gt;", ">"}, {"&lt;", "<"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity))
+            text.replace(at, std::string_view(entity).size(), shown);
+    return text;
+}
+
+// The line between two markers of the page, as read.
+std::string readLine(const std::string& html, std::string_view from, std::string_view to)
+{
+    const std::size_t start = html.find(from);
+    if (start == std::string::npos)
+        return {};
+    return readText(html.substr(start, html.find(to, start) - start));
+}
+
+struct VerdictCase {
+    const char* name;
+    Edition edition;
+    CheckKind kind;
+    Changes changes;
+    const char* conclusion;
+};
+
+void PrintTo(const VerdictCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class Verdict : public ::testing::TestWithParam<VerdictCase> {};
+
+// The check section ends with its verdict: met or not, as the check's own
+// warnings have it, with the governing comparison in numbers as the check
+// compares them (forces to two decimals, more where two would read equal).
+TEST_P(Verdict, EndsTheCheckSection)
+{
+    const VerdictCase& c = GetParam();
+    const std::string html = bookFor(c.kind, inputsWith(c.changes), false, c.edition);
+    const std::string line = readLine(html, "<p class=\"with-check conclusion\">", "</p>");
+    EXPECT_EQ(line, c.conclusion);
+    EXPECT_LT(html.find("<h2>四、验算</h2>"), html.find("<p class=\"with-check conclusion\">"));
+    EXPECT_LT(html.find("<p class=\"with-check conclusion\">"), html.find("<h2>五、提示</h2>"));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Outcomes, Verdict, ::testing::Values(
+    VerdictCase{"CapacityShort",     Edition::Gbj10_89,     CheckKind::General, {{"vv", "150"}},
+                "结论：V = 150.00 kN > Vu = 119.42 kN，受剪承载力不满足，须调整配筋。"},
+    VerdictCase{"Passes",            Edition::Gbj10_89,     CheckKind::General, {{"vv", "100"}},
+                "结论：V = 100.00 kN ≤ Vu = 119.42 kN，ρsv = 0.2793% ≥ ρsv,min = 0.0952%，满足。"},
+    // Vu as shown equals the force at two decimals: the check passes it.
+    VerdictCase{"EqualAsShown",      Edition::Gbj10_89,     CheckKind::General, {{"vv", "119.42"}},
+                "结论：V = 119.42 kN ≤ Vu = 119.42 kN，ρsv = 0.2793% ≥ ρsv,min = 0.0952%，满足。"},
+    // A force above the shown Vu by less than two decimals show: as many as tell them apart.
+    VerdictCase{"ShortInTheThirdDecimal", Edition::Gbj10_89, CheckKind::General, {{"vv", "119.424"}},
+                "结论：V = 119.424 kN > Vu = 119.42 kN，受剪承载力不满足，须调整配筋。"},
+    VerdictCase{"SignedForce",       Edition::Gbj10_89,     CheckKind::General, {{"vv", "-150"}},
+                "结论：V = 150.00 kN > Vu = 119.42 kN，受剪承载力不满足，须调整配筋。"},
+    VerdictCase{"DetailingSuffices", Edition::Gbj10_89,     CheckKind::General, {{"vv", "50"}},
+                "结论：V = 50.00 kN ≤ Vc = 52.92 kN，按构造配箍即可，满足。"},
+    VerdictCase{"DetailingRulesMet", Edition::Gb50010_2010, CheckKind::General, {{"vv", "40"}},
+                "结论：V = 40.00 kN ≤ Vc = 58.21 kN，按构造配箍即可，s = 150 mm ≤ smax = 300 mm，d = 8 mm ≥ dmin = 6 mm，满足。"},
+    VerdictCase{"DetailingSpacing",  Edition::Gb50010_2010, CheckKind::General, {{"vv", "40"}, {"s", "350"}},
+                "结论：s = 350 mm > smax = 300 mm，箍筋最大间距不满足，须调整配筋。"},
+    VerdictCase{"MinimumRatio",      Edition::Gbj10_89,     CheckKind::General, {{"vv", "60"}, {"d", "4"}, {"s", "300"}},
+                "结论：ρsv = 0.0349% < ρsv,min = 0.0952%，最小配箍率不满足，须调整配筋。"},
+    VerdictCase{"Diameter",          Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}, {"d", "4"}, {"s", "50"}},
+                "结论：d = 4 mm < dmin = 6 mm，箍筋最小直径不满足，须调整配筋。"},
+    // The section limit governs; what else fails is named after it.
+    VerdictCase{"SectionFirst",      Edition::Gb50010_2010, CheckKind::General, {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"s", "350"}},
+                "结论：V = 300.00 kN > 0.2 βc fc b h0 = 268.42 kN，截面限制条件不满足；受剪承载力、箍筋最大间距亦不满足，须调整截面尺寸或混凝土强度等级。"},
+    VerdictCase{"StoppedOnInputs",   Edition::Gb50010_2010, CheckKind::General, {{"vv", "150"}, {"c", "22"}},
+                "结论：输入有误，未进行验算，无结论（见“提示”）。"},
+    VerdictCase{"NoForce",           Edition::Gbj10_89,     CheckKind::Concentrated, {},
+                "结论：输入有误，未进行验算，无结论（见“提示”）。"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+struct CapacityCase {
+    const char* name;
+    Edition edition;
+    CheckKind kind;
+    Changes changes;
+    const char* heading; // the comparison's title, with the clause cited
+    const char* formula; // Vu as the edition writes it
+};
+
+void PrintTo(const CapacityCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CapacityAsWritten : public ::testing::TestWithParam<CapacityCase> {};
+
+// Vu is written as each edition's code writes it, with Asv/s, then with the
+// numbers put in and the result the check showed.
+TEST_P(CapacityAsWritten, ReadsAsTheCode)
+{
+    const CapacityCase& c = GetParam();
+    const std::string html = bookFor(c.kind, inputsWith(c.changes), false, c.edition);
+    const std::size_t item = html.find("<li>受剪承载力");
+    ASSERT_NE(item, std::string::npos);
+    EXPECT_EQ(readText(html.substr(item, html.find("：", item) - item)), c.heading);
+    const std::string equation = readLine(html, "<span class=\"equation\">", "</span>");
+    EXPECT_NE(equation.find("\n　　" + std::string(c.formula) + "\n　　= "), std::string::npos)
+        << equation;
+    const std::string vu(runCheck(c.edition, c.kind, inputsWith(c.changes)).shown(ResultBox::vu));
+    EXPECT_TRUE(equation.ends_with("\n　　= " + vu + " kN")) << equation;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EveryEdition, CapacityAsWritten, ::testing::Values(
+    CapacityCase{"General89",      Edition::Gbj10_89,     CheckKind::General,      {{"vv", "150"}},
+                 "受剪承载力", "Vu = 0.07·fc·b·h0 + 1.5·fyv·(Asv/s)·h0"},
+    CapacityCase{"BentUpBars89",   Edition::Gbj10_89,     CheckKind::General,      {{"vv", "150"}, {"asb", "201.1"}},
+                 "受剪承载力", "Vu = 0.07·fc·b·h0 + 1.5·fyv·(Asv/s)·h0 + 0.8·fyv·Asb·sin(αs)"},
+    CapacityCase{"Concentrated89", Edition::Gbj10_89,     CheckKind::Concentrated, {{"vv", "150"}, {"aa", "600"}},
+                 "受剪承载力", "Vu = 0.2 / (λ + 1.5)·fc·b·h0 + 1.25·fyv·(Asv/s)·h0"},
+    CapacityCase{"General2002",    Edition::Gb50010_2002, CheckKind::General,      {{"vv", "150"}},
+                 "受剪承载力（第 7.5.4 条）", "Vu = 0.7·ft·b·h0 + 1.25·fyv·(Asv/s)·h0"},
+    CapacityCase{"Concentrated2002", Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "150"}, {"aa", "600"}},
+                 "受剪承载力（第 7.5.4 条）", "Vu = 1.75 / (λ + 1)·ft·b·h0 + fyv·(Asv/s)·h0"},
+    CapacityCase{"General2010",    Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}},
+                 "受剪承载力（第 6.3.4 条）", "Vu = αcv·ft·b·h0 + fyv·(Asv/s)·h0"},
+    CapacityCase{"Concentrated2010", Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "150"}, {"aa", "600"}},
+                 "受剪承载力（第 6.3.4 条）", "Vu = αcv·ft·b·h0 + fyv·(Asv/s)·h0"},
+    CapacityCase{"BentUpBars2010", Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}, {"asb", "201.1"}},
+                 "受剪承载力（第 6.3.4、6.3.5 条）", "Vu = αcv·ft·b·h0 + fyv·(Asv/s)·h0 + 0.8·fyv·Asb·sin(αs)"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+// Every force a book's working or comparisons give is in kN, for every
+// edition and check.
+TEST(CalculationBook, GivesForcesInKilonewtons)
+{
+    for (const EditionName& edition : kEditionNames) {
+        for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+            for (const char* force : {"150", "40"}) {
+                const std::string html = bookFor(
+                    kind, inputsWith({{"vv", force}, {"asb", "201.1"}}), true, edition.edition);
+                SCOPED_TRACE(std::string(edition.name) + " " + force);
+                EXPECT_EQ(html.find(" N</td>"), std::string::npos);
+                EXPECT_EQ(html.find(" N，"), std::string::npos);
+                EXPECT_NE(html.find(" kN</td>"), std::string::npos);
+            }
+        }
+    }
+}
+
 TEST(CalculationBook, SaysWhyNothingWasWorkedOut)
 {
     const std::string html =
         bookFor(CheckKind::Concentrated, inputsWith({{"b", "12a"}, {"vv", "1"}}));
-    expectHolds(html, {"未进行计算", "Dear！b 的输入“12a”不是有效数字", "截面尺寸无法按比例绘制"});
-    EXPECT_EQ(html.find("四、验算"), std::string::npos);
+    expectHolds(html, {"未进行计算", "Dear！b 的输入“12a”不是有效数字", "截面尺寸无法按比例绘制",
+                       "结论：输入有误，未进行验算，无结论"});
+    EXPECT_EQ(html.find("<ol>"), std::string::npos); // nothing was compared
 }
 
 TEST(CalculationBook, EscapesEveryInputText)

@@ -265,6 +265,92 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
     }
 }
 
+// Whether a formula multiplies a strength (N/mm²) by lengths, so that its
+// numbers give N where the line is written in kN.
+bool multipliesAStrength(std::string_view formula)
+{
+    std::string token;
+    for (const char ch : std::string(formula) + " ") {
+        if (ch != ' ' && ch != '(' && ch != ')' && ch != ',') {
+            token += ch;
+            continue;
+        }
+        if (token == "fc" || token == "ft" || token == "fyv")
+            return true;
+        token.clear();
+    }
+    return false;
+}
+
+// Written in kN, as the book writes it, each line's numbers and formula still
+// give its value: forces that earlier lines worked out go in as kN, the
+// factors that only change a force's unit drop out, and a strength times
+// lengths gives N, a thousand times the kN shown. Vu as the code writes it
+// (Asv/s, then Vu) gives the check's Vu too.
+TEST_P(WorkingFormulas, GiveTheValueTheyShowInKilonewtons)
+{
+    const FormulaCase& c = GetParam();
+    const DesignInputs inputs = inputsWith(c.changes);
+    const CheckOutcome outcome = explainCheck(c.edition, c.kind, inputs, ForceUnit::kN);
+    ASSERT_FALSE(outcome.working.empty());
+    EXPECT_EQ(outcome.capacityAsWritten.empty(), outcome.reach != CheckReach::Capacity);
+
+    std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
+    for (const auto& [field, shown] : {std::pair{"vv", "vv"},
+                                       {"fyv", "fyv"},
+                                       {"c", "C"},
+                                       {"b", "b"},
+                                       {"h", "h"},
+                                       {"a", "a"},
+                                       {"hf", "hf"},
+                                       {"hff", "hf′"},
+                                       {"n", "n"},
+                                       {"d", "d"},
+                                       {"s", "s"},
+                                       {"asb", "Asb"},
+                                       {"sb", "αs"},
+                                       {"aa", "aa"}})
+        known[shown] = std::fabs(toNumber(inputs.*findInputField(field)->text).value());
+
+    std::vector<WorkingLine> lines = outcome.working;
+    lines.insert(lines.end(), outcome.capacityAsWritten.begin(), outcome.capacityAsWritten.end());
+    for (const WorkingLine& line : lines) {
+        SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
+        EXPECT_NE(line.unit, "N");
+        if (!isTableValue(line.symbol)) {
+            const double scale = line.unit == "kN" && multipliesAStrength(line.formula) ? 1000 : 1;
+            const double value = line.value * scale;
+            const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
+            ASSERT_TRUE(fromNumbers.has_value());
+            EXPECT_NEAR(*fromNumbers, value, 2e-3 * std::max(1.0, std::fabs(value)));
+            const auto fromFormula = test::FormulaEvaluator(known).evaluate(line.formula);
+            ASSERT_TRUE(fromFormula.has_value());
+            EXPECT_NEAR(*fromFormula, value, 1e-6 * std::max(1.0, std::fabs(value)));
+        }
+        known[std::string(displaySymbol(line.symbol))] = line.value;
+    }
+    if (!outcome.capacityAsWritten.empty()) {
+        const WorkingLine& vu = outcome.capacityAsWritten.back();
+        EXPECT_EQ(vu.shown, outcome.result.shown(ResultBox::vu));
+    }
+}
+
+// A force's digits in N read the same in kN: nothing is rounded again.
+TEST(Working, WritesNewtonsAsTheSameDigitsInKilonewtons)
+{
+    for (const auto& [newtons, kilonewtons] : {std::pair{"44334", "44.334"},
+                                               {"150000", "150"},
+                                               {"52920.5", "52.9205"},
+                                               {"594343.75", "594.34375"},
+                                               {"0", "0"},
+                                               {"12.35", "0.01235"},
+                                               {"−756000", "−756"},
+                                               {"1e+303", "1e+300"},
+                                               {"2.5e-07", "2.5e-10"}}) {
+        EXPECT_EQ(kilonewtonText(newtons), kilonewtons) << newtons;
+    }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryEdition, WorkingFormulas, ::testing::Values(
     FormulaCase{"GeneralWorkedExample", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}}},
