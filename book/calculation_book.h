@@ -2,10 +2,12 @@
 
 // The calculation book: one check as a self-contained HTML page that prints
 // on A4, for a checker to read. Inputs with names, symbols and units; the
-// section drawn to scale; the working as formula = numbers = result; each
-// comparison as a sentence with its outcome; the warnings in check order;
-// V/Vu; and the stirrup design table when asked for. Every input text is
-// escaped before it goes into the page.
+// section drawn to scale; the working as formula = numbers = result, its
+// forces in kN; Vu as the edition's code writes it; each comparison as a
+// sentence with its outcome; V/Vu; a 结论 line with the verdict the check's
+// warnings give and its governing comparison in numbers; the warnings in
+// check order; and the stirrup design table when asked for. Every input text
+// is escaped before it goes into the page.
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
