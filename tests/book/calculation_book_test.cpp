@@ -426,8 +426,8 @@ TEST_P(MinusZero, IsShownAsZero)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Inputs, MinusZero, ::testing::Values(
     MinusZeroCase{"CoverTypedAsMinusZero", Edition::Gbj10_89,     CheckKind::General,      {{"vv", "150"}, {"a", "-0"}},  "350 − 0"},
-    MinusZeroCase{"ForceTypedAsMinusZero", Edition::Gbj10_89,     CheckKind::General,      {{"vv", "-0"}},                "1000 × 0"},
-    MinusZeroCase{"ForceLaterEdition",     Edition::Gb50010_2010, CheckKind::General,      {{"vv", "-0"}, {"a", "-0"}},   "1000 × 0"},
+    MinusZeroCase{"ForceTypedAsMinusZero", Edition::Gbj10_89,     CheckKind::General,      {{"vv", "-0"}},                "</i> = 0.00 kN ≤"},
+    MinusZeroCase{"ForceLaterEdition",     Edition::Gb50010_2010, CheckKind::General,      {{"vv", "-0"}, {"a", "-0"}},   "</i> = 0.00 kN ≤"},
     MinusZeroCase{"LoadDistance",          Edition::Gbj10_89,     CheckKind::Concentrated, {{"vv", "150"}, {"aa", "-0"}}, "0 / 315"},
     MinusZeroCase{"FlangesTypedAsMinusZero", Edition::Gb50010_2002, CheckKind::General,    {{"vv", "150"}, {"hf", "-0"}, {"hff", "-0"}}, "315 − 0"}
 ), [](const auto& row) { return std::string(row.param.name); });
