@@ -463,14 +463,16 @@ void appendComparisons(std::string& html, const BookContent& content)
     html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
 
-void appendWarnings(std::string& html, const ShearCheckResult& result)
+void appendWarnings(std::string& html, const CheckOutcome& outcome)
 {
     html += "<h2>五、提示</h2>\n";
     std::string items;
-    for (const CheckStep& step : result.steps) {
+    for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::Warning)
             items += "<li>" + escapeHtml(step.text) + "</li>\n";
     }
+    for (const std::string& note : outcome.notes)
+        items += "<li>注：" + escapeHtml(note) + "</li>\n";
     html += items.empty() ? "<p>无。</p>\n" : "<ul>\n" + items + "</ul>\n";
 }
 
@@ -615,12 +617,12 @@ std::string renderCalculationBook(const BookContent& content)
     // to sign never stand alone.
     const std::string closing = "<div class=\"closing\">\n";
     if (content.design) {
-        appendWarnings(html, content.outcome.result);
+        appendWarnings(html, content.outcome);
         html += closing;
         appendDesign(html, *content.design);
     } else {
         html += closing;
-        appendWarnings(html, content.outcome.result);
+        appendWarnings(html, content.outcome);
     }
     appendSignatures(html, content, content.design ? "七" : "六");
     html += "</div>\n</body>\n</html>\n";

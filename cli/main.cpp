@@ -126,9 +126,11 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
     }
     if (options.explain) {
         const CheckOutcome outcome = explainCheck(edition, kind, inputs);
-        return {options.json ? explanationAsJson(edition, kind, outcome.result, outcome.working)
-                             : explanationAsText(edition, outcome.result, outcome.working),
-                outcome.passes()};
+        return {
+            options.json
+                ? explanationAsJson(edition, kind, outcome.result, outcome.working, outcome.notes)
+                : explanationAsText(edition, outcome.result, outcome.working, outcome.notes),
+            outcome.passes()};
     }
     const ShearCheckResult result = runCheck(edition, kind, inputs);
     return {options.json ? stepsAsJson(edition, kind, result) : stepsAsText(edition, result),

@@ -105,16 +105,20 @@ std::string workingLineAsText(const WorkingLine& line)
 }
 
 std::string explanationAsText(Edition edition, const ShearCheckResult& result,
-                              const std::vector<WorkingLine>& working)
+                              const std::vector<WorkingLine>& working,
+                              const std::vector<std::string>& notes)
 {
     std::string text = stepsAsText(edition, result);
     for (const WorkingLine& line : working)
         text += workingLineAsText(line) + '\n';
+    for (const std::string& note : notes)
+        text += "note " + note + '\n';
     return text;
 }
 
 std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result,
-                              const std::vector<WorkingLine>& working)
+                              const std::vector<WorkingLine>& working,
+                              const std::vector<std::string>& notes)
 {
     Json lines = Json::array();
     for (const WorkingLine& line : working)
@@ -127,6 +131,8 @@ std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckR
     Json document = heading(edition, kind, result.passes());
     document["steps"] = stepsJson(result);
     document["working"] = lines;
+    if (!notes.empty()) // a document without notes keeps its shape
+        document["notes"] = notes;
     return dumped(document);
 }
 

@@ -24,15 +24,17 @@ std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult&
 // in brackets where the edition cites one: "Vmax = … N [6.3.1]".
 std::string workingLineAsText(const WorkingLine& line);
 
-// The steps as above, then the working.
+// The steps as above, then the working, then its notes ("note …").
 std::string explanationAsText(Edition edition, const ShearCheckResult& result,
-                              const std::vector<WorkingLine>& working);
+                              const std::vector<WorkingLine>& working,
+                              const std::vector<std::string>& notes);
 
 // The JSON of stepsAsJson with "working": [{"symbol": "h0", "value": 315,
 // "unit": "mm", "formula": "h − a", "substituted": "350 − 35", "clause":
-// ""}, …].
+// ""}, …], and "notes": ["…"] where the working has any.
 std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result,
-                              const std::vector<WorkingLine>& working);
+                              const std::vector<WorkingLine>& working,
+                              const std::vector<std::string>& notes);
 
 // "warning …" lines when the design stops, else "required 0.9784 mm²/mm"
 // and one "n 2 d 8 s 100" line per arrangement ("s none" when no spacing

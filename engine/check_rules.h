@@ -101,6 +101,22 @@ struct Clauses {
     std::string_view diameter;     // dmin
 };
 
+// A stirrup steel an edition lists, with its design strength.
+struct StirrupSteel {
+    std::string_view grade; // "HPB300"
+    double fyv;             // N/mm²
+    std::string_view text;  // as the fyv list offers it: "270"
+};
+
+// HPB235, HRB335, HRB400 in 2002; HPB300, HRB335, HRB400 and HRB500 (at
+// the strength it is designed to) in 2010.
+inline constexpr std::array<StirrupSteel, 3> kStirrupSteels2002{
+    {{"HPB235", 210, "210"}, {"HRB335", 300, "300"}, {"HRB400", 360, "360"}}};
+inline constexpr std::array<StirrupSteel, 4> kStirrupSteels2010{{{"HPB300", 270, "270"},
+                                                                 {"HRB335", 300, "300"},
+                                                                 {"HRB400", 360, "360"},
+                                                                 {"HRB500", 435, "435"}}};
+
 struct EditionRule {
     Edition edition;
     std::span<const ConcreteGrade> grades;
@@ -122,6 +138,9 @@ struct EditionRule {
     // not work out (λ in the general check) is passed over.
     std::span<const std::string_view> workingOrder;
     std::span<const std::string_view> detailingWorkingOrder;
+    // The stirrup steels the edition lists: another fyv is said in the
+    // working as a note. Empty where the edition gives no such list.
+    std::span<const StirrupSteel> stirrupSteels;
 };
 
 inline constexpr std::array<std::string_view, 17> kGbjWorking{
@@ -138,17 +157,57 @@ inline constexpr std::array<std::string_view, 15> kGb50010DetailingWorking{
 
 // clang-format off
 inline constexpr std::array<EditionRule, 3> kEditionRules{{
-    {Edition::Gbj10_89, ConcreteGradeTable, false, std::nullopt, std::nullopt,
-     ConcreteTermRule::KdFcbh0, "kd", false, {0.02, ConcreteStrength::Fc}, {}, {},
-     {}, kGbjWorking, kGbjDetailingWorking},
-    {Edition::Gb50010_2002, ConcreteGradeTable4_1_4, true, BetaCRule{50, 150}, std::nullopt,
-     ConcreteTermRule::AlphaCvFtbh0, "αcv", false, {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
-     {"4.1.4", "4.2.3", "7.5.1", "7.5.4", "7.5.4", "7.5.5", "7.5.7", "10.2.10", "表 10.2.10", "10.2.11"},
-     kGb50010Working, kGb50010DetailingWorking},
-    {Edition::Gb50010_2010, ConcreteGradeTable4_1_4, true, BetaCRule{50, 150}, 360.0,
-     ConcreteTermRule::AlphaCvFtbh0, "αcv", true, {0.24, ConcreteStrength::Ft}, kSpacingTable, kDiameterTable,
-     {"4.1.4", "4.2.3", "6.3.1", "6.3.4", "6.3.4", "6.3.5", "6.3.7", "9.2.9", "表 9.2.9", "9.2.9"},
-     kGb50010Working, kGb50010DetailingWorking},
+    {.edition = Edition::Gbj10_89,
+     .grades = ConcreteGradeTable,
+     .unknownGradeStops = false,
+     .betaC = std::nullopt,
+     .stirrupStrengthCap = std::nullopt,
+     .concreteTerm = ConcreteTermRule::KdFcbh0,
+     .concreteCoefficientSymbol = "kd",
+     .capacityNamesCoefficient = false,
+     .minimumRatio = {.coefficient = 0.02, .strength = ConcreteStrength::Fc},
+     .spacing = {},
+     .diameter = {},
+     .clauses = {},
+     .workingOrder = kGbjWorking,
+     .detailingWorkingOrder = kGbjDetailingWorking,
+     .stirrupSteels = {}},
+    {.edition = Edition::Gb50010_2002,
+     .grades = ConcreteGradeTable4_1_4,
+     .unknownGradeStops = true,
+     .betaC = BetaCRule{.from = 50, .per = 150},
+     .stirrupStrengthCap = std::nullopt,
+     .concreteTerm = ConcreteTermRule::AlphaCvFtbh0,
+     .concreteCoefficientSymbol = "αcv",
+     .capacityNamesCoefficient = false,
+     .minimumRatio = {.coefficient = 0.24, .strength = ConcreteStrength::Ft},
+     .spacing = kSpacingTable,
+     .diameter = kDiameterTable,
+     .clauses = {.concrete = "4.1.4", .strength = "4.2.3", .section = "7.5.1",
+                 .concreteTerm = "7.5.4", .capacity = "7.5.4", .bentUpBars = "7.5.5",
+                 .detailing = "7.5.7", .minRatio = "10.2.10", .spacing = "表 10.2.10",
+                 .diameter = "10.2.11"},
+     .workingOrder = kGb50010Working,
+     .detailingWorkingOrder = kGb50010DetailingWorking,
+     .stirrupSteels = kStirrupSteels2002},
+    {.edition = Edition::Gb50010_2010,
+     .grades = ConcreteGradeTable4_1_4,
+     .unknownGradeStops = true,
+     .betaC = BetaCRule{.from = 50, .per = 150},
+     .stirrupStrengthCap = 360.0,
+     .concreteTerm = ConcreteTermRule::AlphaCvFtbh0,
+     .concreteCoefficientSymbol = "αcv",
+     .capacityNamesCoefficient = true,
+     .minimumRatio = {.coefficient = 0.24, .strength = ConcreteStrength::Ft},
+     .spacing = kSpacingTable,
+     .diameter = kDiameterTable,
+     .clauses = {.concrete = "4.1.4", .strength = "4.2.3", .section = "6.3.1",
+                 .concreteTerm = "6.3.4", .capacity = "6.3.4", .bentUpBars = "6.3.5",
+                 .detailing = "6.3.7", .minRatio = "9.2.9", .spacing = "表 9.2.9",
+                 .diameter = "9.2.9"},
+     .workingOrder = kGb50010Working,
+     .detailingWorkingOrder = kGb50010DetailingWorking,
+     .stirrupSteels = kStirrupSteels2010},
 }};
 // clang-format on
 

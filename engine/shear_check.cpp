@@ -163,6 +163,35 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
     }
 }
 
+// A stirrup strength none of the edition's listed steels has: checked as
+// typed, and said in the working, since it is likely a steel the edition no
+// longer lists (HPB235's 210 under GB 50010-2010).
+std::string unlistedSteelNote(const EditionRule& edition, double fyv)
+{
+    std::string listed;
+    for (const StirrupSteel& steel : edition.stirrupSteels) {
+        if (!listed.empty())
+            listed += "、";
+        listed += std::string(steel.grade) + " " + std::string(steel.text);
+    }
+    return "fyv = " + workingNumber(fyv) + " N/mm² 不是 " +
+           std::string(editionTitle(edition.edition)) + " 所列箍筋的强度设计值（" + listed +
+           " N/mm²，第 " + std::string(edition.clauses.strength) +
+           " 条），验算按输入值进行，请核对所用钢筋。";
+}
+
+template <class Num>
+void noteUnlistedSteel(const EditionRule& edition, double fyv, Worksheet<Num>& sheet)
+{
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (edition.stirrupSteels.empty() ||
+            std::ranges::any_of(edition.stirrupSteels,
+                                [fyv](const StirrupSteel& steel) { return steel.fyv == fyv; }))
+            return;
+        sheet.note(unlistedSteelNote(edition, fyv));
+    }
+}
+
 // The capacity stage on the values worked out: Vu (kN) and the two ratios go
 // into their boxes, each followed by its warning when the shown value falls
 // short; both comparisons are made on the shown, rounded texts. False when a
@@ -222,6 +251,7 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
                                      formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
                                      clause.strength)
                         : x.fyv;
+    noteUnlistedSteel(edition, numbers.fyv, sheet);
     const Num V = sheet.line("V", "N", formula::shearForce(x.vv));
     const Num h0 = sheet.line("h0", "mm", formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
@@ -398,6 +428,7 @@ CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& i
     runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
     outcome.working = sheet.lines();
     outcome.capacityAsWritten = sheet.asideLines();
+    outcome.notes = sheet.notes();
     return outcome;
 }
 

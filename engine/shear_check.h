@@ -69,6 +69,9 @@ struct CheckOutcome {
     // up to Vc and the detailing rules when the check ends at the detailing
     // test.
     std::vector<WorkingLine> working;
+    // What the working says beside its lines (a steel the edition does not
+    // list), when asked for.
+    std::vector<std::string> notes;
     // Vu as the code writes it (Asv/s, then Vu), when the working reached
     // the capacity: for the calculation book, beside the working.
     std::vector<WorkingLine> capacityAsWritten;

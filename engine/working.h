@@ -56,6 +56,8 @@ public:
     void arrange(std::span<const std::string_view>) {}
     void drop(std::string_view) {}
     void clear() {}
+    static constexpr bool keepsNotes = false;
+    void note(std::string) {}
 };
 
 // Forces are worked out in N; a sheet in kN writes each line in N as the
@@ -92,9 +94,15 @@ public:
     {
         lines_.clear();
         aside_.clear();
+        notes_.clear();
     }
     const std::vector<WorkingLine>& lines() const { return lines_; }
     const std::vector<WorkingLine>& asideLines() const { return aside_; }
+    // What the working says beside its lines, such as a steel the edition
+    // does not list.
+    static constexpr bool keepsNotes = true;
+    void note(std::string text) { notes_.push_back(std::move(text)); }
+    const std::vector<std::string>& notes() const { return notes_; }
 
 private:
     Traced record(std::vector<WorkingLine>& into, std::string_view symbol, std::string_view unit,
@@ -103,6 +111,7 @@ private:
     ForceUnit forces_;
     std::vector<WorkingLine> lines_;
     std::vector<WorkingLine> aside_;
+    std::vector<std::string> notes_;
 };
 
 } // namespace tovrane

@@ -1,5 +1,7 @@
 #include "form/control_table.h"
 
+#include "engine/check_rules.h"
+
 #include "tovrane_version.h"
 
 #include <array>
@@ -16,6 +18,16 @@ std::string windowCaption(Edition edition)
 namespace {
 
 using enum ControlKind;
+
+// A list's entries from the steels' texts (literals, so each ends in a NUL).
+template <std::size_t N>
+constexpr std::array<const char*, N> steelTexts(const std::array<StirrupSteel, N>& steels)
+{
+    std::array<const char*, N> texts{};
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = steels[i].text.data();
+    return texts;
+}
 
 // clang-format off
 constexpr std::array kControls{
@@ -124,11 +136,10 @@ constexpr std::array kLists{
 };
 
 // The later editions: the grades of Table 4.1.4 and the stirrup steels each
-// edition lists (HPB235, HRB335, HRB400 in 2002; HPB300, HRB335, HRB400,
-// HRB500 at its design strength in 2010).
+// edition lists, from the edition's rules.
 constexpr std::array<const char*, 14> kGrades4_1_4{"15", "20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80"};
-constexpr std::array<const char*, 3> kFyv2002{"210", "300", "360"};
-constexpr std::array<const char*, 4> kFyv2010{"270", "300", "360", "435"};
+constexpr auto kFyv2002 = steelTexts(kStirrupSteels2002);
+constexpr auto kFyv2010 = steelTexts(kStirrupSteels2010);
 
 constexpr std::array kEditionLists{
     EditionListDescription{Edition::Gb50010_2002, "fyv", kFyv2002},

@@ -162,6 +162,35 @@ TEST(Working, PrintsEachQuantityByOneRule)
     EXPECT_EQ(line("V/Vu").substituted, "150 / 119.42");
 }
 
+// A stirrup strength the edition does not list is checked as typed and said
+// in the working: HPB235's 210 is no longer among GB 50010-2010's steels.
+TEST(Working, NotesAStirrupSteelTheEditionDoesNotList)
+{
+    struct Case {
+        Edition edition;
+        const char* fyv;
+        bool noted;
+    };
+    for (const Case& c :
+         {Case{Edition::Gb50010_2010, "210", true}, Case{Edition::Gb50010_2010, "270", false},
+          Case{Edition::Gb50010_2002, "210", false}, Case{Edition::Gb50010_2002, "270", true},
+          Case{Edition::Gbj10_89, "250", false}}) {
+        const CheckOutcome outcome = explainCheck(c.edition, CheckKind::General,
+                                                  inputsWith({{"vv", "150"}, {"fyv", c.fyv}}));
+        ASSERT_EQ(outcome.notes.size(), c.noted ? 1u : 0u)
+            << editionName(c.edition) << " " << c.fyv;
+        if (c.noted) {
+            EXPECT_TRUE(
+                outcome.notes[0].starts_with(std::string("fyv = ") + c.fyv + " N/mm² 不是 "))
+                << outcome.notes[0];
+        }
+    }
+    // The plain check says nothing of it: its steps are the same.
+    EXPECT_EQ(runCheck(Edition::Gb50010_2010, CheckKind::General, inputsWith({{"vv", "150"}})),
+              explainCheck(Edition::Gb50010_2010, CheckKind::General, inputsWith({{"vv", "150"}}))
+                  .result);
+}
+
 // A signed shear is checked by its magnitude, and the working says so where
 // the typed value goes in.
 TEST(Working, TakesASignedForceByItsMagnitude)
