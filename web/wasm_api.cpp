@@ -92,6 +92,13 @@ std::optional<CheckArguments> readCheck(Arguments arguments)
     return read;
 }
 
+// What the page shows, as the page's request carries it.
+void showInSession(const CheckArguments& shown)
+{
+    session.putInputs(shown.inputs, shown.kind);
+    session.chooseEdition(shown.edition);
+}
+
 std::string colour(form::Rgb rgb)
 {
     if (rgb == form::kStandardColour)
@@ -308,8 +315,7 @@ std::string saveInputs(Arguments arguments)
     const std::optional<CheckArguments> read = readCheck(arguments);
     if (!read)
         return malformed("inputs-write: code, check and fourteen inputs");
-    session.putInputs(read->inputs, read->kind);
-    session.chooseEdition(read->edition);
+    showInSession(*read);
     return writeInputsFile(session.beamsToSave());
 }
 
@@ -321,8 +327,7 @@ std::string stepBeams(Arguments arguments)
         arguments.empty() ? std::nullopt : readCheck(arguments.subspan(1));
     if (!read)
         return malformed("inputs-step: by, then code, check and fourteen inputs");
-    session.putInputs(read->inputs, read->kind);
-    session.chooseEdition(read->edition);
+    showInSession(*read);
     if (!session.stepBeams(std::atoi(std::string(arguments[0]).c_str())))
         return JsonObject().boolean("none", true).finish();
     return beamOnScreen();
@@ -401,8 +406,7 @@ std::string sessionPut(Arguments arguments)
     const std::optional<CheckArguments> read = readCheck(arguments);
     if (!read)
         return malformed("session-put: code, check and fourteen inputs");
-    session.putInputs(read->inputs, read->kind);
-    session.chooseEdition(read->edition);
+    showInSession(*read);
     return sessionView();
 }
 
@@ -429,8 +433,7 @@ std::string sessionCheck(Arguments arguments)
     const std::optional<CheckArguments> read = readCheck(arguments);
     if (!read)
         return malformed("session-check: code, check and fourteen inputs");
-    session.putInputs(read->inputs, read->kind);
-    session.chooseEdition(read->edition);
+    showInSession(*read);
     checkUnderway = session.startCheck(read->kind);
     JsonArray steps;
     for (const CheckStep& step : checkUnderway.steps) {

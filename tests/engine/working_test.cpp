@@ -113,6 +113,19 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, WorkingExtent, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
+// π and each input by the symbol formulas write it with, for evaluating a
+// working line's numbers; a force by its magnitude where the book takes it so.
+std::map<std::string, double, std::less<>> knownInputs(const DesignInputs& inputs, bool magnitudes)
+{
+    std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
+    for (const InputField& field : kInputFields) {
+        const double value = toNumber(inputs.*field.text).value();
+        known[std::string(field.name == "vv" ? "vv" : field.symbol)] =
+            magnitudes ? std::fabs(value) : value;
+    }
+    return known;
+}
+
 TEST(Working, GivesTheValuesOfTheWorkedExamples)
 {
     const auto general =
@@ -256,22 +269,7 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
     const std::vector<WorkingLine> working = explainCheck(c.edition, c.kind, inputs).working;
     ASSERT_FALSE(working.empty());
 
-    std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
-    for (const auto& [field, shown] : {std::pair{"vv", "vv"},
-                                       {"fyv", "fyv"},
-                                       {"c", "C"},
-                                       {"b", "b"},
-                                       {"h", "h"},
-                                       {"a", "a"},
-                                       {"hf", "hf"},
-                                       {"hff", "hf′"},
-                                       {"n", "n"},
-                                       {"d", "d"},
-                                       {"s", "s"},
-                                       {"asb", "Asb"},
-                                       {"sb", "αs"},
-                                       {"aa", "aa"}})
-        known[shown] = toNumber(inputs.*findInputField(field)->text).value();
+    std::map<std::string, double, std::less<>> known = knownInputs(inputs, false);
 
     for (const WorkingLine& line : working) {
         SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
@@ -324,22 +322,7 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShowInKilonewtons)
     ASSERT_FALSE(outcome.working.empty());
     EXPECT_EQ(outcome.capacityAsWritten.empty(), outcome.reach != CheckReach::Capacity);
 
-    std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
-    for (const auto& [field, shown] : {std::pair{"vv", "vv"},
-                                       {"fyv", "fyv"},
-                                       {"c", "C"},
-                                       {"b", "b"},
-                                       {"h", "h"},
-                                       {"a", "a"},
-                                       {"hf", "hf"},
-                                       {"hff", "hf′"},
-                                       {"n", "n"},
-                                       {"d", "d"},
-                                       {"s", "s"},
-                                       {"asb", "Asb"},
-                                       {"sb", "αs"},
-                                       {"aa", "aa"}})
-        known[shown] = std::fabs(toNumber(inputs.*findInputField(field)->text).value());
+    std::map<std::string, double, std::less<>> known = knownInputs(inputs, true);
 
     std::vector<WorkingLine> lines = outcome.working;
     lines.insert(lines.end(), outcome.capacityAsWritten.begin(), outcome.capacityAsWritten.end());
