@@ -1,5 +1,6 @@
 #include "book/calculation_book.h"
 
+#include "book/book_page.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
 #include "book/typefaces.h"
@@ -83,6 +84,8 @@ std::string verdict(bool met)
     return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
 }
 
+} // namespace
+
 // Rules, margins and padding in px and widths as attributes, which a
 // browser and Qt's rich text read alike; Qt ignores mm and pt there (px at
 // the browser's 96 per inch: 19px is 5 mm). The signature
@@ -90,7 +93,7 @@ std::string verdict(bool met)
 // faces have none, and a browser would fake it with outlines of its own.
 // In print the verdict stays with the comparisons before it, and the
 // signatures with the section before them.
-std::string styleSheet()
+std::string bookStyleSheet()
 {
     return R"(<style>
 @page { size: A4; margin: 20mm 15mm 18mm; }
@@ -134,6 +137,8 @@ svg.section { max-width: 100%; height: auto; font-family: )" +
 </style>
 )";
 }
+
+namespace {
 
 std::string inputCells(std::string DesignInputs::*text, const BookContent& content)
 {
@@ -550,20 +555,20 @@ std::string cssString(std::string_view text)
     return out + "\"";
 }
 
-namespace {
-
-// The running head and foot of each printed page.
-std::string pageBoxes(const BookHeading& heading)
+std::string pageBoxes(const BookHeading& heading, std::string_view pageName)
 {
     const std::string head = shownText(heading.project.empty() ? "" : "工程：" + heading.project);
     const std::string member = shownText(heading.member.empty() ? "" : "构件：" + heading.member);
     const std::string box = "font-family: " + std::string(kBookFacesCss) + "; font-size: 9pt; }\n";
-    return "<style>\n@page {\n  @top-left { content: " + cssString(head) + "; " + box +
+    return "@page" + (pageName.empty() ? "" : " " + std::string(pageName)) +
+           " {\n  @top-left { content: " + cssString(head) + "; " + box +
            "  @top-right { content: " + cssString(member) + "; " + box +
            "  @bottom-center { content: \"第 \" counter(page) \" 页 共 \" counter(pages) \" "
            "页\"; " +
-           box + "}\n</style>\n";
+           box + "}\n";
 }
+
+namespace {
 
 std::string headingCells(std::string_view name, const std::string& value)
 {
@@ -597,14 +602,9 @@ void appendSignatures(std::string& html, const BookContent& content, std::string
 
 } // namespace
 
-std::string renderCalculationBook(const BookContent& content)
+void appendBookBody(std::string& html, const BookContent& content)
 {
-    std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>箍筋抗剪计算书</title>\n";
-    html += styleSheet();
-    html += pageBoxes(content.heading);
-    html += "</head>\n<body>\n<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
-            "）</h1>\n";
+    html += "<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) + "）</h1>\n";
     html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
             std::string(editionTitle(content.edition)) + " 验算斜截面受剪承载力<br>Tovrane " +
             escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
@@ -625,7 +625,18 @@ std::string renderCalculationBook(const BookContent& content)
         appendWarnings(html, content.outcome);
     }
     appendSignatures(html, content, content.design ? "七" : "六");
-    html += "</div>\n</body>\n</html>\n";
+    html += "</div>\n";
+}
+
+std::string renderCalculationBook(const BookContent& content)
+{
+    std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>箍筋抗剪计算书</title>\n";
+    html += bookStyleSheet();
+    html += "<style>\n" + pageBoxes(content.heading) + "</style>\n";
+    html += "</head>\n<body>\n";
+    appendBookBody(html, content);
+    html += "</body>\n</html>\n";
     return html;
 }
 

@@ -360,6 +360,45 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     return std::nullopt;
 }
 
+std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback)
+{
+    CsvReader reader(input);
+    Header header;
+    std::vector<SavedInputs> beams;
+    for (CsvRecord record;;) {
+        switch (reader.next(record)) {
+        case CsvReader::Status::Failed:
+            return readerProblem(reader);
+        case CsvReader::Status::End:
+            if (header.names.empty())
+                return malformedAt(1, "the input is empty; it needs a header row");
+            return beams;
+        case CsvReader::Status::Record:
+            break;
+        }
+        if (header.names.empty()) {
+            if (std::optional<Problem> problem = readHeader(record, header))
+                return *problem;
+            continue;
+        }
+        RowChoice choice;
+        if (std::optional<Problem> problem = readRow(std::span<const std::string>(record.fields),
+                                                     record.line, header, fallback, choice))
+            return *problem;
+        SavedInputs& beam = beams.emplace_back();
+        beam.kind = choice.kind;
+        beam.edition = choice.edition;
+        beam.inputs = leftOutInputs();
+        if (header.columns.member)
+            beam.member = record.fields[*header.columns.member];
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            const std::optional<std::size_t> field = header.columns.inputs[i];
+            if (field && !record.fields[i].empty())
+                beam.inputs.*kInputFields[*field].text = record.fields[i];
+        }
+    }
+}
+
 std::optional<Problem> runBatch(std::string_view csvText, std::ostream& out,
                                 const BatchOptions& options)
 {

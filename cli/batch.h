@@ -3,11 +3,14 @@
 #include "cli/byte_io.h"
 #include "cli/problem.h"
 #include "engine/edition.h"
+#include "records/inputs_file.h"
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace tovrane::cli {
 
@@ -41,5 +44,11 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output,
 // The same on a text in memory, for tests and benchmarks.
 std::optional<Problem> runBatch(std::string_view csvText, std::ostream& out,
                                 const BatchOptions& options = {});
+
+// The rows of a batch file as beams, for a project's book: read as the batch
+// reads them, so the same file is refused with the same problem, a row
+// without a code takes the edition given, and an empty cell the field's
+// opening text.
+std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback);
 
 } // namespace tovrane::cli

@@ -145,12 +145,23 @@ std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
     return source;
 }
 
+// Windows gives no file numbers (st_ino is 0): there, no two files are
+// known to be one.
 bool sameRegularFile(int first, int second)
 {
     struct stat a {};
     struct stat b {};
     return ::fstat(first, &a) == 0 && ::fstat(second, &b) == 0 && S_ISREG(a.st_mode) &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+           a.st_ino != 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool isFileAt(int descriptor, const std::string& path)
+{
+    // stat follows links, as the writing does.
+    struct stat a {};
+    struct stat b {};
+    return ::fstat(descriptor, &a) == 0 && ::stat(path.c_str(), &b) == 0 && S_ISREG(a.st_mode) &&
+           a.st_ino != 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 namespace {

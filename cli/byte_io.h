@@ -47,6 +47,10 @@ std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
 // written into the input being read.
 bool sameRegularFile(int first, int second);
 
+// True when the path names (through any links) the regular file the
+// descriptor reads: a book written there would replace its own input.
+bool isFileAt(int descriptor, const std::string& path);
+
 // Writes a whole file: into a temporary file beside it, then renamed over it,
 // so a write that fails part-way leaves an earlier file as it was. A symbolic
 // link is written through, to the file at the end of its chain (made there

@@ -10,6 +10,7 @@
 // (`| head`) ends the program quietly.
 
 #include "book/calculation_book.h"
+#include "book/project_book.h"
 #include "cli/batch.h"
 #include "cli/byte_io.h"
 #include "cli/inputs_from_arguments.h"
@@ -109,6 +110,40 @@ int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
     const bool passes =
         options.design ? content.design->warnings.empty() : content.outcome.passes();
     return passes ? kExitPasses : kExitWarned;
+}
+
+// --csv with --book: one book for every beam of the file, the summary first.
+// Exits 3 when any beam does not pass, as a one-beam book does.
+int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeamOptions& options)
+{
+    Problem problem;
+    const std::unique_ptr<FileSource> input = openInput(csvPath, problem);
+    if (!input)
+        return fail(problem);
+    if (isFileAt(input->descriptor(), options.bookPath))
+        return usageError("the book would replace its input file \"" + csvPath +
+                          "\"; write it to another file");
+    auto read = readBatchBeams(*input, fallback);
+    if (auto* stopped = std::get_if<Problem>(&read)) {
+        stopped->detail = csvPath + ": " + describe(*stopped);
+        stopped->line.reset();
+        return fail(*stopped);
+    }
+    book::ProjectBook project{options.heading, {}, std::string(kVersion), today()};
+    project.heading.member.clear();
+    bool allPass = true;
+    for (const SavedInputs& beam : std::get<std::vector<SavedInputs>>(read)) {
+        book::BookContent& content = project.beams.emplace_back(book::bookOf(
+            beam.edition, beam.kind, beam.inputs, options.design, project.version, project.date));
+        content.heading = {project.heading.project, beam.member, project.heading.engineer};
+        allPass = allPass &&
+                  (options.design ? content.design->warnings.empty() : content.outcome.passes());
+    }
+    const std::string html = book::renderProjectBook(project);
+    if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
+        return fail(failedProblem("cannot write the calculation book \"" + options.bookPath +
+                                  "\": " + *reason));
+    return allPass ? kExitPasses : kExitWarned;
 }
 
 struct OneBeamOutput {
@@ -236,7 +271,8 @@ void holdClosedOutputs()
 constexpr const char* kExitStatuses =
     "Exit status: 0 the beam passes (detailing stirrups sufficing is a note); 3 any other "
     "warning fails it (the output is still "
-    "complete; with --design: the design stopped on a warning); 2 a usage error or a malformed "
+    "complete; with --design: the design stopped on a warning; a project's book: any beam "
+    "fails); 2 a usage error or a malformed "
     "batch; 1 a read or write failure. A batch exits 0 unless 1 or 2 applies: each row carries "
     "its own outcome. A batch stopped by a signal may leave its output ending on a whole row: "
     "test the exit status, not the output.";
@@ -284,7 +320,7 @@ int main(int argc, char** argv)
     CLI::Option* book = app.add_option(
         "--book", options.bookPath,
         "Write the calculation book as an HTML page (with --design, it holds the design table "
-        "too)");
+        "too); with --csv, one book for every beam of the file, a summary first");
     CLI::Option* project = app.add_option("--project", options.heading.project,
                                           "The project's name, at the head of every page of the "
                                           "book");
@@ -325,11 +361,20 @@ int main(int argc, char** argv)
         if (app.get_subcommands().size() > 0)
             return usageError(
                 "--csv takes no check on the command line; the CSV names one per row");
-        if (options.json || options.explain || options.book)
-            return usageError("--csv writes CSV; --json, --explain and --book are for one beam");
+        if (options.json || options.explain)
+            return usageError("--csv writes CSV, or with --book a project's book; --json and "
+                              "--explain are for one beam");
+        if (member->count() > 0)
+            return usageError("--member names one beam; with --csv, the member column names "
+                              "each");
+        if (options.book) {
+            if (const std::optional<std::string> clash = conflict(options))
+                return usageError(*clash);
+            return writeProjectBook(csvPath, *edition, options);
+        }
         if (options.headingGiven)
-            return usageError("--project, --member and --engineer head a calculation book, "
-                              "which --csv does not write");
+            return usageError("--project and --engineer head a calculation book; give --book "
+                              "too");
         const BatchOptions batch{*edition, app.count("--code") > 0, options.design};
         return checkBatch(csvPath, batch);
     }

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextObjectInterface>
 
+#include <span>
 #include <vector>
 
 namespace tovrane::ui {
@@ -215,7 +216,7 @@ std::unique_ptr<QTextDocument> bookDocument(const book::BookContent& content)
     return document;
 }
 
-void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
+void paintBookPages(std::span<QTextDocument* const> documents, QPagedPaintDevice& device)
 {
     // The document's units are points at 96 per inch; the device's are its
     // own dots. Bands of 8 mm above and below the text hold head and foot.
@@ -223,48 +224,75 @@ void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
     const QRectF paint = device.pageLayout().paintRectPixels(device.logicalDpiY());
     const double band = 8.0 / 25.4 * device.logicalDpiY();
     const QSizeF page(paint.width() / dotsPerUnit, (paint.height() - 2 * band) / dotsPerUnit);
-    const QSizeF before = document.pageSize();
-    document.setPageSize(page);
-    const std::vector<int> moved = keepHeadingsWithNext(document);
-    const int pages = document.pageCount();
+
+    // Each document laid out in pages first, so that every foot can say how
+    // many there are in all.
+    struct LaidOut {
+        QTextDocument* document;
+        QSizeF pageSizeBefore;
+        std::vector<int> moved;
+        int pages;
+    };
+    std::vector<LaidOut> laidOut;
+    int total = 0;
+    for (QTextDocument* document : documents) {
+        const QSizeF before = document->pageSize();
+        document->setPageSize(page);
+        std::vector<int> moved = keepHeadingsWithNext(*document);
+        laidOut.push_back({document, before, std::move(moved), document->pageCount()});
+        total += laidOut.back().pages;
+    }
 
     QPainter painter(&device);
-    QFont small = document.defaultFont();
+    QFont small = documents.empty() ? QFont() : documents.front()->defaultFont();
     small.setPointSizeF(9);
-    const QString project = document.property(kProjectProperty).toString();
-    const QString member = document.property(kMemberProperty).toString();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0)
-            device.newPage();
-        painter.save();
-        painter.translate(0, band);
-        painter.scale(dotsPerUnit, dotsPerUnit);
-        painter.translate(0, -index * page.height());
-        document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
-        painter.restore();
+    int number = 0;
+    for (const LaidOut& each : laidOut) {
+        QTextDocument& document = *each.document;
+        const QString project = document.property(kProjectProperty).toString();
+        const QString member = document.property(kMemberProperty).toString();
+        for (int index = 0; index < each.pages; ++index, ++number) {
+            if (number > 0)
+                device.newPage();
+            painter.save();
+            painter.translate(0, band);
+            painter.scale(dotsPerUnit, dotsPerUnit);
+            painter.translate(0, -index * page.height());
+            document.drawContents(&painter, QRectF(QPointF(0, index * page.height()), page));
+            painter.restore();
 
-        painter.setFont(small);
-        const QRectF head(0, 0, paint.width(), band * 0.8);
-        if (!project.isEmpty())
-            painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("工程：") + project);
-        if (!member.isEmpty())
-            painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter,
-                             QStringLiteral("构件：") + member);
-        painter.drawLine(QPointF(0, band * 0.8), QPointF(paint.width(), band * 0.8));
-        painter.drawText(QRectF(0, paint.height() - band * 0.8, paint.width(), band * 0.8),
-                         Qt::AlignCenter,
-                         QStringLiteral("第 %1 页 共 %2 页").arg(index + 1).arg(pages));
+            painter.setFont(small);
+            const QRectF head(0, 0, paint.width(), band * 0.8);
+            if (!project.isEmpty())
+                painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral("工程：") + project);
+            if (!member.isEmpty())
+                painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter,
+                                 QStringLiteral("构件：") + member);
+            painter.drawLine(QPointF(0, band * 0.8), QPointF(paint.width(), band * 0.8));
+            painter.drawText(QRectF(0, paint.height() - band * 0.8, paint.width(), band * 0.8),
+                             Qt::AlignCenter,
+                             QStringLiteral("第 %1 页 共 %2 页").arg(number + 1).arg(total));
+        }
     }
     painter.end();
     // The breaks belong to this device's pages, not to the next one's.
-    for (const int position : moved) {
-        const QTextBlock block = document.findBlock(position);
-        QTextBlockFormat format = block.blockFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(format);
+    for (const LaidOut& each : laidOut) {
+        for (const int position : each.moved) {
+            const QTextBlock block = each.document->findBlock(position);
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() &
+                                      ~QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(block).setBlockFormat(format);
+        }
+        each.document->setPageSize(each.pageSizeBefore);
     }
-    document.setPageSize(before);
+}
+
+void paintBookPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    QTextDocument* const one[] = {&document};
+    paintBookPages(one, device);
 }
 
 std::unique_ptr<QTextDocument> noCheckDocument()
@@ -274,7 +302,9 @@ std::unique_ptr<QTextDocument> noCheckDocument()
     return document;
 }
 
-QString writeBookPdf(QTextDocument& document, const QString& path)
+namespace {
+
+QString writePdf(std::span<QTextDocument* const> documents, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -285,13 +315,43 @@ QString writeBookPdf(QTextDocument& document, const QString& path)
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("箍筋抗剪计算书"));
         writer.setCreator(QStringLiteral("Tovrane"));
-        // This very document is painted, drawing handler included, not a
-        // copy without it.
-        paintBookPages(document, writer);
+        // These very documents are painted, drawing handlers included, not
+        // copies without them.
+        paintBookPages(documents, writer);
     }
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+} // namespace
+
+QString writeBookPdf(QTextDocument& document, const QString& path)
+{
+    QTextDocument* const one[] = {&document};
+    return writePdf(one, path);
+}
+
+std::vector<std::unique_ptr<QTextDocument>> projectBookDocuments(const book::ProjectBook& project)
+{
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    documents.reserve(project.beams.size() + 1);
+    documents.push_back(newDocument());
+    documents.back()->setHtml(QString::fromStdString(book::renderProjectSummary(project)));
+    documents.back()->setProperty(kProjectProperty,
+                                  QString::fromStdString(project.heading.project));
+    for (const book::BookContent& beam : project.beams)
+        documents.push_back(bookDocument(beam));
+    return documents;
+}
+
+QString writeProjectBookPdf(const book::ProjectBook& project, const QString& path)
+{
+    const std::vector<std::unique_ptr<QTextDocument>> documents = projectBookDocuments(project);
+    std::vector<QTextDocument*> pages;
+    for (const auto& document : documents)
+        pages.push_back(document.get());
+    return writePdf(pages, path);
 }
 
 } // namespace tovrane::ui

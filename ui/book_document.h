@@ -6,10 +6,12 @@
 // the PDF.
 
 #include "book/calculation_book.h"
+#include "book/project_book.h"
 
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -35,10 +37,20 @@ std::vector<int> keepHeadingsWithNext(QTextDocument& document);
 // headed by the book's project and member and footed by "第 1 页 共 N 页",
 // all as text. The document is laid out for the device's pages meanwhile.
 void paintBookPages(QTextDocument& document, QPagedPaintDevice& device);
+// Several documents one after another, the pages numbered through: a
+// project's summary and then each beam's book.
+void paintBookPages(std::span<QTextDocument* const> documents, QPagedPaintDevice& device);
 
 // Writes the document as a PDF of A4 pages, the text embedded as text and the
 // drawing as vectors. The file is replaced whole or not at all. Gives why it
 // failed, or an empty string.
 QString writeBookPdf(QTextDocument& document, const QString& path);
+
+// A project's book as the toolkit lays it out: its summary as a document,
+// then each beam's book as a document of its own, headed by its member.
+std::vector<std::unique_ptr<QTextDocument>> projectBookDocuments(const book::ProjectBook& project);
+
+// The same as writeBookPdf, for a project's book.
+QString writeProjectBookPdf(const book::ProjectBook& project, const QString& path);
 
 } // namespace tovrane::ui

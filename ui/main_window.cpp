@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "form/control_table.h"
+#include "form/list_book.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
 #include "ui/chinese_fonts.h"
@@ -384,6 +385,10 @@ void MainWindow::showWorking()
             [this](QWidget* over, const QString& text) { presentWarning_(over, text); });
         working_->setFont(font());
         working_->setHeading(heading_);
+        working_->setListBookSource([this] {
+            return form::listBook(session_, heading_, std::string(kVersion),
+                                  QDate::currentDate().toString(Qt::ISODate).toStdString());
+        });
         connect(working_.get(), &WorkingWindow::headingEdited, this,
                 [this](const book::BookHeading& heading) {
                     heading_ = heading;

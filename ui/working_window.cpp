@@ -5,10 +5,12 @@
 #include "form/window_texts.h"
 #include "ui/outdated_notice.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -109,7 +111,15 @@ void WorkingWindow::savePdf()
                            QStringLiteral("箍筋抗剪计算书.pdf")});
     if (path.isEmpty())
         return;
-    if (const QString failure = writeBookPdf(*document_, path); !failure.isEmpty())
+    QString failure;
+    {
+        // A list's book takes a moment a beam (some 75 ms): the cursor says so.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        const std::optional<book::ProjectBook> list = listBook_();
+        failure = list ? writeProjectBookPdf(*list, path) : writeBookPdf(*document_, path);
+    }
+    if (!failure.isEmpty())
         presentWarning_( // over this window, not behind it
             this, QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
 }

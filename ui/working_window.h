@@ -1,10 +1,12 @@
 #pragma once
 
 #include "book/calculation_book.h"
+#include "book/project_book.h"
 #include "ui/seams.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,7 +32,11 @@ public:
     void showBook(const std::optional<book::BookContent>& content);
     const QTextDocument& document() const { return *document_; }
 
+    // Saves the book shown, or for a list of beams the project's book, as
+    // the list source gives it.
     void savePdf();
+    using ListBookSource = std::function<std::optional<book::ProjectBook>()>;
+    void setListBookSource(ListBookSource source) { listBook_ = std::move(source); }
     // Says, atop the window, that the inputs on screen are not those shown.
     void showOutdated(bool outdated);
     void print();
@@ -55,6 +61,7 @@ private:
     FileChooser chooseFile_;
     DocumentPrinter print_;
     WarningPresenter presentWarning_;
+    ListBookSource listBook_ = [] { return std::optional<book::ProjectBook>(); };
 };
 
 } // namespace tovrane::ui

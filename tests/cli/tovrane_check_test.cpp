@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 #ifdef _WIN32
 #include <process.h>
 #define popen _popen
@@ -226,6 +228,61 @@ TEST(TovraneCheck, WritesTheCalculationBook)
     EXPECT_NE(unwritable.output.find("cannot write the calculation book"), std::string::npos);
 }
 
+// --csv with --book: one book for the file, each beam checked as the batch
+// checks its row (the edition given for rows without one, an empty cell as
+// the field's opening text), so the summary shows the batch's numbers.
+TEST(TovraneCheck, WritesOneBookForAProjectFile)
+{
+    const std::string stem = ::testing::TempDir() + "tovrane_project_" + std::to_string(getpid());
+    const std::string csv = "check,member,code,vv,b,hf,n,d,s\r\n"
+                            "general,KL-1 支座,,100,,,2,8,150\r\n"
+                            "general,KL-2,gbj10-89,250,250,,2,6,200\r\n"
+                            "concentrated,L-3,,80,200,,,8,200\r\n";
+    std::ofstream(stem + ".csv", std::ios::binary) << csv;
+    const ProgramRun rows = runProgram("--csv " + stem + ".csv --code gb50010-2010");
+    const ProgramRun run = runProgram("--code gb50010-2010 --csv " + stem + ".csv --book " + stem +
+                                      ".html --project Tower --engineer Zhang");
+    std::ifstream file(stem + ".html", std::ios::binary);
+    const std::string html{std::istreambuf_iterator<char>(file), {}};
+    std::remove((stem + ".csv").c_str());
+    std::remove((stem + ".html").c_str());
+    EXPECT_EQ(run.status, 3) << run.output; // KL-2 fails
+    EXPECT_EQ(run.output, "");
+
+    // Each batch row's vu, psv and psvmin in the summary, beside its member.
+    std::istringstream lines(rows.output);
+    std::string line;
+    std::getline(lines, line); // the header
+    const std::vector<std::string> members{"KL-1 支座", "KL-2", "L-3"};
+    for (const std::string& member : members) {
+        ASSERT_TRUE(std::getline(lines, line)) << rows.output;
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.push_back(cell);
+        ASSERT_GE(cells.size(), 12u) << line;
+        const std::size_t at = html.find(">" + member + "</a></td>");
+        ASSERT_NE(at, std::string::npos) << member;
+        EXPECT_NE(html.find("<td>" + cells[9] + "</td><td>" + cells[10] + "</td><td>" + cells[11] +
+                                "</td>",
+                            at),
+                  std::string::npos)
+            << member << ": " << line;
+    }
+    EXPECT_NE(html.find("<td class=\"name\">工程名称：</td><td>Tower</td>"), std::string::npos);
+    EXPECT_NE(html.find("@page beam-3 {"), std::string::npos);
+    EXPECT_NE(html.find("@top-right { content: \"构件：L-3\""), std::string::npos);
+    EXPECT_EQ(html.find("beam-4"), std::string::npos);
+    EXPECT_EQ(html.find("（GBJ 10-89）"), html.rfind("（GBJ 10-89）")); // KL-2 alone
+
+    // Every beam passing: status 0.
+    std::ofstream(stem + ".csv", std::ios::binary) << "check,vv\ngeneral,100\n";
+    const ProgramRun passing = runProgram("--csv " + stem + ".csv --book " + stem + ".html");
+    std::remove((stem + ".csv").c_str());
+    std::remove((stem + ".html").c_str());
+    EXPECT_EQ(passing.status, 0) << passing.output;
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;
@@ -263,11 +320,15 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"BookTakesAFlag", "general vv=150 --book --json", "--book needs a file name, not \"--json\""},
     UsageCase{"HeadingWithoutBook", "general vv=150 --member KL-3", "give --book too"},
     UsageCase{"ExplainedDesign", "general vv=150 --design --explain", "give one"},
-    UsageCase{"CsvAsJson",     "--csv - --json",     "--json, --explain and --book are for one beam"},
-    // A batch writes no book: the book's heading would go nowhere.
-    UsageCase{"CsvWithProject",  "--csv - --project Tower",   "--project, --member and --engineer head a calculation book, which --csv does not write"},
-    UsageCase{"CsvWithMember",   "--member KL-3 --csv -",     "which --csv does not write"},
-    UsageCase{"CsvWithEngineer", "--csv - --engineer Zhang",  "which --csv does not write"},
+    UsageCase{"CsvAsJson",     "--csv - --json",     "--json and --explain are for one beam"},
+    UsageCase{"CsvExplained",  "--csv - --book b.html --explain", "--json and --explain are for one beam"},
+    // A batch without a book: the book's heading would go nowhere.
+    UsageCase{"CsvWithProject",  "--csv - --project Tower",   "--project and --engineer head a calculation book; give --book too"},
+    UsageCase{"CsvWithEngineer", "--csv - --engineer Zhang",  "give --book too"},
+    // The member column names each beam of a project's book.
+    UsageCase{"CsvWithMember",   "--member KL-3 --csv -",     "--member names one beam; with --csv, the member column names each"},
+    UsageCase{"CsvBookWithMember", "--csv - --book b.html --member KL-3", "the member column names each"},
+    UsageCase{"CsvBookTakesAFlag", "--csv - --book --json", "--book needs a file name, not \"--json\""},
     // A second --code would take the place of the first, even with the same name.
     UsageCase{"CodeTwice",       "--code gbj10-89 --code gbj10-89 general vv=150", "--code is given more than once"},
     UsageCase{"CodeTwiceAroundTheCheck", "--code gb50010-2010 general --code=gbj10-89 vv=150", "--code is given more than once"},
@@ -340,6 +401,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchInput, ::testing::Values(
     InputCase{"BookFailsPartWay", "printf 'old book' > @DIR@/book.html; (trap '' XFSZ; ulimit -f 4; "
                                   "@CHECK@ general vv=150 --book @DIR@/book.html); echo \" status $?\"; cat @DIR@/book.html",
               0, " status 1\nold book"},
+    // A project's book never takes the place of the file it is made from.
+    InputCase{"BookIntoInput", "@CHECK@ --csv @DIR@/beams.csv --book @DIR@/beams.csv 2>&1; echo \"status $?\"; cat @DIR@/beams.csv",
+              0, "the book would replace its input file \"@DIR@/beams.csv\"; write it to another file\nstatus 2\ncheck,vv\ngeneral,100\n"},
+    // A file the batch refuses gives the batch's reason and no book.
+    InputCase{"BookOfAMalformedFile", "printf 'check,vv\\ngeneral,1\\nshear,2\\n' | @CHECK@ --csv - --book @DIR@/p.html 2>&1; echo \"status $?\"; ls @DIR@",
+              0, "-: line 3: unknown check \"shear\" (expected general or concentrated)\nstatus 2\nbeams.csv\n"},
     InputCase{"OutputIntoInput", "@CHECK@ --csv @DIR@/beams.csv >> @DIR@/beams.csv; echo \"status $?\"; cat @DIR@/beams.csv",
               0, "status 2\ncheck,vv\ngeneral,100\n"}
 ), [](const auto& row) { return std::string(row.param.name); });

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -172,6 +173,52 @@ TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
                              "2肢Φ8@150", "119.42", "0.2793", "0.0952", "一、设计条件",
                              "三、计算过程", "四、验算", "五、提示", "Dear！Vu<v", "六、签字"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(part))) << part << "\n" << pdf.toStdString();
+}
+
+// The PDF of a list opened from a file is the project's book: the summary,
+// then every beam under its member, the one on screen with its edits, the
+// pages numbered through.
+TEST_F(WorkingCommand, SavesTheBookOfAListAsTheProjectBook)
+{
+    {
+        QFile file(inFolder("project.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("member,check,code,vv,b\r\nKL-1,general,gbj10-89,150,240\r\n"
+                   "KL-2,general,gb50010-2010,150,240\r\n");
+    }
+    answers = {inFolder("project.csv")};
+    window->openInputs();
+    combo("b")->setEditText("300");
+    click("Command1");
+    const QString edited = box("vu")->text();
+    warnings.clear();
+    window->showWorking();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    answers = {inFolder("project.pdf")};
+    window->workingWindow()->savePdf();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {inFolder("project.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString pdf =
+        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    // Every foot counts the same pages in all, and the last page is among them.
+    QSet<QString> totals;
+    int lastPage = 0;
+    for (const QRegularExpressionMatch& foot :
+         QRegularExpression("第(\\d+)页共(\\d+)页").globalMatch(pdf)) {
+        totals.insert(foot.captured(2));
+        lastPage = std::max(lastPage, foot.captured(1).toInt());
+    }
+    ASSERT_EQ(totals.size(), 1) << pdf.toStdString();
+    EXPECT_EQ(QString::number(lastPage), *totals.begin());
+    EXPECT_GE(lastPage, 5); // the summary and two pages or more a beam
+    const qsizetype summary = pdf.indexOf(QStringLiteral("汇总"));
+    const qsizetype first = pdf.indexOf(QStringLiteral("构件：KL-1"));
+    const qsizetype second = pdf.indexOf(QStringLiteral("构件：KL-2"));
+    EXPECT_TRUE(summary >= 0 && summary < first && first < second) << pdf.toStdString();
+    EXPECT_TRUE(pdf.indexOf(edited) > summary && pdf.indexOf(edited) < first)
+        << edited.toStdString();
 }
 
 using DesignCommand = AddedCommand;

@@ -1,0 +1,24 @@
+#pragma once
+
+// The pieces of a book's page that one beam's book and a project's share.
+
+#include "book/calculation_book.h"
+
+#include <string>
+#include <string_view>
+
+namespace tovrane::book {
+
+// The style element every book page opens with.
+std::string bookStyleSheet();
+
+// The @page rule that heads each printed page with the project and the
+// member and foots it with "第 1 页 共 N 页"; a named page's rule when a
+// name is given, for a project's beams.
+std::string pageBoxes(const BookHeading& heading, std::string_view pageName = {});
+
+// One beam's book from its title to its signatures, without the page
+// around it.
+void appendBookBody(std::string& html, const BookContent& content);
+
+} // namespace tovrane::book

@@ -1,0 +1,148 @@
+#include "book/project_book.h"
+
+#include "book/book_page.h"
+#include "book/html.h"
+#include "engine/working.h"
+
+#include <array>
+
+namespace tovrane::book {
+namespace {
+
+constexpr std::string_view kSummaryStyle = R"(<style>
+table.summary td, table.summary th { text-align: center; white-space: nowrap; }
+table.summary td.member, table.summary td.kind { text-align: left; white-space: normal; }
+table.summary tr.failing td { background: #f6dada; }
+table.summary { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+section.beam { break-before: page; page-break-before: always; }
+table.summary a { color: inherit; text-decoration: none; }
+</style>
+)";
+
+std::string symbolHtml(std::string_view name)
+{
+    return "<i>" + notationHtml(displaySymbol(name)) + "</i>";
+}
+
+// The texts the check put into its result boxes: Vu, ρsv, ρsv,min.
+std::array<std::string, 3> resultTexts(const BookContent& beam)
+{
+    std::array<std::string, 3> texts;
+    for (const CheckStep& step : beam.outcome.result.steps) {
+        if (step.kind == CheckStep::Kind::SetResult)
+            texts[static_cast<std::size_t>(step.target)] = step.text;
+    }
+    return texts;
+}
+
+std::string cell(std::string_view text)
+{
+    return "<td>" + (text.empty() ? std::string("—") : escapeHtml(text)) + "</td>";
+}
+
+std::string verdictCell(BeamVerdict verdict)
+{
+    switch (verdict) {
+    case BeamVerdict::Passes:
+        return "<td><b class=\"ok\">满足</b></td>";
+    case BeamVerdict::Fails:
+        return "<td><b class=\"fail\">不满足</b></td>";
+    case BeamVerdict::NotChecked:
+        return "<td><b class=\"fail\">输入有误</b></td>";
+    }
+    return {};
+}
+
+std::string beamAnchor(std::size_t index)
+{
+    return "beam-" + std::to_string(index + 1);
+}
+
+std::string headingCells(std::string_view name, std::string_view value)
+{
+    return "<td class=\"name\">" + std::string(name) + "：</td><td>" +
+           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
+}
+
+void appendSummary(std::string& html, const ProjectBook& project, bool linked)
+{
+    std::array<std::size_t, 3> counts{}; // passes, fails, not checked
+    for (const BookContent& beam : project.beams)
+        ++counts[static_cast<std::size_t>(beamVerdict(beam))];
+    html += "<h1>箍筋抗剪计算书</h1>\n<p class=\"meta\">共 " +
+            std::to_string(project.beams.size()) + " 根梁<br>Tovrane " +
+            escapeHtml(project.version) + " · " + escapeHtml(project.date) + "</p>\n";
+    html += "<table class=\"heading\" width=\"100%\">\n<tr>" +
+            headingCells("工程名称", project.heading.project) +
+            headingCells("计算人", project.heading.engineer) + "</tr>\n<tr>" +
+            headingCells("日期", project.date) + "<td></td><td></td></tr>\n</table>\n";
+    html += "<h2>汇总</h2>\n<p>满足 " + std::to_string(counts[0]) + " 根，不满足 " +
+            std::to_string(counts[1]) + " 根" +
+            (counts[2] ? "，输入有误 " + std::to_string(counts[2]) + " 根" : std::string()) +
+            "；不满足与输入有误的梁以底色标出。</p>\n";
+    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr><th>序号</th><th>构件</th>"
+            "<th>验算</th><th>规范</th><th>" +
+            symbolHtml("V") + " (kN)</th><th>" + symbolHtml("Vu") + " (kN)</th><th>" +
+            symbolHtml("psv") + " (%)</th><th>" + symbolHtml("psvmin") +
+            " (%)</th><th>结论</th></tr></thead>\n";
+    for (std::size_t i = 0; i < project.beams.size(); ++i) {
+        const BookContent& beam = project.beams[i];
+        const BeamVerdict verdict = beamVerdict(beam);
+        const std::array<std::string, 3> results = resultTexts(beam);
+        const std::string member =
+            beam.heading.member.empty() ? std::string("—") : escapeHtml(beam.heading.member);
+        html +=
+            verdict == BeamVerdict::Passes ? "<tr>" : "<tr class=\"failing\" bgcolor=\"#f6dada\">";
+        html += "<td>" + std::to_string(i + 1) + "</td><td class=\"member\">" +
+                (linked ? "<a href=\"#" + beamAnchor(i) + "\">" + member + "</a>" : member) +
+                "</td><td class=\"kind\">" + std::string(checkKindTitle(beam.kind)) + "</td>" +
+                cell(editionTitle(beam.edition)) + cell(beam.inputs.vv) + cell(results[0]) +
+                cell(results[1]) + cell(results[2]) + verdictCell(verdict) + "</tr>\n";
+    }
+    html += "</table>\n";
+}
+
+std::string pageHead(const ProjectBook& project)
+{
+    std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>箍筋抗剪计算书</title>\n";
+    html += bookStyleSheet();
+    html += kSummaryStyle;
+    html += "<style>\n" + pageBoxes(project.heading);
+    return html;
+}
+
+} // namespace
+
+BeamVerdict beamVerdict(const BookContent& beam)
+{
+    if (beam.outcome.reach == CheckReach::Inputs)
+        return BeamVerdict::NotChecked;
+    return beam.outcome.passes() ? BeamVerdict::Passes : BeamVerdict::Fails;
+}
+
+std::string renderProjectSummary(const ProjectBook& project)
+{
+    std::string html = pageHead(project) + "</style>\n</head>\n<body>\n";
+    appendSummary(html, project, false);
+    return html + "</body>\n</html>\n";
+}
+
+std::string renderProjectBook(const ProjectBook& project)
+{
+    std::string html = pageHead(project);
+    // Each beam's pages are named after it, so their heads name its member.
+    for (std::size_t i = 0; i < project.beams.size(); ++i)
+        html += pageBoxes(project.beams[i].heading, beamAnchor(i));
+    html += "</style>\n</head>\n<body>\n";
+    appendSummary(html, project, true);
+    for (std::size_t i = 0; i < project.beams.size(); ++i) {
+        html += "<section class=\"beam\" id=\"" + beamAnchor(i) +
+                "\" style=\"page: " + beamAnchor(i) + "\">\n";
+        appendBookBody(html, project.beams[i]);
+        html += "</section>\n";
+    }
+    return html + "</body>\n</html>\n";
+}
+
+} // namespace tovrane::book
