@@ -28,44 +28,6 @@ const InputField& inputField(std::string DesignInputs::*text)
     return *std::ranges::find(kInputFields, text, &InputField::text);
 }
 
-// clang-format off
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kQuantityNames{{
-    {"fc",     "混凝土轴心抗压强度设计值"},
-    {"ft",     "混凝土轴心抗拉强度设计值"},
-    {"βc",     "混凝土强度影响系数"},
-    {"fyv",    "箍筋抗拉强度设计值"},
-    {"Vmax",   "截面限制条件"},
-    {"αcv",    "斜截面混凝土受剪承载力系数"},
-    {"smax",   "箍筋最大间距"},
-    {"dmin",   "箍筋最小直径"},
-    {"V",      "剪力设计值"},
-    {"h0",     "截面有效高度"},
-    {"fcbh0",  "混凝土抗压强度与截面有效面积之积"},
-    {"Asv",    "同一截面内箍筋各肢的全部截面面积"},
-    {"Tsv",    "箍筋受剪承载力项"},
-    {"Tsb",    "弯起筋受剪承载力项"},
-    {"hw",     "截面腹板高度"},
-    {"hw/b",   "腹板高度与梁宽之比"},
-    {"limit",  "截面限制条件系数"},
-    {"lambda", "计算截面的剪跨比"},
-    {"kd",     "混凝土项系数"},
-    {"Vc",     "混凝土项"},
-    {"Vu",     "斜截面受剪承载力"},
-    {"V/Vu",   "剪力设计值与受剪承载力之比"},
-    {"psv",    "配箍率"},
-    {"psvmin", "最小配箍率"},
-}};
-// clang-format on
-
-std::string_view quantityName(std::string_view symbol)
-{
-    for (const auto& [name, text] : kQuantityNames) {
-        if (name == symbol)
-            return text;
-    }
-    return {};
-}
-
 std::string withUnit(double value, std::string_view unit)
 {
     std::string text = workingNumber(value);
@@ -74,9 +36,14 @@ std::string withUnit(double value, std::string_view unit)
     return text;
 }
 
-std::string symbol(std::string_view name)
+std::string symbol(Quantity quantity)
 {
-    return "<i>" + notationHtml(displaySymbol(name)) + "</i>";
+    return "<i>" + std::string(quantityRow(quantity).html) + "</i>";
+}
+
+std::string symbol(std::string DesignInputs::*text)
+{
+    return "<i>" + std::string(inputField(text).html) + "</i>";
 }
 
 std::string verdict(bool met)
@@ -146,7 +113,7 @@ std::string inputCells(std::string DesignInputs::*text, const BookContent& conte
     const bool ignored = ignores(checkRule(content.edition, content.kind), text);
     const std::string open = ignored ? "<td class=\"ignored\">" : "<td>";
     return open + std::string(field.label) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
-           symbol(field.symbol) + "</td>" +
+           symbol(text) + "</td>" +
            (ignored ? "<td class=\"num ignored\">" : "<td class=\"num\">") +
            escapeHtml(content.inputs.*text) + "</td>" +
            (ignored ? "<td class=\"unit ignored\">" : "<td class=\"unit\">") +
@@ -215,8 +182,8 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
                   : head("计算项", 24) + head("公式", 27) + head("代入数值", 31) + head("结果", 18);
     html += "</tr></thead>\n";
     for (const WorkingLine& line : working) {
-        html += "<tr><td>" + std::string(quantityName(line.symbol)) + " " + symbol(line.symbol) +
-                "</td><td class=\"formula\">" + notationHtml(line.formula) +
+        html += "<tr><td>" + std::string(quantityRow(line.quantity).title) + " " +
+                symbol(line.quantity) + "</td><td class=\"formula\">" + notationHtml(line.formula) +
                 "</td><td class=\"formula\">" + notationHtml(line.substituted) +
                 "</td><td class=\"num\">" + escapeHtml(resultText(line)) + "</td>";
         if (cites)
@@ -230,8 +197,9 @@ void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
 std::string sectionLimitTerm(const BookContent& content)
 {
     if (editionRule(content.edition).concreteTerm == ConcreteTermRule::KdFcbh0)
-        return symbol("fcbh0");
-    return symbol("βc") + " " + symbol("fc") + " " + symbol("b") + " " + symbol("h0");
+        return symbol(Quantity::fcbh0);
+    return symbol(Quantity::betaC) + " " + symbol(Quantity::fc) + " " + symbol(&DesignInputs::b) +
+           " " + symbol(Quantity::h0);
 }
 
 // A force in kN to two decimals, or to as many more as tell it from the
@@ -294,14 +262,15 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
     };
     switch (id) {
     case WarningId::Section:
-        return compared(symbol("V") + " = " + kilonewtons(q.V / 1000, q.Vmax / 1000) + " kN", met,
-                        " ≤ ", " &gt; ",
+        return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vmax / 1000) +
+                            " kN",
+                        met, " ≤ ", " &gt; ",
                         workingNumber(q.limit) + " " + sectionLimitTerm(content) + " = " +
                             kilonewtons(q.Vmax / 1000, q.V / 1000) + " kN");
     case WarningId::Detailing: // met: V within Vc, detailing stirrups suffice
-        return compared(symbol("V") + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met,
-                        " ≤ ", " &gt; ",
-                        symbol("Vc") + " = " + kilonewtons(q.Vc / 1000, q.V / 1000) + " kN");
+        return compared(
+            symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met, " ≤ ",
+            " &gt; ", symbol(Quantity::Vc) + " = " + kilonewtons(q.Vc / 1000, q.V / 1000) + " kN");
     case WarningId::Capacity: {
         // As the check compares them: the capacity as shown, the force as typed.
         const std::string_view vu = result.shown(ResultBox::vu);
@@ -309,30 +278,31 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
         const std::optional<double> vv = toNumber(content.inputs.vv);
         if (!shownVu || !vv)
             return std::nullopt;
-        return compared(symbol("V") + " = " + kilonewtons(std::fabs(*vv), *shownVu) + " kN", met,
-                        " ≤ ", " &gt; ", symbol("Vu") + " = " + std::string(vu) + " kN");
+        return compared(symbol(Quantity::V) + " = " + kilonewtons(std::fabs(*vv), *shownVu) + " kN",
+                        met, " ≤ ", " &gt; ",
+                        symbol(Quantity::Vu) + " = " + std::string(vu) + " kN");
     }
     case WarningId::MinRatio: {
         const std::string_view psv = result.shown(ResultBox::psv);
         const std::string_view psvmin = result.shown(ResultBox::psvmin);
         if (psv.empty() || psvmin.empty())
             return std::nullopt;
-        return compared(symbol("psv") + " = " + std::string(psv) + "%", met, " ≥ ", " &lt; ",
-                        symbol("psvmin") + " = " + std::string(psvmin) + "%");
+        return compared(symbol(Quantity::psv) + " = " + std::string(psv) + "%", met, " ≥ ",
+                        " &lt; ", symbol(Quantity::psvmin) + " = " + std::string(psvmin) + "%");
     }
     case WarningId::Spacing: {
         const std::optional<double> s = toNumber(content.inputs.s);
         if (!s || !std::isfinite(q.smax))
             return std::nullopt;
-        return compared(symbol("s") + " = " + withUnit(*s, "mm"), met, " ≤ ", " &gt; ",
-                        symbol("smax") + " = " + withUnit(q.smax, "mm"));
+        return compared(symbol(&DesignInputs::s) + " = " + withUnit(*s, "mm"), met, " ≤ ", " &gt; ",
+                        symbol(Quantity::smax) + " = " + withUnit(q.smax, "mm"));
     }
     case WarningId::Diameter: {
         const std::optional<double> d = toNumber(content.inputs.d);
         if (!d || !(q.dmin > 0))
             return std::nullopt;
-        return compared(symbol("d") + " = " + withUnit(*d, "mm"), met, " ≥ ", " &lt; ",
-                        symbol("dmin") + " = " + withUnit(q.dmin, "mm"));
+        return compared(symbol(&DesignInputs::d) + " = " + withUnit(*d, "mm"), met, " ≥ ", " &lt; ",
+                        symbol(Quantity::dmin) + " = " + withUnit(q.dmin, "mm"));
     }
     default:
         return std::nullopt;
@@ -366,7 +336,7 @@ void appendCapacityAsWritten(std::string& html, const std::vector<WorkingLine>& 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const WorkingLine& line = lines[i];
         const std::string result = escapeHtml(resultText(line));
-        html += std::string(kIndent) + symbol(line.symbol) + " = " + asWritten(line.formula);
+        html += std::string(kIndent) + symbol(line.quantity) + " = " + asWritten(line.formula);
         if (i + 1 < lines.size())
             html += " = " + notationHtml(line.substituted) + " = " + result;
         else
@@ -456,13 +426,13 @@ void appendComparisons(std::string& html, const BookContent& content)
         html += "</ol>\n";
         if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
             !editionRule(content.edition).spacing.empty())
-            html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" + symbol("ft") +
-                    symbol("b") + symbol("h0") +
-                    " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol("αcv") +
-                    symbol("ft") + symbol("b") + symbol("h0") +
+            html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" +
+                    symbol(Quantity::ft) + symbol(&DesignInputs::b) + symbol(Quantity::h0) +
+                    " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol(Quantity::alphaCv) +
+                    symbol(Quantity::ft) + symbol(&DesignInputs::b) + symbol(Quantity::h0) +
                     " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
         if (outcome.utilisation)
-            html += "<p class=\"with-check\">" + symbol("V/Vu") + " = " +
+            html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
                     formatFixed(*outcome.utilisation, 3) + "</p>\n";
     }
     html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
@@ -491,7 +461,7 @@ void appendDesign(std::string& html, const StirrupDesign& design)
         html += "</ul>\n";
         return;
     }
-    html += "<p>所需 " + symbol("Asv") + "/<i>s</i> = " + design.requiredText +
+    html += "<p>所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
             " mm²/mm（按承载力与最小配箍率两者取大）。各肢数、直径下满足验算的最大间距（" +
             std::to_string(kDesignSpacingMin) + "～" + std::to_string(kDesignSpacingMax) +
             " mm，级差 " + std::to_string(kDesignSpacingStep) + " mm）：</p>\n";

@@ -1,5 +1,7 @@
 #include "book/html.h"
 
+#include "engine/design_inputs.h"
+#include "engine/quantities.h"
 #include "engine/shown_text.h"
 
 #include <array>
@@ -8,46 +10,21 @@
 namespace tovrane::book {
 namespace {
 
-// Symbols as the code writes them, by the names the working uses.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> kNotation{{
-    {"fc", "f<sub>c</sub>"},
-    {"ft", "f<sub>t</sub>"},
-    {"βc", "β<sub>c</sub>"},
-    {"αcv", "α<sub>cv</sub>"},
-    {"Vmax", "V<sub>max</sub>"},
-    {"smax", "s<sub>max</sub>"},
-    {"dmin", "d<sub>min</sub>"},
-    {"limit", "k"},
-    {"vv", "V"}, // the force as typed, in kN: the formulas divide and multiply it as such
-    {"fyv", "f<sub>yv</sub>"},
-    {"h0", "h<sub>0</sub>"},
-    {"fcbh0", "f<sub>c</sub>bh<sub>0</sub>"},
-    {"Asv", "A<sub>sv</sub>"},
-    {"Asv/s", "A<sub>sv</sub>/s"},
-    {"Asb", "A<sub>sb</sub>"},
-    {"Tsv", "T<sub>sv</sub>"},
-    {"Tsb", "T<sub>sb</sub>"},
-    {"hw", "h<sub>w</sub>"},
-    {"hw/b", "h<sub>w</sub>/b"},
-    {"hf", "h<sub>f</sub>"},
-    {"hf′", "h′<sub>f</sub>"},
-    {"αs", "α<sub>s</sub>"},
-    {"kd", "k<sub>d</sub>"},
-    {"Vc", "V<sub>c</sub>"},
-    {"Vu", "V<sub>u</sub>"},
-    {"ρsv", "ρ<sub>sv</sub>"},
-}};
-
+// A symbol of a formula in HTML: a quantity's or an input's, as their
+// tables write it, or the force as typed (vv, in kN: the formulas divide
+// and multiply it as such).
 std::string tokenHtml(std::string_view token)
 {
-    if (token == "ρsv,min")
-        return "ρ<sub>sv,min</sub>";
-    if (token == "V/Vu")
-        return "V/V<sub>u</sub>";
-    for (const auto& [name, html] : kNotation) {
-        if (name == token)
-            return std::string(html);
+    for (const QuantityRow& row : kQuantities) {
+        if (row.symbol == token)
+            return std::string(row.html);
     }
+    for (const InputField& field : kInputFields) {
+        if (field.symbol == token)
+            return std::string(field.html);
+    }
+    if (token == "vv")
+        return "V";
     return escapeHtml(token);
 }
 
@@ -99,9 +76,10 @@ std::string notationHtml(std::string_view text)
             start += kDot.size();
             continue;
         }
-        if (text.substr(start).starts_with("ρsv,min")) {
-            out += tokenHtml("ρsv,min");
-            start += std::string_view("ρsv,min").size();
+        if (const std::string_view ratio = quantityRow(Quantity::psvmin).symbol;
+            text.substr(start).starts_with(ratio)) {
+            out += tokenHtml(ratio);
+            start += ratio.size();
             continue;
         }
         if (separatesTokens(text[start])) {

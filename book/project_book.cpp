@@ -2,7 +2,7 @@
 
 #include "book/book_page.h"
 #include "book/html.h"
-#include "engine/working.h"
+#include "engine/quantities.h"
 
 #include <array>
 
@@ -19,9 +19,9 @@ table.summary a { color: inherit; text-decoration: none; }
 </style>
 )";
 
-std::string symbolHtml(std::string_view name)
+std::string symbolHtml(Quantity quantity)
 {
-    return "<i>" + notationHtml(displaySymbol(name)) + "</i>";
+    return "<i>" + std::string(quantityRow(quantity).html) + "</i>";
 }
 
 // The texts the check put into its result boxes: Vu, ρsv, ρsv,min.
@@ -80,11 +80,11 @@ void appendSummary(std::string& html, const ProjectBook& project, bool linked)
             std::to_string(counts[1]) + " 根" +
             (counts[2] ? "，输入有误 " + std::to_string(counts[2]) + " 根" : std::string()) +
             "；不满足与输入有误的梁以底色标出。</p>\n";
-    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr><th>序号</th><th>构件</th>"
-            "<th>验算</th><th>规范</th><th>" +
-            symbolHtml("V") + " (kN)</th><th>" + symbolHtml("Vu") + " (kN)</th><th>" +
-            symbolHtml("psv") + " (%)</th><th>" + symbolHtml("psvmin") +
-            " (%)</th><th>结论</th></tr></thead>\n";
+    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr><th width=\"5%\">序号</th>"
+            "<th width=\"14%\">构件</th><th width=\"21%\">验算</th><th>规范</th><th>" +
+            symbolHtml(Quantity::V) + " (kN)</th><th>" + symbolHtml(Quantity::Vu) +
+            " (kN)</th><th>" + symbolHtml(Quantity::psv) + " (%)</th><th>" +
+            symbolHtml(Quantity::psvmin) + " (%)</th><th>结论</th></tr></thead>\n";
     for (std::size_t i = 0; i < project.beams.size(); ++i) {
         const BookContent& beam = project.beams[i];
         const BeamVerdict verdict = beamVerdict(beam);

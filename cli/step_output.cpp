@@ -91,7 +91,7 @@ std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult&
 
 std::string workingLineAsText(const WorkingLine& line)
 {
-    std::string text(displaySymbol(line.symbol));
+    std::string text(quantityRow(line.quantity).symbol);
     text += " = " + line.formula;
     if (line.substituted != line.formula)
         text += " = " + line.substituted;
@@ -122,7 +122,7 @@ std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckR
 {
     Json lines = Json::array();
     for (const WorkingLine& line : working)
-        lines.push_back({{"symbol", line.symbol},
+        lines.push_back({{"symbol", line.name()},
                          {"value", line.value},
                          {"unit", line.unit},
                          {"formula", line.formula},

@@ -8,6 +8,7 @@
 #include "engine/concrete_grades.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
+#include "engine/quantities.h"
 
 #include <array>
 #include <limits>
@@ -124,7 +125,7 @@ struct EditionRule {
     std::optional<BetaCRule> betaC;
     std::optional<double> stirrupStrengthCap; // N/mm²
     ConcreteTermRule concreteTerm;
-    std::string_view concreteCoefficientSymbol; // "kd" or "αcv"
+    Quantity concreteCoefficient; // kd or αcv
     // Whether the code's capacity formula writes the coefficient as a
     // symbol (αcv ft b h0) or as its numbers (0.7 ft b h0, 1.75/(λ+1) ft b h0).
     bool capacityNamesCoefficient;
@@ -136,24 +137,31 @@ struct EditionRule {
     // The working's symbols in the order shown, when the check reaches its
     // capacity and when it ends at the detailing test. A symbol the check did
     // not work out (λ in the general check) is passed over.
-    std::span<const std::string_view> workingOrder;
-    std::span<const std::string_view> detailingWorkingOrder;
+    std::span<const Quantity> workingOrder;
+    std::span<const Quantity> detailingWorkingOrder;
     // The stirrup steels the edition lists: another fyv is said in the
     // working as a note. Empty where the edition gives no such list.
     std::span<const StirrupSteel> stirrupSteels;
 };
 
-inline constexpr std::array<std::string_view, 17> kGbjWorking{
-    "fc",    "V",      "h0", "fcbh0", "Asv", "Tsv",  "Tsb", "hw",    "hw/b",
-    "limit", "lambda", "kd", "Vc",    "Vu",  "V/Vu", "psv", "psvmin"};
-inline constexpr std::array<std::string_view, 13> kGbjDetailingWorking{
-    "fc", "V", "h0", "fcbh0", "Asv", "Tsv", "Tsb", "hw", "hw/b", "limit", "lambda", "kd", "Vc"};
-inline constexpr std::array<std::string_view, 22> kGb50010Working{
-    "fc",  "ft", "βc",  "fyv", "V",   "h0", "hw",   "hw/b", "limit",  "Vmax", "lambda",
-    "αcv", "Vc", "Asv", "Tsv", "Tsb", "Vu", "V/Vu", "psv",  "psvmin", "smax", "dmin"};
-inline constexpr std::array<std::string_view, 15> kGb50010DetailingWorking{
-    "fc",    "ft",   "βc",     "fyv", "V",  "h0",   "hw",  "hw/b",
-    "limit", "Vmax", "lambda", "αcv", "Vc", "smax", "dmin"};
+// clang-format off
+inline constexpr std::array kGbjWorking{
+    Quantity::fc,    Quantity::V,      Quantity::h0, Quantity::fcbh0, Quantity::Asv,     Quantity::Tsv,
+    Quantity::Tsb,   Quantity::hw,     Quantity::hwOverB, Quantity::limit, Quantity::lambda, Quantity::kd,
+    Quantity::Vc,    Quantity::Vu,     Quantity::VOverVu, Quantity::psv,   Quantity::psvmin};
+inline constexpr std::array kGbjDetailingWorking{
+    Quantity::fc, Quantity::V,  Quantity::h0,      Quantity::fcbh0, Quantity::Asv,    Quantity::Tsv, Quantity::Tsb,
+    Quantity::hw, Quantity::hwOverB, Quantity::limit, Quantity::lambda, Quantity::kd, Quantity::Vc};
+inline constexpr std::array kGb50010Working{
+    Quantity::fc,    Quantity::ft,   Quantity::betaC,   Quantity::fyv,    Quantity::V,       Quantity::h0,
+    Quantity::hw,    Quantity::hwOverB, Quantity::limit, Quantity::Vmax,  Quantity::lambda,  Quantity::alphaCv,
+    Quantity::Vc,    Quantity::Asv,  Quantity::Tsv,     Quantity::Tsb,    Quantity::Vu,      Quantity::VOverVu,
+    Quantity::psv,   Quantity::psvmin, Quantity::smax,  Quantity::dmin};
+inline constexpr std::array kGb50010DetailingWorking{
+    Quantity::fc,    Quantity::ft,   Quantity::betaC,   Quantity::fyv,    Quantity::V,       Quantity::h0,
+    Quantity::hw,    Quantity::hwOverB, Quantity::limit, Quantity::Vmax,  Quantity::lambda,  Quantity::alphaCv,
+    Quantity::Vc,    Quantity::smax, Quantity::dmin};
+// clang-format on
 
 // clang-format off
 inline constexpr std::array<EditionRule, 3> kEditionRules{{
@@ -163,7 +171,7 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .betaC = std::nullopt,
      .stirrupStrengthCap = std::nullopt,
      .concreteTerm = ConcreteTermRule::KdFcbh0,
-     .concreteCoefficientSymbol = "kd",
+     .concreteCoefficient = Quantity::kd,
      .capacityNamesCoefficient = false,
      .minimumRatio = {.coefficient = 0.02, .strength = ConcreteStrength::Fc},
      .spacing = {},
@@ -178,7 +186,7 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .betaC = BetaCRule{.from = 50, .per = 150},
      .stirrupStrengthCap = std::nullopt,
      .concreteTerm = ConcreteTermRule::AlphaCvFtbh0,
-     .concreteCoefficientSymbol = "αcv",
+     .concreteCoefficient = Quantity::alphaCv,
      .capacityNamesCoefficient = false,
      .minimumRatio = {.coefficient = 0.24, .strength = ConcreteStrength::Ft},
      .spacing = kSpacingTable,
@@ -196,7 +204,7 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .betaC = BetaCRule{.from = 50, .per = 150},
      .stirrupStrengthCap = 360.0,
      .concreteTerm = ConcreteTermRule::AlphaCvFtbh0,
-     .concreteCoefficientSymbol = "αcv",
+     .concreteCoefficient = Quantity::alphaCv,
      .capacityNamesCoefficient = true,
      .minimumRatio = {.coefficient = 0.24, .strength = ConcreteStrength::Ft},
      .spacing = kSpacingTable,

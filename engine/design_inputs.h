@@ -43,6 +43,7 @@ struct InputField {
     std::string DesignInputs::*text;
     double InputNumbers::*number;
     std::string_view symbol;  // as formulas write it
+    std::string_view html;    // the symbol in HTML: "h′<sub>f</sub>"
     std::string_view label;   // what it is, in the book's words
     std::string_view unit;    // empty for a pure number
     std::string_view meaning; // the same in English, for --help
@@ -50,33 +51,33 @@ struct InputField {
 
 // clang-format off
 inline constexpr std::array<InputField, 14> kInputFields{{
-    {"vv",  &DesignInputs::vv,  &InputNumbers::vv,  "V",   "剪力设计值",                        "kN",
+    {"vv",  &DesignInputs::vv,  &InputNumbers::vv,  "V", "V",   "剪力设计值",                        "kN",
      "design shear force"},
-    {"fyv", &DesignInputs::fyv, &InputNumbers::fyv, "fyv", "箍筋（弯起筋）强度设计值",           "N/mm²",
+    {"fyv", &DesignInputs::fyv, &InputNumbers::fyv, "fyv", "f<sub>yv</sub>", "箍筋（弯起筋）强度设计值",           "N/mm²",
      "design strength of the stirrups and bent-up bars"},
-    {"c",   &DesignInputs::c,   &InputNumbers::c,   "C",   "混凝土强度等级 C",                  "",
+    {"c",   &DesignInputs::c,   &InputNumbers::c,   "C", "C",   "混凝土强度等级 C",                  "",
      "concrete grade, the number after C"},
-    {"b",   &DesignInputs::b,   &InputNumbers::b,   "b",   "梁宽度",                           "mm",
+    {"b",   &DesignInputs::b,   &InputNumbers::b,   "b", "b",   "梁宽度",                           "mm",
      "beam width"},
-    {"h",   &DesignInputs::h,   &InputNumbers::h,   "h",   "梁高度",                           "mm",
+    {"h",   &DesignInputs::h,   &InputNumbers::h,   "h", "h",   "梁高度",                           "mm",
      "beam height"},
-    {"a",   &DesignInputs::a,   &InputNumbers::a,   "a",   "纵向受拉钢筋合力点至截面近边的距离",  "mm",
+    {"a",   &DesignInputs::a,   &InputNumbers::a,   "a", "a",   "纵向受拉钢筋合力点至截面近边的距离",  "mm",
      "tension bars' centroid to the near face"},
-    {"hf",  &DesignInputs::hf,  &InputNumbers::hf,  "hf",  "受拉区翼缘高度",                    "mm",
+    {"hf",  &DesignInputs::hf,  &InputNumbers::hf,  "hf", "h<sub>f</sub>",  "受拉区翼缘高度",                    "mm",
      "tension-zone flange height (0: none)"},
-    {"hff", &DesignInputs::hff, &InputNumbers::hff, "hf′", "受压区翼缘高度",                    "mm",
+    {"hff", &DesignInputs::hff, &InputNumbers::hff, "hf′", "h′<sub>f</sub>", "受压区翼缘高度",                    "mm",
      "compression-zone flange height hf' (0: none)"},
-    {"n",   &DesignInputs::n,   &InputNumbers::n,   "n",   "箍筋肢数",                         "",
+    {"n",   &DesignInputs::n,   &InputNumbers::n,   "n", "n",   "箍筋肢数",                         "",
      "stirrup legs"},
-    {"d",   &DesignInputs::d,   &InputNumbers::d,   "d",   "箍筋直径",                         "mm",
+    {"d",   &DesignInputs::d,   &InputNumbers::d,   "d", "d",   "箍筋直径",                         "mm",
      "stirrup diameter"},
-    {"s",   &DesignInputs::s,   &InputNumbers::s,   "s",   "箍筋间距",                         "mm",
+    {"s",   &DesignInputs::s,   &InputNumbers::s,   "s", "s",   "箍筋间距",                         "mm",
      "stirrup spacing"},
-    {"asb", &DesignInputs::asb, &InputNumbers::asb, "Asb", "弯起筋截面面积",                    "mm²",
+    {"asb", &DesignInputs::asb, &InputNumbers::asb, "Asb", "A<sub>sb</sub>", "弯起筋截面面积",                    "mm²",
      "bent-up bar area (0: none)"},
-    {"sb",  &DesignInputs::sb,  &InputNumbers::sb,  "αs",  "弯起筋弯起角度",                    "°",
+    {"sb",  &DesignInputs::sb,  &InputNumbers::sb,  "αs", "α<sub>s</sub>",  "弯起筋弯起角度",                    "°",
      "bend angle of the bent-up bars"},
-    {"aa",  &DesignInputs::aa,  &InputNumbers::aa,  "aa",  "集中荷载到支座或节点边缘的距离",      "mm",
+    {"aa",  &DesignInputs::aa,  &InputNumbers::aa,  "aa", "aa",  "集中荷载到支座或节点边缘的距离",      "mm",
      "concentrated load to the edge of the support"},
 }};
 // clang-format on

@@ -52,11 +52,11 @@ BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNe
 // A value read from a table by an argument: "fc(C)" = "fc(C20)",
 // "smax(h)" = "smax(h = 350)". The texts are made for the working alone.
 template <class Num>
-Num tableValue(double value, std::string_view name, std::string_view argument,
+Num tableValue(double value, Quantity quantity, std::string_view argument,
                std::string_view argumentPrefix, double argumentValue)
 {
     if constexpr (std::is_same_v<Num, Traced>) {
-        const std::string call = std::string(name) + "(";
+        const std::string call = std::string(quantityRow(quantity).symbol) + "(";
         return Traced::atom(value, call + std::string(argument) + ")",
                             call + std::string(argumentPrefix) + workingNumber(argumentValue) +
                                 ")");
@@ -146,7 +146,8 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
     if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
         const double smax = aboveVc ? row->aboveVc : row->withinVc;
         if (std::isfinite(smax))
-            sheet.line("smax", "mm", tableValue<Num>(smax, "smax", "h", "h = ", numbers.h),
+            sheet.line(Quantity::smax,
+                       tableValue<Num>(smax, Quantity::smax, "h", "h = ", numbers.h),
                        edition.clauses.spacing);
         outcome.quantities.smax = smax;
         if (numbers.s > smax)
@@ -154,7 +155,8 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
                                 filledIn(catalogue.spacing, workingNumber(smax)));
     }
     if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
-        sheet.line("dmin", "mm", tableValue<Num>(row->dmin, "dmin", "h", "h = ", numbers.h),
+        sheet.line(Quantity::dmin,
+                   tableValue<Num>(row->dmin, Quantity::dmin, "h", "h = ", numbers.h),
                    edition.clauses.diameter);
         outcome.quantities.dmin = row->dmin;
         if (numbers.d < row->dmin)
@@ -237,68 +239,68 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
 
     // Step 5, each quantity a line of the working; the edition's order of
     // showing them is applied at the end.
-    const Num fc =
-        sheet.line("fc", "N/mm²", tableValue<Num>(grade ? grade->fc : 0, "fc", "C", "C", numbers.c),
-                   clause.concrete);
-    const Num ft =
-        sheet.line("ft", "N/mm²", tableValue<Num>(grade ? grade->ft : 0, "ft", "C", "C", numbers.c),
-                   clause.concrete);
+    const Num fc = sheet.line(
+        Quantity::fc, tableValue<Num>(grade ? grade->fc : 0, Quantity::fc, "C", "C", numbers.c),
+        clause.concrete);
+    const Num ft = sheet.line(
+        Quantity::ft, tableValue<Num>(grade ? grade->ft : 0, Quantity::ft, "C", "C", numbers.c),
+        clause.concrete);
     const Num betaC =
-        sheet.line("βc", "", formula::concreteFactor(x.c, edition.betaC), clause.section);
+        sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
     // The working shows the stirrups' strength only where the edition caps it.
-    const Num fyv = edition.stirrupStrengthCap
-                        ? sheet.line("fyv", "N/mm²",
-                                     formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
-                                     clause.strength)
-                        : x.fyv;
+    const Num fyv =
+        edition.stirrupStrengthCap
+            ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
+                         clause.strength)
+            : x.fyv;
     noteUnlistedSteel(edition, numbers.fyv, sheet);
-    const Num V = sheet.line("V", "N", formula::shearForce(x.vv));
-    const Num h0 = sheet.line("h0", "mm", formula::effectiveDepth(x.h, x.a));
+    const Num V = sheet.line(Quantity::V, formula::shearForce(x.vv));
+    const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
     if (coefficientRule.fromShearSpan && valueOf(h0) == 0) {
         sheet.clear(); // λ = aa / h0 cannot be formed
         return endWithWarning(outcome, WarningId::ZeroDepth, warning::kZeroEffectiveDepth);
     }
-    const Num fcbh0 = sheet.line("fcbh0", "N", formula::concreteBase(fc, x.b, h0));
-    const Num Asv = sheet.line("Asv", "mm²", formula::stirrupArea(x), clause.capacity);
-    const Num Tsv = sheet.line("Tsv", "N", formula::stirrupTerm(fyv, x, h0), clause.capacity);
-    const Num Tsb = sheet.line("Tsb", "N", formula::bentUpBarTerm(fyv, x), clause.bentUpBars);
+    const Num fcbh0 = sheet.line(Quantity::fcbh0, formula::concreteBase(fc, x.b, h0));
+    const Num Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clause.capacity);
+    const Num Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(fyv, x, h0), clause.capacity);
+    const Num Tsb = sheet.line(Quantity::Tsb, formula::bentUpBarTerm(fyv, x), clause.bentUpBars);
 
-    const Num hw = sheet.line("hw", "mm",
+    const Num hw = sheet.line(Quantity::hw,
                               rule.webHeight == WebHeightRule::FromFlanges
                                   ? formula::webHeight(x.h, x.hf, x.hff, h0)
                                   : h0,
                               clause.section);
-    const Num r = sheet.line("hw/b", "", hw / x.b, clause.section);
-    const Num limit = sheet.line("limit", "", formula::sectionCoefficient(r), clause.section);
+    const Num r = sheet.line(Quantity::hwOverB, hw / x.b, clause.section);
+    const Num limit = sheet.line(Quantity::limit, formula::sectionCoefficient(r), clause.section);
     const bool onFcbh0 = edition.concreteTerm == ConcreteTermRule::KdFcbh0;
     const Num Vmax = sheet.line(
-        "Vmax", "N", onFcbh0 ? limit * fcbh0 : limit * betaC * fc * x.b * h0, clause.section);
+        Quantity::Vmax, onFcbh0 ? limit * fcbh0 : limit * betaC * fc * x.b * h0, clause.section);
 
-    const std::string_view coefficientSymbol = edition.concreteCoefficientSymbol;
+    const Quantity coefficientQuantity = edition.concreteCoefficient;
     Num lambda{};
     Num coefficient;
     if (coefficientRule.fromShearSpan) {
-        lambda = sheet.line("lambda", "", formula::shearSpanRatio(x.aa, h0, coefficientRule),
+        lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
                             clause.concreteTerm);
         coefficient =
-            sheet.line(coefficientSymbol, "",
-                       formula::shearSpanCoefficient(lambda, coefficientRule), clause.concreteTerm);
+            sheet.line(coefficientQuantity, formula::shearSpanCoefficient(lambda, coefficientRule),
+                       clause.concreteTerm);
     } else {
-        coefficient = sheet.line(coefficientSymbol, "", constant<Num>(coefficientRule.fixed),
+        coefficient = sheet.line(coefficientQuantity, constant<Num>(coefficientRule.fixed),
                                  clause.concreteTerm);
     }
     const Num Vc =
-        sheet.line("Vc", "N", onFcbh0 ? coefficient * fcbh0 : coefficient * ft * x.b * h0,
+        sheet.line(Quantity::Vc, onFcbh0 ? coefficient * fcbh0 : coefficient * ft * x.b * h0,
                    clause.concreteTerm);
 
-    const Num Vu = sheet.line("Vu", "kN", formula::capacity(Vc, rule.stirrupFactor, Tsv, Tsb),
+    const Num Vu = sheet.line(Quantity::Vu, formula::capacity(Vc, rule.stirrupFactor, Tsv, Tsb),
                               clause.capacity);
-    const Num utilisation = sheet.line("V/Vu", "", x.vv / Vu);
-    const Num psv = sheet.line("psv", "%", formula::stirrupRatioPercent(x), clause.minRatio);
+    const Num utilisation = sheet.line(Quantity::VOverVu, x.vv / Vu);
+    const Num psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clause.minRatio);
     const Num strength = edition.minimumRatio.strength == ConcreteStrength::Fc ? fc : ft;
     const Num psvmin = sheet.line(
-        "psvmin", "%",
+        Quantity::psvmin,
         formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, fyv),
         clause.minRatio);
 
@@ -366,13 +368,13 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
                                        : coefficientRule.fromShearSpan
                                            ? formula::shearSpanCoefficient(lambda, coefficientRule)
                                            : constant<Num>(coefficientRule.fixed);
-        const Num perSpacing = sheet.aside("Asv/s", "mm²/mm", formula::stirrupAreaPerSpacing(x),
+        const Num perSpacing = sheet.aside(Quantity::AsvOverS, formula::stirrupAreaPerSpacing(x),
                                            formula::stirrupAreaPerSpacing(x), clause.capacity);
         // Bracketed in the formula, as the code writes it: fyv (Asv/s) h0.
         const Num areaPerSpacing =
             Traced::atom(perSpacing.value(), "(Asv/s)", perSpacing.substituted());
         const bool bentUp = valueOf(x.asb) != 0;
-        sheet.aside("Vu", "kN",
+        sheet.aside(Quantity::Vu,
                     formula::capacityAsWritten(writtenCoefficient, onFcbh0 ? fc : ft, fyv,
                                                areaPerSpacing, h0, rule.stirrupFactor, x),
                     Vu,
@@ -384,7 +386,7 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     if (std::isfinite(valueOf(utilisation)))
         outcome.utilisation = valueOf(utilisation);
     else
-        sheet.drop("V/Vu");
+        sheet.drop(Quantity::VOverVu);
 }
 
 // For an outcome used again: the quantities are all written by a check that

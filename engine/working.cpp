@@ -10,20 +10,6 @@
 
 namespace tovrane {
 
-std::string_view displaySymbol(std::string_view symbol)
-{
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kGreek{{
-        {"lambda", "λ"},
-        {"psv", "ρsv"},
-        {"psvmin", "ρsv,min"},
-    }};
-    for (const auto& [name, shown] : kGreek) {
-        if (name == symbol)
-            return shown;
-    }
-    return symbol;
-}
-
 namespace {
 
 constexpr std::string_view kMinus = "−";
@@ -45,26 +31,26 @@ std::string fourSignificant(double value)
     return text;
 }
 
-// Shown as they are: what a check compares with a limit, and table values.
-constexpr std::array<std::string_view, 10> kAsTheyAre{"V",   "Vmax", "Vc",   "fc",   "ft",
-                                                      "fyv", "βc",   "smax", "dmin", "limit"};
-
 } // namespace
 
-std::string quantityText(std::string_view symbol, double value)
+std::string quantityText(Quantity quantity, double value)
 {
     const auto shown = [&](int decimals) {
         ShownNumber number = formatShown(value, decimals);
         return number.value ? std::move(number.text) : workingNumber(value);
     };
-    if (symbol == "Vu")
+    switch (quantityRow(quantity).shown) {
+    case Shown::TwoDecimals:
         return shown(2);
-    if (symbol == "psv" || symbol == "psvmin" || symbol == "Asv/s")
-        return shown(4); // Asv/s as 配箍设计 shows it
-    if (symbol == "V/Vu")
+    case Shown::ThreeDecimals:
         return shown(3);
-    if (std::ranges::find(kAsTheyAre, symbol) != kAsTheyAre.end())
+    case Shown::FourDecimals:
+        return shown(4);
+    case Shown::AsItIs:
         return workingNumber(value);
+    case Shown::FourSignificant:
+        break;
+    }
     return fourSignificant(value);
 }
 
@@ -99,30 +85,30 @@ std::string kilonewtonText(std::string_view newtons)
     return sign + whole + (kiloFraction.empty() ? "" : "." + kiloFraction);
 }
 
-Traced Worksheet<Traced>::record(std::vector<WorkingLine>& into, std::string_view symbol,
-                                 std::string_view unit, const Traced& form, const Traced& result,
-                                 std::string_view clause)
+Traced Worksheet<Traced>::record(std::vector<WorkingLine>& into, Quantity quantity,
+                                 const Traced& form, const Traced& result, std::string_view clause)
 {
-    std::string shown = quantityText(symbol, result.value());
+    const QuantityRow& row = quantityRow(quantity);
+    std::string shown = quantityText(quantity, result.value());
     double value = result.value();
-    std::string shownUnit(unit);
+    std::string unit(row.unit);
     if (forces_ == ForceUnit::kN && unit == "N") {
         shown = kilonewtonText(shown);
         value /= 1000;
-        shownUnit = "kN";
+        unit = "kN";
     }
-    into.push_back({std::string(symbol), value, std::move(shownUnit), form.formula(),
-                    form.substituted(), std::string(clause), shown});
+    into.push_back({quantity, value, std::move(unit), form.formula(), form.substituted(),
+                    std::string(clause), shown});
     // The value stays in N: the check compares and adds what it worked out.
-    return Traced::named(displaySymbol(symbol), result.value(), std::move(shown), forces_);
+    return Traced::named(row.symbol, result.value(), std::move(shown), forces_);
 }
 
-void Worksheet<Traced>::arrange(std::span<const std::string_view> order)
+void Worksheet<Traced>::arrange(std::span<const Quantity> order)
 {
     std::vector<WorkingLine> arranged;
     arranged.reserve(order.size());
-    for (const std::string_view symbol : order) {
-        const auto line = std::ranges::find(lines_, symbol, &WorkingLine::symbol);
+    for (const Quantity quantity : order) {
+        const auto line = std::ranges::find(lines_, quantity, &WorkingLine::quantity);
         if (line != lines_.end())
             arranged.push_back(std::move(*line));
     }

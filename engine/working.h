@@ -3,6 +3,7 @@
 // The working of a check: each quantity as formula, numbers put in, result
 // and unit, in the order the check reaches them.
 
+#include "engine/quantities.h"
 #include "engine/traced.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@
 namespace tovrane {
 
 struct WorkingLine {
-    std::string symbol;      // "h0", "lambda", "psv": the name the outputs use
+    Quantity quantity = Quantity::V;
     double value = 0;        // unrounded, in unit
     std::string unit;        // "mm", "N", "kN", "%", or empty for a ratio
     std::string formula;     // "h − a"
@@ -22,11 +23,11 @@ struct WorkingLine {
     std::string clause;      // "6.3.1", "表 9.2.9"; empty where none is cited
     std::string shown;       // the value as printed and put into later lines: "44334"
 
+    // "h0", "lambda", "psv": the name the outputs print.
+    std::string_view name() const { return quantityRow(quantity).name; }
+
     bool operator==(const WorkingLine&) const = default;
 };
-
-// How a symbol is printed in formulas and in the calculation book.
-std::string_view displaySymbol(std::string_view symbol);
 
 // A worked-out quantity as the working prints it, both as a result and where
 // a later formula puts it in, so one quantity reads the same everywhere: Vu,
@@ -34,7 +35,7 @@ std::string_view displaySymbol(std::string_view symbol);
 // check compares or takes from a table (V, the limits, fc, smax, ...) as it
 // is; everything else to four significant digits, never cut in its whole
 // part (44334.15 → 44334, 1.3125 → 1.313).
-std::string quantityText(std::string_view symbol, double value);
+std::string quantityText(Quantity quantity, double value);
 
 // A force's text in N as the same digits in kN, so nothing is rounded
 // again: "44334" → "44.334", "150000" → "150", "1e+303" → "1e+300".
@@ -49,12 +50,9 @@ template <class Num> class Worksheet;
 template <> class Worksheet<double> {
 public:
     ForceUnit forces() const { return ForceUnit::N; }
-    double line(std::string_view, std::string_view, double value, std::string_view = {})
-    {
-        return value;
-    }
-    void arrange(std::span<const std::string_view>) {}
-    void drop(std::string_view) {}
+    double line(Quantity, double value, std::string_view = {}) { return value; }
+    void arrange(std::span<const Quantity>) {}
+    void drop(Quantity) {}
     void clear() {}
     static constexpr bool keepsNotes = false;
     void note(std::string) {}
@@ -71,24 +69,23 @@ public:
     }
     ForceUnit forces() const { return forces_; }
 
-    Traced line(std::string_view symbol, std::string_view unit, const Traced& value,
-                std::string_view clause = {})
+    Traced line(Quantity quantity, const Traced& value, std::string_view clause = {})
     {
-        return record(lines_, symbol, unit, value, value, clause);
+        return record(lines_, quantity, value, value, clause);
     }
     // A line beside the working, not in it: a result written in another
     // form (Vu as the code writes it), with the value worked out.
-    Traced aside(std::string_view symbol, std::string_view unit, const Traced& form,
-                 const Traced& result, std::string_view clause = {})
+    Traced aside(Quantity quantity, const Traced& form, const Traced& result,
+                 std::string_view clause = {})
     {
-        return record(aside_, symbol, unit, form, result, clause);
+        return record(aside_, quantity, form, result, clause);
     }
-    // Keeps the lines whose symbols the order names, in that order.
-    void arrange(std::span<const std::string_view> order);
-    // Leaves out the line of that symbol.
-    void drop(std::string_view symbol)
+    // Keeps the lines of the quantities the order names, in that order.
+    void arrange(std::span<const Quantity> order);
+    // Leaves out the line of that quantity.
+    void drop(Quantity quantity)
     {
-        std::erase_if(lines_, [&](const WorkingLine& line) { return line.symbol == symbol; });
+        std::erase_if(lines_, [&](const WorkingLine& line) { return line.quantity == quantity; });
     }
     void clear()
     {
@@ -105,8 +102,8 @@ public:
     const std::vector<std::string>& notes() const { return notes_; }
 
 private:
-    Traced record(std::vector<WorkingLine>& into, std::string_view symbol, std::string_view unit,
-                  const Traced& form, const Traced& result, std::string_view clause);
+    Traced record(std::vector<WorkingLine>& into, Quantity quantity, const Traced& form,
+                  const Traced& result, std::string_view clause);
 
     ForceUnit forces_;
     std::vector<WorkingLine> lines_;

@@ -409,10 +409,10 @@ TEST_P(MinusZero, IsShownAsZero)
     const CheckOutcome outcome = explainCheck(c.edition, c.kind, inputs);
     ASSERT_FALSE(outcome.working.empty());
     for (const WorkingLine& line : outcome.working) {
-        SCOPED_TRACE(line.symbol);
+        SCOPED_TRACE(line.name());
         EXPECT_FALSE(showsMinusZero(line.substituted)) << line.substituted;
         EXPECT_FALSE(showsMinusZero(workingNumber(line.value))) << workingNumber(line.value);
-        EXPECT_FALSE(showsMinusZero(quantityText(line.symbol, line.value)));
+        EXPECT_FALSE(showsMinusZero(quantityText(line.quantity, line.value)));
     }
     // From the drawing on: the table of inputs repeats the texts as typed.
     const std::string html = bookFor(c.kind, inputs, false, c.edition);

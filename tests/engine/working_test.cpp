@@ -20,13 +20,13 @@ std::vector<std::string> symbols(const std::vector<WorkingLine>& working)
 {
     std::vector<std::string> out;
     for (const WorkingLine& line : working)
-        out.push_back(line.symbol);
+        out.emplace_back(line.name());
     return out;
 }
 
 double valueOf(const std::vector<WorkingLine>& working, std::string_view symbol)
 {
-    const auto line = std::ranges::find(working, symbol, &WorkingLine::symbol);
+    const auto line = std::ranges::find(working, symbol, &WorkingLine::name);
     EXPECT_NE(line, working.end()) << symbol;
     return line == working.end() ? 0 : line->value;
 }
@@ -163,13 +163,13 @@ TEST(Working, PrintsEachQuantityByOneRule)
              Case{"kd", 0.0444444444, "0.04444"},
              Case{"fcbh0", -756000, "−756000"},
          }) {
-        EXPECT_EQ(quantityText(c.symbol, c.value), c.text) << c.symbol;
+        EXPECT_EQ(quantityText(*quantityNamed(c.symbol), c.value), c.text) << c.symbol;
     }
     // A later formula puts an earlier result in as printed.
     const auto general =
         explainCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}})).working;
     const auto line = [&](std::string_view symbol) {
-        return *std::ranges::find(general, symbol, &WorkingLine::symbol);
+        return *std::ranges::find(general, symbol, &WorkingLine::name);
     };
     EXPECT_EQ(line("Vu").substituted, "(52920 + 1.5 × 44334 + 0.8 × 0) × 0.001");
     EXPECT_EQ(line("V/Vu").substituted, "150 / 119.42");
@@ -211,7 +211,7 @@ TEST(Working, TakesASignedForceByItsMagnitude)
     const auto working =
         explainCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "-150"}})).working;
     const auto line = [&](std::string_view symbol) {
-        return *std::ranges::find(working, symbol, &WorkingLine::symbol);
+        return *std::ranges::find(working, symbol, &WorkingLine::name);
     };
     EXPECT_EQ(line("V").substituted, "1000 × |−150|");
     EXPECT_EQ(line("V").value, 150000);
@@ -272,9 +272,9 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
     std::map<std::string, double, std::less<>> known = knownInputs(inputs, false);
 
     for (const WorkingLine& line : working) {
-        SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
+        SCOPED_TRACE(std::string(line.name()) + " = " + line.formula + " = " + line.substituted);
         const double tolerance = 1e-6 * std::max(1.0, std::fabs(line.value));
-        if (!isTableValue(line.symbol)) {
+        if (!isTableValue(line.name())) {
             // The numbers put in are earlier results as printed, to four
             // significant digits: they give the value to within that rounding.
             const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
@@ -284,7 +284,7 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShow)
             ASSERT_TRUE(fromFormula.has_value());
             EXPECT_NEAR(*fromFormula, line.value, tolerance);
         }
-        known[std::string(displaySymbol(line.symbol))] = line.value;
+        known[std::string(quantityRow(line.quantity).symbol)] = line.value;
     }
     // Units: V in N, Vu in kN, V/Vu of the force in kN.
     if (known.contains("Vu")) {
@@ -327,9 +327,9 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShowInKilonewtons)
     std::vector<WorkingLine> lines = outcome.working;
     lines.insert(lines.end(), outcome.capacityAsWritten.begin(), outcome.capacityAsWritten.end());
     for (const WorkingLine& line : lines) {
-        SCOPED_TRACE(line.symbol + " = " + line.formula + " = " + line.substituted);
+        SCOPED_TRACE(std::string(line.name()) + " = " + line.formula + " = " + line.substituted);
         EXPECT_NE(line.unit, "N");
-        if (!isTableValue(line.symbol)) {
+        if (!isTableValue(line.name())) {
             const double scale = line.unit == "kN" && multipliesAStrength(line.formula) ? 1000 : 1;
             const double value = line.value * scale;
             const auto fromNumbers = test::FormulaEvaluator().evaluate(line.substituted);
@@ -339,7 +339,7 @@ TEST_P(WorkingFormulas, GiveTheValueTheyShowInKilonewtons)
             ASSERT_TRUE(fromFormula.has_value());
             EXPECT_NEAR(*fromFormula, value, 1e-6 * std::max(1.0, std::fabs(value)));
         }
-        known[std::string(displaySymbol(line.symbol))] = line.value;
+        known[std::string(quantityRow(line.quantity).symbol)] = line.value;
     }
     if (!outcome.capacityAsWritten.empty()) {
         const WorkingLine& vu = outcome.capacityAsWritten.back();

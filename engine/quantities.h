@@ -1,0 +1,121 @@
+#pragma once
+
+// Every quantity a check works out, a row each: the name the outputs print
+// (--explain, --json), the symbol formulas write, its notation in HTML, what
+// it is in the book's words, its unit and how it is shown. The engine, the
+// working, the book, the command line and the page all read these rows; a
+// quantity is named by its enum, so a misspelled one does not compile.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tovrane {
+
+enum class Quantity : std::uint8_t {
+    fc,
+    ft,
+    betaC,
+    fyv,
+    V,
+    h0,
+    fcbh0,
+    Asv,
+    Tsv,
+    Tsb,
+    hw,
+    hwOverB,
+    limit,
+    Vmax,
+    lambda,
+    alphaCv,
+    kd,
+    Vc,
+    Vu,
+    VOverVu,
+    psv,
+    psvmin,
+    smax,
+    dmin,
+    AsvOverS,
+};
+
+// How a quantity's value is written where it is worked out and where later
+// formulas put it in.
+enum class Shown : std::uint8_t {
+    AsItIs,          // what a check compares or takes from a table: V, fc, smax
+    FourSignificant, // never cut in its whole part: 44334.15 → 44334, 1.3125 → 1.313
+    TwoDecimals,     // Vu, as the window shows it
+    ThreeDecimals,   // V/Vu
+    FourDecimals,    // ρsv, ρsv,min and Asv/s, as the window and 配箍设计 show them
+};
+
+struct QuantityRow {
+    Quantity id;
+    std::string_view name;   // "h0", "lambda", "psv": as --explain and --json print it
+    std::string_view symbol; // "h0", "λ", "ρsv": as formulas write it
+    std::string_view html;   // "h<sub>0</sub>"
+    std::string_view title;  // "截面有效高度"
+    std::string_view unit;   // "mm", "N", "kN", "%", or empty for a ratio
+    Shown shown;
+};
+
+// clang-format off
+inline constexpr std::array<QuantityRow, 25> kQuantities{{
+    {Quantity::fc,       "fc",     "fc",      "f<sub>c</sub>",              "混凝土轴心抗压强度设计值",       "N/mm²", Shown::AsItIs},
+    {Quantity::ft,       "ft",     "ft",      "f<sub>t</sub>",              "混凝土轴心抗拉强度设计值",       "N/mm²", Shown::AsItIs},
+    {Quantity::betaC,    "βc",     "βc",      "β<sub>c</sub>",              "混凝土强度影响系数",             "",      Shown::AsItIs},
+    {Quantity::fyv,      "fyv",    "fyv",     "f<sub>yv</sub>",             "箍筋抗拉强度设计值",             "N/mm²", Shown::AsItIs},
+    {Quantity::V,        "V",      "V",       "V",                          "剪力设计值",                     "N",     Shown::AsItIs},
+    {Quantity::h0,       "h0",     "h0",      "h<sub>0</sub>",              "截面有效高度",                   "mm",    Shown::FourSignificant},
+    {Quantity::fcbh0,    "fcbh0",  "fcbh0",   "f<sub>c</sub>bh<sub>0</sub>", "混凝土抗压强度与截面有效面积之积", "N",   Shown::FourSignificant},
+    {Quantity::Asv,      "Asv",    "Asv",     "A<sub>sv</sub>",             "同一截面内箍筋各肢的全部截面面积", "mm²",  Shown::FourSignificant},
+    {Quantity::Tsv,      "Tsv",    "Tsv",     "T<sub>sv</sub>",             "箍筋受剪承载力项",               "N",     Shown::FourSignificant},
+    {Quantity::Tsb,      "Tsb",    "Tsb",     "T<sub>sb</sub>",             "弯起筋受剪承载力项",             "N",     Shown::FourSignificant},
+    {Quantity::hw,       "hw",     "hw",      "h<sub>w</sub>",              "截面腹板高度",                   "mm",    Shown::FourSignificant},
+    {Quantity::hwOverB,  "hw/b",   "hw/b",    "h<sub>w</sub>/b",            "腹板高度与梁宽之比",             "",      Shown::FourSignificant},
+    {Quantity::limit,    "limit",  "limit",   "k",                          "截面限制条件系数",               "",      Shown::AsItIs},
+    {Quantity::Vmax,     "Vmax",   "Vmax",    "V<sub>max</sub>",            "截面限制条件",                   "N",     Shown::AsItIs},
+    {Quantity::lambda,   "lambda", "λ",       "λ",                          "计算截面的剪跨比",               "",      Shown::FourSignificant},
+    {Quantity::alphaCv,  "αcv",    "αcv",     "α<sub>cv</sub>",             "斜截面混凝土受剪承载力系数",     "",      Shown::FourSignificant},
+    {Quantity::kd,       "kd",     "kd",      "k<sub>d</sub>",              "混凝土项系数",                   "",      Shown::FourSignificant},
+    {Quantity::Vc,       "Vc",     "Vc",      "V<sub>c</sub>",              "混凝土项",                       "N",     Shown::AsItIs},
+    {Quantity::Vu,       "Vu",     "Vu",      "V<sub>u</sub>",              "斜截面受剪承载力",               "kN",    Shown::TwoDecimals},
+    {Quantity::VOverVu,  "V/Vu",   "V/Vu",    "V/V<sub>u</sub>",            "剪力设计值与受剪承载力之比",     "",      Shown::ThreeDecimals},
+    {Quantity::psv,      "psv",    "ρsv",     "ρ<sub>sv</sub>",             "配箍率",                         "%",     Shown::FourDecimals},
+    {Quantity::psvmin,   "psvmin", "ρsv,min", "ρ<sub>sv,min</sub>",         "最小配箍率",                     "%",     Shown::FourDecimals},
+    {Quantity::smax,     "smax",   "smax",    "s<sub>max</sub>",            "箍筋最大间距",                   "mm",    Shown::AsItIs},
+    {Quantity::dmin,     "dmin",   "dmin",    "d<sub>min</sub>",            "箍筋最小直径",                   "mm",    Shown::AsItIs},
+    {Quantity::AsvOverS, "Asv/s",  "Asv/s",   "A<sub>sv</sub>/s",           "单位间距内箍筋的截面面积",       "mm²/mm", Shown::FourDecimals},
+}};
+// clang-format on
+
+constexpr const QuantityRow& quantityRow(Quantity quantity)
+{
+    return kQuantities[static_cast<std::size_t>(quantity)];
+}
+
+// Each row stands at its enum's place.
+constexpr bool rowsInOrder()
+{
+    for (std::size_t i = 0; i < kQuantities.size(); ++i) {
+        if (static_cast<std::size_t>(kQuantities[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInOrder(), "kQuantities is in the order of Quantity");
+
+// The quantity an output names, if any.
+constexpr std::optional<Quantity> quantityNamed(std::string_view name)
+{
+    for (const QuantityRow& row : kQuantities) {
+        if (row.name == name)
+            return row.id;
+    }
+    return std::nullopt;
+}
+
+} // namespace tovrane
