@@ -54,20 +54,10 @@ DesignInputs inputsOf(const InputTexts& texts)
 
 DesignInputs openingInputs()
 {
-    return DesignInputs{.vv = "",
-                        .fyv = "210",
-                        .c = "20",
-                        .b = "240",
-                        .h = "350",
-                        .a = "35",
-                        .hf = "0",
-                        .hff = "0",
-                        .n = "2",
-                        .d = "8",
-                        .s = "150",
-                        .asb = "0",
-                        .sb = "45",
-                        .aa = "1000"};
+    DesignInputs inputs;
+    for (const InputField& field : kInputFields)
+        inputs.*field.text = field.opening;
+    return inputs;
 }
 
 } // namespace tovrane

@@ -46,38 +46,39 @@ struct InputField {
     std::string_view html;    // the symbol in HTML: "h′<sub>f</sub>"
     std::string_view label;   // what it is, in the book's words
     std::string_view unit;    // empty for a pure number
+    const char* opening;      // the text a fresh window opens with
     std::string_view meaning; // the same in English, for --help
 };
 
 // clang-format off
 inline constexpr std::array<InputField, 14> kInputFields{{
-    {"vv",  &DesignInputs::vv,  &InputNumbers::vv,  "V", "V",   "剪力设计值",                        "kN",
+    {"vv",   &DesignInputs::vv,   &InputNumbers::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
      "design shear force"},
-    {"fyv", &DesignInputs::fyv, &InputNumbers::fyv, "fyv", "f<sub>yv</sub>", "箍筋（弯起筋）强度设计值",           "N/mm²",
+    {"fyv",  &DesignInputs::fyv,  &InputNumbers::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
      "design strength of the stirrups and bent-up bars"},
-    {"c",   &DesignInputs::c,   &InputNumbers::c,   "C", "C",   "混凝土强度等级 C",                  "",
+    {"c",    &DesignInputs::c,    &InputNumbers::c,    "C",    "C",               "混凝土强度等级 C",                    "",       "20",
      "concrete grade, the number after C"},
-    {"b",   &DesignInputs::b,   &InputNumbers::b,   "b", "b",   "梁宽度",                           "mm",
+    {"b",    &DesignInputs::b,    &InputNumbers::b,    "b",    "b",               "梁宽度",                              "mm",     "240",
      "beam width"},
-    {"h",   &DesignInputs::h,   &InputNumbers::h,   "h", "h",   "梁高度",                           "mm",
+    {"h",    &DesignInputs::h,    &InputNumbers::h,    "h",    "h",               "梁高度",                              "mm",     "350",
      "beam height"},
-    {"a",   &DesignInputs::a,   &InputNumbers::a,   "a", "a",   "纵向受拉钢筋合力点至截面近边的距离",  "mm",
+    {"a",    &DesignInputs::a,    &InputNumbers::a,    "a",    "a",               "纵向受拉钢筋合力点至截面近边的距离",  "mm",     "35",
      "tension bars' centroid to the near face"},
-    {"hf",  &DesignInputs::hf,  &InputNumbers::hf,  "hf", "h<sub>f</sub>",  "受拉区翼缘高度",                    "mm",
+    {"hf",   &DesignInputs::hf,   &InputNumbers::hf,   "hf",   "h<sub>f</sub>",   "受拉区翼缘高度",                      "mm",     "0",
      "tension-zone flange height (0: none)"},
-    {"hff", &DesignInputs::hff, &InputNumbers::hff, "hf′", "h′<sub>f</sub>", "受压区翼缘高度",                    "mm",
+    {"hff",  &DesignInputs::hff,  &InputNumbers::hff,  "hf′",  "h′<sub>f</sub>",  "受压区翼缘高度",                      "mm",     "0",
      "compression-zone flange height hf' (0: none)"},
-    {"n",   &DesignInputs::n,   &InputNumbers::n,   "n", "n",   "箍筋肢数",                         "",
+    {"n",    &DesignInputs::n,    &InputNumbers::n,    "n",    "n",               "箍筋肢数",                            "",       "2",
      "stirrup legs"},
-    {"d",   &DesignInputs::d,   &InputNumbers::d,   "d", "d",   "箍筋直径",                         "mm",
+    {"d",    &DesignInputs::d,    &InputNumbers::d,    "d",    "d",               "箍筋直径",                            "mm",     "8",
      "stirrup diameter"},
-    {"s",   &DesignInputs::s,   &InputNumbers::s,   "s", "s",   "箍筋间距",                         "mm",
+    {"s",    &DesignInputs::s,    &InputNumbers::s,    "s",    "s",               "箍筋间距",                            "mm",     "150",
      "stirrup spacing"},
-    {"asb", &DesignInputs::asb, &InputNumbers::asb, "Asb", "A<sub>sb</sub>", "弯起筋截面面积",                    "mm²",
+    {"asb",  &DesignInputs::asb,  &InputNumbers::asb,  "Asb",  "A<sub>sb</sub>",  "弯起筋截面面积",                      "mm²",    "0",
      "bent-up bar area (0: none)"},
-    {"sb",  &DesignInputs::sb,  &InputNumbers::sb,  "αs", "α<sub>s</sub>",  "弯起筋弯起角度",                    "°",
+    {"sb",   &DesignInputs::sb,   &InputNumbers::sb,   "αs",   "α<sub>s</sub>",   "弯起筋弯起角度",                      "°",      "45",
      "bend angle of the bent-up bars"},
-    {"aa",  &DesignInputs::aa,  &InputNumbers::aa,  "aa", "aa",  "集中荷载到支座或节点边缘的距离",      "mm",
+    {"aa",   &DesignInputs::aa,   &InputNumbers::aa,   "aa",   "aa",              "集中荷载到支座或节点边缘的距离",      "mm",     "1000",
      "concentrated load to the edge of the support"},
 }};
 // clang-format on
@@ -110,5 +111,19 @@ std::optional<InputField> likelyInputField(std::string_view name);
 // The texts a fresh window opens with: every list at its first shown entry,
 // no shear force typed yet.
 DesignInputs openingInputs();
+
+// Never defined: a name no field has calls it, which stops the build.
+const char* noSuchInputField();
+
+// A field's opening text, by the field's name, looked up as the code is
+// built.
+consteval const char* openingText(std::string_view name)
+{
+    for (const InputField& field : kInputFields) {
+        if (field.name == name)
+            return field.opening;
+    }
+    return noSuchInputField();
+}
 
 } // namespace tovrane

@@ -47,11 +47,6 @@ char32_t nextCodePoint(std::string_view text, std::size_t& at)
 
 } // namespace
 
-std::span<const GbkRun> gbkRuns()
-{
-    return kRuns;
-}
-
 std::variant<std::string, UnrepresentableCharacter> toGbk(std::string_view utf8)
 {
     std::string bytes;

@@ -6,7 +6,6 @@
 // converter, code point by code point.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,12 +24,11 @@ std::variant<std::string, UnrepresentableCharacter> toGbk(std::string_view utf8)
 
 // Runs of code points that map to consecutive GBK codes: first, first + 1,
 // ... first + count − 1 to gbk, gbk + 1, ... Sorted by first; ASCII is not
-// listed.
+// listed. The table of them is made from Qt's converter by the GBK test.
 struct GbkRun {
     char16_t first;
     std::uint16_t count;
     std::uint16_t gbk; // one byte when below 0x100, else lead byte × 256 + trail byte
 };
-std::span<const GbkRun> gbkRuns();
 
 } // namespace tovrane::form

@@ -3,6 +3,7 @@
 #include "book/section_drawing.h"
 #include "book/typefaces.h"
 #include "form/window_texts.h"
+#include "ui/utf8_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -23,11 +24,6 @@ namespace tovrane::ui {
 namespace {
 
 constexpr int kSvgObject = QTextFormat::UserObject + 1;
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The Latin serif first, so that symbols and numbers take it and Chinese
 // falls through to the Song face, as in a browser.

@@ -4,6 +4,7 @@
 
 #include "form/window_texts.h"
 #include "ui/outdated_notice.h"
+#include "ui/utf8_text.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -13,11 +14,6 @@
 
 namespace tovrane::ui {
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QTableWidgetItem* cell(const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "form/control_table.h"
 #include "ui/desktop_colours.h"
+#include "ui/utf8_text.h"
 
 #include <QLabel>
 
@@ -9,8 +10,7 @@ namespace tovrane::ui {
 
 QLabel* makeOutdatedNotice(QWidget* parent, std::string_view text)
 {
-    auto* notice =
-        new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), parent);
+    auto* notice = new QLabel(fromUtf8(text), parent);
     notice->setObjectName(QStringLiteral("outdated"));
     notice->setWordWrap(true);
     setColour(notice, QPalette::WindowText, QColor::fromRgb(form::kMarkedResultColour));
