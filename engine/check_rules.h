@@ -263,9 +263,41 @@ inline bool ignores(const CheckRule& rule, std::string DesignInputs::*text)
     return rule.ignored[0] == text || rule.ignored[1] == text;
 }
 
+// The share of the bent-up bars' strength the capacity counts, the same in
+// every edition.
+inline constexpr double kBentUpBarFactor = 0.8;
+
+struct KindName {
+    CheckKind kind;
+    std::string_view name;  // as the command line and the inputs file name it
+    std::string_view title; // as the window's button and the book name it
+};
+
+// clang-format off
+inline constexpr std::array<KindName, 2> kKindNames{{
+    {CheckKind::General,      "general",      "一般矩形、T形和工字形梁"},
+    {CheckKind::Concentrated, "concentrated", "集中荷载作用下矩形梁"},
+}};
+// clang-format on
+
+constexpr const KindName& kindName(CheckKind kind)
+{
+    for (const KindName& row : kKindNames) {
+        if (row.kind == kind)
+            return row;
+    }
+    return kKindNames.front(); // every kind has its row
+}
+
 std::optional<CheckKind> parseCheckKind(std::string_view name);
-std::string_view checkKindName(CheckKind kind);
+constexpr std::string_view checkKindName(CheckKind kind)
+{
+    return kindName(kind).name;
+}
 // "一般矩形、T形和工字形梁": how the window's buttons and the book name a check.
-std::string_view checkKindTitle(CheckKind kind);
+constexpr std::string_view checkKindTitle(CheckKind kind)
+{
+    return kindName(kind).title;
+}
 
 } // namespace tovrane

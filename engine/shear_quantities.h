@@ -115,12 +115,12 @@ template <class Num> Num shearSpanCoefficient(const Num& lambda, const ConcreteC
 }
 
 // Vu in kN: the concrete term Vc, the stirrups with the check's factor and
-// the bent-up bars at 0.8, then N to kN. A factor of 1 is not written.
+// the bent-up bars at kBentUpBarFactor, then N to kN. A factor of 1 is not written.
 template <class Num>
 Num capacity(const Num& Vc, double stirrupFactor, const Num& Tsv, const Num& Tsb)
 {
     const Num stirrups = stirrupFactor == 1 ? Tsv : constant<Num>(stirrupFactor) * Tsv;
-    return ((Vc + stirrups) + constant<Num>(0.8) * Tsb) * unitFactor<Num>(0.001);
+    return ((Vc + stirrups) + constant<Num>(kBentUpBarFactor) * Tsb) * unitFactor<Num>(0.001);
 }
 
 // Asv / s = n π d² / (4 s), mm²/mm: the stirrup area per unit of spacing.
@@ -144,7 +144,7 @@ Num capacityAsWritten(const Num& coefficient, const Num& strength, const Num& fy
     const Num written = coefficient * strength * x.b * h0 + stirrups;
     if (valueOf(x.asb) == 0)
         return written;
-    return written + constant<Num>(0.8) * fyv * x.asb * sinDegrees(x.sb);
+    return written + constant<Num>(kBentUpBarFactor) * fyv * x.asb * sinDegrees(x.sb);
 }
 
 // ρsv = n Asv1 / (b s), in percent.

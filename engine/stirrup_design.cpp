@@ -28,7 +28,7 @@ double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuanti
 {
     const EditionRule& rules = editionRule(edition);
     const double ks = checkRule(edition, kind).stirrupFactor;
-    const double forStrength = (q.V - q.Vc - 0.8 * q.Tsb) / (ks * q.fyv * q.h0);
+    const double forStrength = (q.V - q.Vc - kBentUpBarFactor * q.Tsb) / (ks * q.fyv * q.h0);
     const double strength = rules.minimumRatio.strength == ConcreteStrength::Fc ? q.fc : q.ft;
     const double forMinimumRatio = rules.minimumRatio.coefficient * strength / q.fyv * q.b;
     return std::max(forStrength, forMinimumRatio);

@@ -19,13 +19,14 @@ namespace {
 
 using enum ControlKind;
 
-// A list's entries from the steels' texts (literals, so each ends in a NUL).
-template <std::size_t N>
-constexpr std::array<const char*, N> steelTexts(const std::array<StirrupSteel, N>& steels)
+// A list's entries from the texts of a table's rows, the steels' or the
+// grades' (literals, so each ends in a NUL).
+template <class Row, std::size_t N>
+constexpr std::array<const char*, N> listTexts(const std::array<Row, N>& rows)
 {
     std::array<const char*, N> texts{};
     for (std::size_t i = 0; i < N; ++i)
-        texts[i] = steels[i].text.data();
+        texts[i] = rows[i].text.data();
     return texts;
 }
 
@@ -79,8 +80,8 @@ constexpr std::array kControls{
     ControlDescription{Label,      "Label39",   "Frame2", 4800, 840,  375,  255,  "mm",          kSong10_5},
     ControlDescription{ComboBox,   "aa",        "Frame2", 5520, 720,  1215, 405,  openingText("aa"), kSong14_25},
     ControlDescription{Label,      "Label6",    "Frame2", 6840, 840,  375,  255,  "mm",          kSong10_5},
-    ControlDescription{PushButton, "Command1",  "Frame2", 600,  1320, 3135, 495,  "一般矩形、T形和工字形梁", kSong12, "按此钮进行一般矩形、T形和工子形梁的配箍计算"},
-    ControlDescription{PushButton, "Command3",  "Frame2", 3960, 1320, 2775, 495,  "集中荷载作用下矩形梁", kSong12, "按此钮进行集中荷载作用下矩形梁的配箍计算"},
+    ControlDescription{PushButton, "Command1",  "Frame2", 600,  1320, 3135, 495,  checkKindTitle(CheckKind::General).data(), kSong12, "按此钮进行一般矩形、T形和工子形梁的配箍计算"},
+    ControlDescription{PushButton, "Command3",  "Frame2", 3960, 1320, 2775, 495,  checkKindTitle(CheckKind::Concentrated).data(), kSong12, "按此钮进行集中荷载作用下矩形梁的配箍计算"},
     ControlDescription{Label,      "Label26",   "Frame2", 600,  2160, 375,  255,  "Vu=",         kSong9, "所选箍筋能承受的最大剪力"},
     ControlDescription{ResultBox,  "vu",        "Frame2", 960,  2040, 1095, 375,  "",            kSong14_25},
     ControlDescription{Label,      "Label5",    "Frame2", 2280, 2160, 255,  255,  "KN",          kSong10_5},
@@ -106,7 +107,7 @@ constexpr std::array kControls{
 };
 
 constexpr std::array<const char*, 3> kFyv{"210", "310", "360"};
-constexpr std::array<const char*, 12> kGrades{"7.5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "55", "60"};
+constexpr auto kGrades = listTexts(ConcreteGradeTable);
 constexpr std::array<const char*, 16> kWidths{"120", "150", "200", "240", "250", "300", "350", "400", "500", "550", "600", "700", "800", "900", "1000", "1200"};
 constexpr std::array<const char*, 24> kHeights{"100", "150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650", "700", "750", "800", "850", "900", "1000", "70", "80", "90", "110", "120", "130"};
 constexpr std::array<const char*, 6>  kCovers{"35", "40", "60", "70", "15", "20"};
@@ -135,11 +136,11 @@ constexpr std::array kLists{
     ListDescription{"aa",  kLoadDistances},
 };
 
-// The later editions: the grades of Table 4.1.4 and the stirrup steels each
+// The later editions: the grades of their table and the stirrup steels each
 // edition lists, from the edition's rules.
-constexpr std::array<const char*, 14> kGrades4_1_4{"15", "20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80"};
-constexpr auto kFyv2002 = steelTexts(kStirrupSteels2002);
-constexpr auto kFyv2010 = steelTexts(kStirrupSteels2010);
+constexpr auto kGrades4_1_4 = listTexts(ConcreteGradeTable4_1_4);
+constexpr auto kFyv2002 = listTexts(kStirrupSteels2002);
+constexpr auto kFyv2010 = listTexts(kStirrupSteels2010);
 
 constexpr std::array kEditionLists{
     EditionListDescription{Edition::Gb50010_2002, "fyv", kFyv2002},
