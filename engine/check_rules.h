@@ -263,6 +263,19 @@ inline bool ignores(const CheckRule& rule, std::string DesignInputs::*text)
     return rule.ignored[0] == text || rule.ignored[1] == text;
 }
 
+// V ≤ k βc fc b h0: k is wide up to hw/b = wideUpTo, narrow from
+// narrowFrom, and falls by slope per unit of hw/b between; the same in every
+// edition.
+struct SectionLimitRule {
+    double wide;
+    double narrow;
+    double wideUpTo;
+    double narrowFrom;
+    double slope;
+};
+inline constexpr SectionLimitRule kSectionLimit{
+    .wide = 0.25, .narrow = 0.2, .wideUpTo = 4, .narrowFrom = 6, .slope = 0.025};
+
 // The share of the bent-up bars' strength the capacity counts, the same in
 // every edition.
 inline constexpr double kBentUpBarFactor = 0.8;

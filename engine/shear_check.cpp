@@ -119,9 +119,9 @@ void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
 
 SectionBand sectionBand(double r)
 {
-    if (r <= 4)
+    if (r <= kSectionLimit.wideUpTo)
         return SectionBand::UpTo4;
-    if (r >= 6)
+    if (r >= kSectionLimit.narrowFrom)
         return SectionBand::From6;
     return SectionBand::Between;
 }

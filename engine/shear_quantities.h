@@ -94,11 +94,13 @@ template <class Num> Num webHeight(const Num& h, const Num& hf, const Num& hff, 
 // up to 4, 0.2 from 6, linear between.
 template <class Num> Num sectionCoefficient(const Num& r)
 {
-    if (valueOf(r) <= 4)
-        return constant<Num>(0.25);
-    if (valueOf(r) >= 6)
-        return constant<Num>(0.2);
-    return constant<Num>(0.2) + constant<Num>(0.025) * (constant<Num>(6) - r);
+    const SectionLimitRule& limit = kSectionLimit;
+    if (valueOf(r) <= limit.wideUpTo)
+        return constant<Num>(limit.wide);
+    if (valueOf(r) >= limit.narrowFrom)
+        return constant<Num>(limit.narrow);
+    return constant<Num>(limit.narrow) +
+           constant<Num>(limit.slope) * (constant<Num>(limit.narrowFrom) - r);
 }
 
 // λ = aa / h0, held between the rule's bounds.

@@ -1,46 +1,75 @@
 #include "engine/warning_catalogue.h"
 
+#include "engine/check_rules.h"
+#include "engine/quantities.h"
+#include "engine/traced.h"
+
 #include <algorithm>
 
 namespace tovrane {
 namespace {
 
-// clang-format off
-constexpr std::array<WarningCatalogue, 3> kCatalogues{{
-    {Edition::Gbj10_89,
-     {warning::kSectionLimit025, warning::kSectionLimit020, warning::kSectionLimitBetween},
-     warning::kDetailingSuffices,
-     warning::kCapacityShort,
-     warning::kBelowMinimumRatio,
-     {}, {}, {}},
-    {Edition::Gb50010_2002,
-     {"Dear！不满足 V≤0.25βcfcbh0（GB 50010-2002 第 7.5.1 条），请您调整截面尺寸或砼强度！",
-      "Dear！不满足 V≤0.2βcfcbh0（GB 50010-2002 第 7.5.1 条），请您调整截面尺寸或砼强度！",
-      "Dear！V 超过按 hw/b 插值的截面限制（GB 50010-2002 第 7.5.1 条），请您调整截面尺寸或砼强度！"},
-     "Dear！V≤Vc（GB 50010-2002 第 7.5.7 条），请您按构造要求配筋即可！",
-     "Dear！Vu<V（GB 50010-2002 第 7.5.4 条），请您调整配筋！",
-     "Dear！配箍率小于最小配箍率 0.24ft/fyv（GB 50010-2002 第 10.2.10 条），请调整！",
-     "Dear！箍筋间距大于最大间距 {} mm（GB 50010-2002 表 10.2.10），请调整！",
-     "Dear！箍筋直径小于最小直径 {} mm（GB 50010-2002 第 10.2.11 条），请调整！",
-     "Dear！GB 50010-2002 中没有混凝土强度等级 C{}（C15～C80，级差 5），请您检查！"},
-    {Edition::Gb50010_2010,
-     {"Dear！不满足 V≤0.25βcfcbh0（GB 50010-2010 第 6.3.1 条），请您调整截面尺寸或砼强度！",
-      "Dear！不满足 V≤0.2βcfcbh0（GB 50010-2010 第 6.3.1 条），请您调整截面尺寸或砼强度！",
-      "Dear！V 超过按 hw/b 插值的截面限制（GB 50010-2010 第 6.3.1 条），请您调整截面尺寸或砼强度！"},
-     "Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！",
-     "Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！",
-     "Dear！配箍率小于最小配箍率 0.24ft/fyv（GB 50010-2010 第 9.2.9 条），请调整！",
-     "Dear！箍筋间距大于最大间距 {} mm（GB 50010-2010 表 9.2.9），请调整！",
-     "Dear！箍筋直径小于最小直径 {} mm（GB 50010-2010 第 9.2.9 条），请调整！",
-     "Dear！GB 50010-2010 中没有混凝土强度等级 C{}（C15～C80，级差 5），请您检查！"},
-}};
-// clang-format on
+// "第 6.3.1 条" for a clause, a table as it is: "表 9.2.9".
+std::string cited(std::string_view clause)
+{
+    if (!clause.empty() && clause.front() >= '0' && clause.front() <= '9')
+        return "第 " + std::string(clause) + " 条";
+    return std::string(clause);
+}
+
+WarningCatalogue catalogueOf(const EditionRule& rule)
+{
+    const Clauses& clauses = rule.clauses;
+    if (clauses.section.empty()) // the window's own words
+        return {{std::string(warning::kSectionLimit025), std::string(warning::kSectionLimit020),
+                 std::string(warning::kSectionLimitBetween)},
+                std::string(warning::kDetailingSuffices),
+                std::string(warning::kCapacityShort),
+                std::string(warning::kBelowMinimumRatio),
+                {},
+                {},
+                {}};
+    const std::string title(editionTitle(rule.edition));
+    const auto source = [&](std::string_view clause) {
+        return "（" + title + " " + cited(clause) + "）";
+    };
+    const std::string sectionSource = source(clauses.section);
+    const std::string resize = "，请您调整截面尺寸或砼强度！";
+    const std::string_view strength =
+        quantityRow(rule.minimumRatio.strength == ConcreteStrength::Fc ? Quantity::fc
+                                                                       : Quantity::ft)
+            .symbol;
+    const ConcreteGrade& first = rule.grades.front();
+    const double step = rule.grades.size() > 1 ? rule.grades[1].grade - first.grade : 0;
+    return {
+        {"Dear！不满足 V≤" + workingNumber(kSectionLimit.wide) + "βcfcbh0" + sectionSource + resize,
+         "Dear！不满足 V≤" + workingNumber(kSectionLimit.narrow) + "βcfcbh0" + sectionSource +
+             resize,
+         "Dear！V 超过按 hw/b 插值的截面限制" + sectionSource + resize},
+        "Dear！V≤Vc" + source(clauses.detailing) + "，请您按构造要求配筋即可！",
+        "Dear！Vu<V" + source(clauses.capacity) + "，请您调整配筋！",
+        "Dear！配箍率小于最小配箍率 " + workingNumber(rule.minimumRatio.coefficient) +
+            std::string(strength) + "/fyv" + source(clauses.minRatio) + "，请调整！",
+        "Dear！箍筋间距大于最大间距 {} mm" + source(clauses.spacing) + "，请调整！",
+        "Dear！箍筋直径小于最小直径 {} mm" + source(clauses.diameter) + "，请调整！",
+        "Dear！" + title + " 中没有混凝土强度等级 C{}（C" + std::string(first.text) + "～C" +
+            std::string(rule.grades.back().text) + "，级差 " + workingNumber(step) +
+            "），请您检查！"};
+}
 
 } // namespace
 
 const WarningCatalogue& warningCatalogue(Edition edition)
 {
-    return *std::ranges::find(kCatalogues, edition, &WarningCatalogue::edition);
+    // Made once, on first use, from the rows of every edition.
+    static const std::array<WarningCatalogue, kEditionRules.size()> catalogues = [] {
+        std::array<WarningCatalogue, kEditionRules.size()> made;
+        for (std::size_t i = 0; i < kEditionRules.size(); ++i)
+            made[i] = catalogueOf(kEditionRules[i]);
+        return made;
+    }();
+    const auto row = std::ranges::find(kEditionRules, edition, &EditionRule::edition);
+    return catalogues[static_cast<std::size_t>(row - kEditionRules.begin())];
 }
 
 std::string filledIn(std::string_view text, std::string_view value)

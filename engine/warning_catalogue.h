@@ -1,7 +1,8 @@
 #pragma once
 
-// The texts of the code's warnings, one catalogue per edition. An edition's
-// texts name the condition and the clause; GBJ 10-89 keeps its own words.
+// The texts of the code's warnings, one catalogue per edition, made from the
+// edition's row: each names the condition, the edition and the clause. An
+// edition that cites no clauses (GBJ 10-89) keeps the window's own words.
 // Texts that repeat a value hold "{}" where it goes.
 
 #include "engine/edition.h"
@@ -17,14 +18,13 @@ namespace tovrane {
 enum class SectionBand { UpTo4, From6, Between };
 
 struct WarningCatalogue {
-    Edition edition;
-    std::array<std::string_view, 3> section; // by SectionBand
-    std::string_view detailing;
-    std::string_view capacity;
-    std::string_view minRatio;
-    std::string_view spacing;  // {}: the largest spacing, mm
-    std::string_view diameter; // {}: the smallest diameter, mm
-    std::string_view grade;    // {}: the grade as typed
+    std::array<std::string, 3> section; // by SectionBand
+    std::string detailing;
+    std::string capacity;
+    std::string minRatio;
+    std::string spacing;  // {}: the largest spacing, mm
+    std::string diameter; // {}: the smallest diameter, mm
+    std::string grade;    // {}: the grade as typed
 };
 
 const WarningCatalogue& warningCatalogue(Edition edition);
