@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace tovrane::form {
 
@@ -107,7 +108,7 @@ constexpr std::array kControls{
 };
 
 constexpr std::array<const char*, 3> kFyv{"210", "310", "360"};
-constexpr auto kGrades = listTexts(ConcreteGradeTable);
+constexpr auto kGrades = listTexts(ConcreteGradeTable); // the default edition's
 constexpr std::array<const char*, 16> kWidths{"120", "150", "200", "240", "250", "300", "350", "400", "500", "550", "600", "700", "800", "900", "1000", "1200"};
 constexpr std::array<const char*, 24> kHeights{"100", "150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650", "700", "750", "800", "850", "900", "1000", "70", "80", "90", "110", "120", "130"};
 constexpr std::array<const char*, 6>  kCovers{"35", "40", "60", "70", "15", "20"};
@@ -134,19 +135,6 @@ constexpr std::array kLists{
     ListDescription{"hff", kFlangeHeights},
     ListDescription{"hf",  kFlangeHeights},
     ListDescription{"aa",  kLoadDistances},
-};
-
-// The later editions: the grades of their table and the stirrup steels each
-// edition lists, from the edition's rules.
-constexpr auto kGrades4_1_4 = listTexts(ConcreteGradeTable4_1_4);
-constexpr auto kFyv2002 = listTexts(kStirrupSteels2002);
-constexpr auto kFyv2010 = listTexts(kStirrupSteels2010);
-
-constexpr std::array kEditionLists{
-    EditionListDescription{Edition::Gb50010_2002, "fyv", kFyv2002},
-    EditionListDescription{Edition::Gb50010_2002, "c",   kGrades4_1_4},
-    EditionListDescription{Edition::Gb50010_2010, "fyv", kFyv2010},
-    EditionListDescription{Edition::Gb50010_2010, "c",   kGrades4_1_4},
 };
 
 constexpr std::array kLines{
@@ -200,14 +188,53 @@ std::span<const ListDescription> lists()
 {
     return kLists;
 }
+namespace {
+
+// The texts of a table's rows (literals, so each ends in a NUL).
+template <class Row> std::vector<const char*> rowTexts(std::span<const Row> rows)
+{
+    std::vector<const char*> texts;
+    for (const Row& row : rows)
+        texts.push_back(row.text.data());
+    return texts;
+}
+
+// What each edition's rules give the lists: the grades of its table where
+// they are not the default edition's, and the stirrup steels it lists.
+struct EditionLists {
+    std::vector<std::vector<const char*>> entries;
+    std::vector<EditionListDescription> lists;
+
+    EditionLists()
+    {
+        const EditionRule& standard = editionRule(kDefaultEdition);
+        entries.reserve(2 * kEditionRules.size()); // the spans below point into it
+        for (const EditionRule& rule : kEditionRules) {
+            if (rule.grades.data() != standard.grades.data())
+                lists.push_back({rule.edition, "c", entries.emplace_back(rowTexts(rule.grades))});
+            if (!rule.stirrupSteels.empty())
+                lists.push_back(
+                    {rule.edition, "fyv", entries.emplace_back(rowTexts(rule.stirrupSteels))});
+        }
+    }
+};
+
+const EditionLists& editionListsOfRules()
+{
+    static const EditionLists made;
+    return made;
+}
+
+} // namespace
+
 std::span<const EditionListDescription> editionLists()
 {
-    return kEditionLists;
+    return editionListsOfRules().lists;
 }
 std::span<const char* const> listEntries(const char* comboBox, Edition edition)
 {
     const std::string_view name = comboBox;
-    for (const EditionListDescription& list : kEditionLists) {
+    for (const EditionListDescription& list : editionLists()) {
         if (list.edition == edition && name == list.comboBox)
             return list.entries;
     }
