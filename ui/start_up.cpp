@@ -110,9 +110,9 @@ StartOptions readStartOptions(const QStringList& arguments)
             i += length - 1;
             continue;
         } else {
-            return {std::nullopt, QStringLiteral("unknown argument \"%1\"; tovrane takes "
-                                                 "--code gbj10-89|gb50010-2002|gb50010-2010")
-                                      .arg(argument)};
+            return {std::nullopt,
+                    QStringLiteral("unknown argument \"%1\"; tovrane takes --code %2")
+                        .arg(argument, QString::fromStdString(editionChoices("|", "|")))};
         }
         // A second --code would silently take the place of the first.
         if (codeGiven)
