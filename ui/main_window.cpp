@@ -9,6 +9,7 @@
 #include "ui/design_window.h"
 #include "ui/desktop_colours.h"
 #include "ui/help_window.h"
+#include "ui/utf8_text.h"
 #include "ui/warning_box.h"
 #include "ui/window_builder.h"
 #include "ui/working_window.h"
@@ -41,11 +42,6 @@
 
 namespace tovrane::ui {
 namespace {
-
-QString fromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
 
@@ -163,27 +159,55 @@ void MainWindow::createConnections()
     }
 }
 
+namespace {
+
+// A key of the command table as Qt writes it.
+QKeySequence keySequence(std::string_view key)
+{
+    if (key == "PageUp")
+        return QKeySequence(Qt::Key_PageUp);
+    if (key == "PageDown")
+        return QKeySequence(Qt::Key_PageDown);
+    return QKeySequence::fromString(fromUtf8(key), QKeySequence::PortableText);
+}
+
+} // namespace
+
 void MainWindow::createActions()
 {
-    const auto add = [this](const QString& text, const QKeySequence& key, auto command) {
-        auto* action = new QAction(text, this);
-        action->setShortcut(key);
+    for (const form::CommandDescription& description : form::kCommands) {
+        auto* action = new QAction(fromUtf8(description.text), this);
+        action->setShortcut(keySequence(description.key));
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, command);
+        connect(action, &QAction::triggered, this,
+                [this, command = description.command] { runCommand(command); });
         addAction(action);
-    };
-    add(QStringLiteral("计算过程"), QKeySequence(Qt::Key_F2), &MainWindow::showWorking);
-    add(QStringLiteral("配箍设计"), QKeySequence(Qt::Key_F3), &MainWindow::showStirrupDesign);
-    add(QStringLiteral("保存输入…"), QKeySequence::Save, &MainWindow::saveInputs);
-    add(QStringLiteral("打开输入…"), QKeySequence::Open, &MainWindow::openInputs);
-    add(QStringLiteral("帮助"), QKeySequence::HelpContents, &MainWindow::showHelp);
-    add(QStringLiteral("上一根梁"), QKeySequence(Qt::Key_PageUp), &MainWindow::showPreviousBeam);
-    add(QStringLiteral("下一根梁"), QKeySequence(Qt::Key_PageDown), &MainWindow::showNextBeam);
+    }
+}
+
+void MainWindow::runCommand(form::Command command)
+{
+    switch (command) {
+    case form::Command::Working:
+        return showWorking();
+    case form::Command::Design:
+        return showStirrupDesign();
+    case form::Command::SaveInputs:
+        return saveInputs();
+    case form::Command::OpenInputs:
+        return openInputs();
+    case form::Command::Help:
+        return showHelp();
+    case form::Command::PreviousBeam:
+        return showPreviousBeam();
+    case form::Command::NextBeam:
+        return showNextBeam();
+    }
 }
 
 void MainWindow::createEditionMenu()
 {
-    editionMenu_ = new QMenu(QStringLiteral("规范"), this);
+    editionMenu_ = new QMenu(fromUtf8(form::kEditionHeading), this);
     auto* group = new QActionGroup(editionMenu_);
     for (const EditionName& edition : kEditionNames) {
         QAction* action = editionMenu_->addAction(QString::fromUtf8(edition.title));

@@ -34,6 +34,7 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
+#include "form/commands.h"
 #include "form/session.h"
 #include "report/editor_launch.h"
 #include "report/report_error.h"
@@ -117,6 +118,8 @@ private:
     void createControls();
     void createConnections();
     void createActions();
+    // What a command of the shared table does here.
+    void runCommand(form::Command command);
     void createEditionMenu();
     void runCheck(CheckKind kind);
     void createReportFile();

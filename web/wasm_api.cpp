@@ -11,6 +11,7 @@
 #include "engine/messages.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
+#include "form/commands.h"
 #include "form/control_table.h"
 #include "form/design_texts.h"
 #include "form/gbk.h"
@@ -180,6 +181,15 @@ std::string layout(Arguments)
             entry.text("unit", row.unit);
         columnRows.raw(entry.finish());
     }
+    JsonArray commands;
+    for (const form::CommandDescription& command : form::kCommands) {
+        commands.raw(JsonObject()
+                         .text("name", command.name)
+                         .text("text", command.text)
+                         .text("key", command.key)
+                         .boolean("overWarning", command.overWarning)
+                         .finish());
+    }
     JsonArray fields;
     for (const InputField& field : kInputFields)
         fields.text(field.name);
@@ -194,6 +204,8 @@ std::string layout(Arguments)
         .text("version", kVersion)
         .text("defaultEdition", editionName(kDefaultEdition))
         .raw("editions", editions.finish())
+        .raw("commands", commands.finish())
+        .text("editionHeading", form::kEditionHeading)
         .raw("controls", controls.finish())
         .raw("lists", lists.finish())
         .raw("editionLists", editionLists.finish())

@@ -1,23 +1,29 @@
-// The window's commands beside its buttons, described once: the keys, the
-// right-click menu and the phone's command bar are all made from this table,
-// so a command is added here and nowhere else.
+// What each of the window's commands does in the page. The commands
+// themselves (name, text, key, whether a waiting warning lets them through)
+// come with the layout, from the table the desktop window reads too; the
+// keys, the right-click menu and the phone's command bar are made from them.
 
 "use strict";
 
-const kCommands = [
-  { name: "working", text: "计算过程", key: "F2", run: (mainWindow) => mainWindow.showWorking() },
-  { name: "design", text: "配箍设计", key: "F3", run: (mainWindow) => mainWindow.showStirrupDesign() },
-  { name: "saveInputs", text: "保存输入…", key: "Ctrl+S", run: (mainWindow) => mainWindow.saveInputs() },
-  { name: "openInputs", text: "打开输入…", key: "Ctrl+O", run: (mainWindow) => mainWindow.openInputs() },
-  // The one command a waiting warning lets through, as the desktop's box does.
-  { name: "help", text: "帮助", key: "F1", run: (mainWindow) => mainWindow.showHelp(), overWarning: true },
-  // Through a list of beams opened from a file.
-  { name: "previousBeam", text: "上一根梁", key: "PageUp", run: (mainWindow) => mainWindow.stepBeams(-1) },
-  { name: "nextBeam", text: "下一根梁", key: "PageDown", run: (mainWindow) => mainWindow.stepBeams(1) },
-];
+const kCommandActions = {
+  working: (mainWindow) => mainWindow.showWorking(),
+  design: (mainWindow) => mainWindow.showStirrupDesign(),
+  saveInputs: (mainWindow) => mainWindow.saveInputs(),
+  openInputs: (mainWindow) => mainWindow.openInputs(),
+  help: (mainWindow) => mainWindow.showHelp(),
+  previousBeam: (mainWindow) => mainWindow.stepBeams(-1),
+  nextBeam: (mainWindow) => mainWindow.stepBeams(1),
+};
 
-// The editions are chosen under this heading, after the commands.
-const kEditionHeading = "规范";
+// The layout's commands, each with its action; a command without one stops
+// the page from opening rather than doing nothing when chosen.
+function commandsOf(layout) {
+  return layout.commands.map((command) => {
+    const run = kCommandActions[command.name];
+    if (!run) throw new Error(`the page has no action for the command ${command.name}`);
+    return { ...command, run };
+  });
+}
 
 // Whether a key press is a command's key: a function key whatever else is
 // held, or Ctrl (⌘ on a Mac) with a letter of either case and without Alt.

@@ -58,13 +58,14 @@ function buildCommandBar(mainWindow) {
     bar.append(element);
     return element;
   };
-  for (const command of kCommands)
+  for (const command of mainWindow.commands)
     button(command.name, command.text).addEventListener("click", () => mainWindow.runCommand(command));
 
   const editions = document.getElementById("editionMenu");
-  editions.setAttribute("aria-label", kEditionHeading);
+  const heading = mainWindow.layout.editionHeading;
+  editions.setAttribute("aria-label", heading);
   mainWindow.appendEditions(editions);
-  const chooser = button("editions", kEditionHeading);
+  const chooser = button("editions", heading);
   chooser.setAttribute("aria-haspopup", "menu");
   chooser.addEventListener("click", () => {
     const { left, bottom } = chooser.getBoundingClientRect();

@@ -23,6 +23,7 @@ class MainWindow {
       this.putIntoSession();
     });
     this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
+    this.commands = commandsOf(layout);
     this.lastCheck = null;
     this.lastKind = "general";
     this.combos = new Map();
@@ -253,7 +254,7 @@ class MainWindow {
   }
 
   onShortcut(event) {
-    const command = kCommands.find(({ key }) => isCommandKey(key, event));
+    const command = this.commands.find(({ key }) => isCommandKey(key, event));
     if (!command) return;
     event.preventDefault();
     this.runCommand(command);
@@ -537,7 +538,7 @@ class MainWindow {
 
   buildMenu() {
     this.menu = document.getElementById("contextMenu");
-    for (const command of kCommands) {
+    for (const command of this.commands) {
       const entry = document.createElement("div");
       entry.setAttribute("role", "menuitem");
       entry.dataset.command = command.name;
@@ -550,7 +551,7 @@ class MainWindow {
     this.menu.append(document.createElement("hr"));
     const group = document.createElement("div");
     group.className = "group";
-    group.textContent = kEditionHeading;
+    group.textContent = this.layout.editionHeading;
     this.menu.append(group);
     this.appendEditions(this.menu);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// The window's commands beside its buttons, described once for the desktop
+// window and the page: each front end makes its keys, its right-click menu
+// (and the phone's bar of buttons) from this table and gives each command
+// its action. A command is a row here and its action in each front end.
+
+#include <array>
+
+namespace tovrane::form {
+
+enum class Command { Working, Design, SaveInputs, OpenInputs, Help, PreviousBeam, NextBeam };
+
+struct CommandDescription {
+    Command command;
+    const char* name; // the page's and the tests' name for it
+    const char* text; // as the menu shows it
+    const char* key;  // "F2", "Ctrl+S", "PageUp"
+    // The one kind of command a waiting warning lets through, as the
+    // desktop's box does.
+    bool overWarning = false;
+};
+
+// clang-format off
+inline constexpr std::array kCommands{
+    CommandDescription{Command::Working,      "working",      "计算过程",   "F2"},
+    CommandDescription{Command::Design,       "design",       "配箍设计",   "F3"},
+    CommandDescription{Command::SaveInputs,   "saveInputs",   "保存输入…",  "Ctrl+S"},
+    CommandDescription{Command::OpenInputs,   "openInputs",   "打开输入…",  "Ctrl+O"},
+    CommandDescription{Command::Help,         "help",         "帮助",       "F1", true},
+    // Through a list of beams opened from a file.
+    CommandDescription{Command::PreviousBeam, "previousBeam", "上一根梁",   "PageUp"},
+    CommandDescription{Command::NextBeam,     "nextBeam",     "下一根梁",   "PageDown"},
+};
+// clang-format on
+
+// The editions are chosen under this heading, after the commands.
+inline constexpr const char* kEditionHeading = "规范";
+
+} // namespace tovrane::form
