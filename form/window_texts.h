@@ -3,6 +3,7 @@
 // Texts the window's own commands show, beside the layout table, for both
 // front ends.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ inline constexpr std::string_view kWorkingOutdated =
     "窗口中的输入或规范已改动，下面仍是上次验算的计算书；请重新验算。";
 inline constexpr std::string_view kDesignOutdated =
     "窗口中的输入或规范已改动，下表仍按改动前的输入；请重新验算或再按 F3。";
+
+// The line atop 计算过程 while a list of beams is open: what its PDF holds.
+inline std::string listBookNote(std::size_t beams)
+{
+    return "已打开 " + std::to_string(beams) +
+           " 根梁的列表：“保存为 PDF”写出整个列表的计算书，先是汇总，再是每根梁，"
+           "各页页眉为该梁的构件名称。";
+}
 
 // 保存数据 writes nothing when the inputs on screen have no results: none
 // was run, one stopped on its inputs, or an input changed since.

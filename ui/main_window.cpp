@@ -307,11 +307,14 @@ void MainWindow::inputEdited(std::string_view field, const QString& text)
 }
 
 // 计算过程 and 配箍设计 say so while the inputs on screen are not those
-// they show.
+// they show; 计算过程 also says when a list is open, whose PDF is the list's.
 void MainWindow::showWhetherOutdated()
 {
-    if (working_)
+    if (working_) {
         working_->showOutdated(session_.differsFromLastCheck());
+        const std::optional<form::ListPosition> list = session_.listPosition();
+        working_->showListNote(list ? std::optional(list->count) : std::nullopt);
+    }
     if (design_)
         design_->showOutdated(designShown_ && (designShown_->inputs != session_.inputs() ||
                                                designShown_->edition != session_.edition()));

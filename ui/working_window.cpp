@@ -22,6 +22,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
                              WarningPresenter presentWarning)
     : QWidget(parent, Qt::Window)
     , outdated_(makeOutdatedNotice(this, form::kWorkingOutdated))
+    , listNote_(new QLabel(this))
     , project_(new QLineEdit(this))
     , member_(new QLineEdit(this))
     , engineer_(new QLineEdit(this))
@@ -40,6 +41,9 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
     member_->setObjectName(QStringLiteral("member"));
     engineer_->setObjectName(QStringLiteral("engineer"));
     member_->setPlaceholderText(QStringLiteral("如 KL-3 支座"));
+    listNote_->setObjectName(QStringLiteral("listNote"));
+    listNote_->setWordWrap(true);
+    listNote_->hide();
     for (QLineEdit* field : {project_, member_, engineer_})
         connect(field, &QLineEdit::textEdited, this, [this] { emit headingEdited(heading()); });
     auto* fields = new QHBoxLayout;
@@ -72,6 +76,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooseFile, DocumentPr
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(outdated_);
+    layout->addWidget(listNote_);
     layout->addLayout(fields);
     layout->addWidget(view_);
     layout->addLayout(buttons);
@@ -122,6 +127,13 @@ void WorkingWindow::savePdf()
     if (!failure.isEmpty())
         presentWarning_( // over this window, not behind it
             this, QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
+}
+
+void WorkingWindow::showListNote(std::optional<std::size_t> beams)
+{
+    if (beams)
+        listNote_->setText(QString::fromStdString(form::listBookNote(*beams)));
+    listNote_->setVisible(beams.has_value());
 }
 
 void WorkingWindow::print()

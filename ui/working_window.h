@@ -39,6 +39,9 @@ public:
     void setListBookSource(ListBookSource source) { listBook_ = std::move(source); }
     // Says, atop the window, that the inputs on screen are not those shown.
     void showOutdated(bool outdated);
+    // Says, atop the window, that a list of so many beams is open and what
+    // its PDF holds; nothing for a beam of its own.
+    void showListNote(std::optional<std::size_t> beams);
     void print();
 
     // The fields' texts; set without telling.
@@ -52,6 +55,7 @@ private:
     book::BookHeading heading() const;
 
     QLabel* outdated_;
+    QLabel* listNote_;
 
     QLineEdit* project_;
     QLineEdit* member_;

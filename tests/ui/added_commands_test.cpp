@@ -153,6 +153,7 @@ TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
     ASSERT_FALSE(edited.empty());
     EXPECT_EQ(edited.back().member, "KL-3");
     EXPECT_EQ(window->bookHeading().engineer, "Zhang");
+    EXPECT_FALSE(working->findChild<QLabel*>(QStringLiteral("listNote"))->isVisibleTo(working));
     const QString text = working->document().toPlainText();
     for (const char* part : {"Tower A", "KL-3", "Zhang", "校核"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
@@ -193,10 +194,17 @@ TEST_F(WorkingCommand, SavesTheBookOfAListAsTheProjectBook)
     const QString edited = box("vu")->text();
     warnings.clear();
     window->showWorking();
+    // 计算过程 says that its PDF is the list's.
+    WorkingWindow* working = window->workingWindow();
+    const auto* note = working->findChild<QLabel*>(QStringLiteral("listNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(working));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("已打开 2 根梁的列表")))
+        << note->text().toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     answers = {inFolder("project.pdf")};
-    window->workingWindow()->savePdf();
+    working->savePdf();
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {inFolder("project.pdf"), QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
