@@ -9,9 +9,24 @@
 namespace tovrane::book {
 namespace {
 
+// Where the summary is read: in a browser, whose table keeps the numbers
+// and editions on one line and gives the rest room; or laid out by the
+// window's toolkit, whose table squeezes every column that may wrap to its
+// narrowest beside one that may not, so that nothing there is kept on one
+// line and the heads are cells of their own shade.
+enum class Reader { Browser, Toolkit };
+
+constexpr std::string_view kBrowserSummaryStyle = R"(<style>
+table.summary td, table.summary th { white-space: nowrap; }
+table.summary td.member, table.summary td.kind { white-space: normal; }
+</style>
+)";
+
 constexpr std::string_view kSummaryStyle = R"(<style>
-table.summary td, table.summary th { text-align: center; white-space: nowrap; }
-table.summary td.member, table.summary td.kind { text-align: left; white-space: normal; }
+table.summary td, table.summary th { text-align: center; }
+table.summary td.member, table.summary td.kind { text-align: left; }
+td.number { white-space: nowrap; }
+table.summary td, table.summary th { padding: 3px 3px; }
 table.summary tr.failing td { background: #f6dada; }
 table.summary { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 section.beam { break-before: page; page-break-before: always; }
@@ -35,20 +50,21 @@ std::array<std::string, 3> resultTexts(const BookContent& beam)
     return texts;
 }
 
+// A number, an edition or a verdict, kept on one line by either reader.
 std::string cell(std::string_view text)
 {
-    return "<td>" + (text.empty() ? std::string("—") : escapeHtml(text)) + "</td>";
+    return "<td class=\"number\">" + (text.empty() ? std::string("—") : escapeHtml(text)) + "</td>";
 }
 
 std::string verdictCell(BeamVerdict verdict)
 {
     switch (verdict) {
     case BeamVerdict::Passes:
-        return "<td><b class=\"ok\">满足</b></td>";
+        return "<td class=\"number\"><b class=\"ok\">满足</b></td>";
     case BeamVerdict::Fails:
-        return "<td><b class=\"fail\">不满足</b></td>";
+        return "<td class=\"number\"><b class=\"fail\">不满足</b></td>";
     case BeamVerdict::NotChecked:
-        return "<td><b class=\"fail\">输入有误</b></td>";
+        return "<td class=\"number\"><b class=\"fail\">输入有误</b></td>";
     }
     return {};
 }
@@ -64,9 +80,10 @@ std::string headingCells(std::string_view name, std::string_view value)
            (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
 }
 
-void appendSummary(std::string& html, const ProjectBook& project, bool linked)
+void appendSummary(std::string& html, const ProjectBook& project, Reader reader)
 {
-    std::array<std::size_t, 3> counts{}; // passes, fails, not checked
+    const bool linked = reader == Reader::Browser; // to each beam's pages
+    std::array<std::size_t, 3> counts{};           // passes, fails, not checked
     for (const BookContent& beam : project.beams)
         ++counts[static_cast<std::size_t>(beamVerdict(beam))];
     html += "<h1>箍筋抗剪计算书</h1>\n<p class=\"meta\">共 " +
@@ -80,11 +97,20 @@ void appendSummary(std::string& html, const ProjectBook& project, bool linked)
             std::to_string(counts[1]) + " 根" +
             (counts[2] ? "，输入有误 " + std::to_string(counts[2]) + " 根" : std::string()) +
             "；不满足与输入有误的梁以底色标出。</p>\n";
-    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr><th width=\"5%\">序号</th>"
-            "<th width=\"14%\">构件</th><th width=\"21%\">验算</th><th>规范</th><th>" +
-            symbolHtml(Quantity::V) + " (kN)</th><th>" + symbolHtml(Quantity::Vu) +
-            " (kN)</th><th>" + symbolHtml(Quantity::psv) + " (%)</th><th>" +
-            symbolHtml(Quantity::psvmin) + " (%)</th><th>结论</th></tr></thead>\n";
+    const auto head = [reader](std::string_view text, std::string_view width = {}) {
+        const std::string sized = width.empty() ? "" : " width=\"" + std::string(width) + "\"";
+        return reader == Reader::Browser
+                   ? "<th" + sized + ">" + std::string(text) + "</th>"
+                   : "<td" + sized + " bgcolor=\"#eeeeee\">" + std::string(text) + "</td>";
+    };
+    // Every column its share, so that both tables give the same widths.
+    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr>" + head("序号", "5%") +
+            head("构件", "12%") + head("验算", "19%") + head("规范", "14%") +
+            head(symbolHtml(Quantity::V) + " (kN)", "8%") +
+            head(symbolHtml(Quantity::Vu) + " (kN)", "10%") +
+            head(symbolHtml(Quantity::psv) + " (%)", "10%") +
+            head(symbolHtml(Quantity::psvmin) + " (%)", "12%") + head("结论", "10%") +
+            "</tr></thead>\n";
     for (std::size_t i = 0; i < project.beams.size(); ++i) {
         const BookContent& beam = project.beams[i];
         const BeamVerdict verdict = beamVerdict(beam);
@@ -93,7 +119,7 @@ void appendSummary(std::string& html, const ProjectBook& project, bool linked)
             beam.heading.member.empty() ? std::string("—") : escapeHtml(beam.heading.member);
         html +=
             verdict == BeamVerdict::Passes ? "<tr>" : "<tr class=\"failing\" bgcolor=\"#f6dada\">";
-        html += "<td>" + std::to_string(i + 1) + "</td><td class=\"member\">" +
+        html += "<td class=\"number\">" + std::to_string(i + 1) + "</td><td class=\"member\">" +
                 (linked ? "<a href=\"#" + beamAnchor(i) + "\">" + member + "</a>" : member) +
                 "</td><td class=\"kind\">" + std::string(checkKindTitle(beam.kind)) + "</td>" +
                 cell(editionTitle(beam.edition)) + cell(beam.inputs.vv) + cell(results[0]) +
@@ -102,12 +128,14 @@ void appendSummary(std::string& html, const ProjectBook& project, bool linked)
     html += "</table>\n";
 }
 
-std::string pageHead(const ProjectBook& project)
+std::string pageHead(const ProjectBook& project, Reader reader)
 {
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>箍筋抗剪计算书</title>\n";
     html += bookStyleSheet();
     html += kSummaryStyle;
+    if (reader == Reader::Browser)
+        html += kBrowserSummaryStyle;
     html += "<style>\n" + pageBoxes(project.heading);
     return html;
 }
@@ -123,19 +151,19 @@ BeamVerdict beamVerdict(const BookContent& beam)
 
 std::string renderProjectSummary(const ProjectBook& project)
 {
-    std::string html = pageHead(project) + "</style>\n</head>\n<body>\n";
-    appendSummary(html, project, false);
+    std::string html = pageHead(project, Reader::Toolkit) + "</style>\n</head>\n<body>\n";
+    appendSummary(html, project, Reader::Toolkit);
     return html + "</body>\n</html>\n";
 }
 
 std::string renderProjectBook(const ProjectBook& project)
 {
-    std::string html = pageHead(project);
+    std::string html = pageHead(project, Reader::Browser);
     // Each beam's pages are named after it, so their heads name its member.
     for (std::size_t i = 0; i < project.beams.size(); ++i)
         html += pageBoxes(project.beams[i].heading, beamAnchor(i));
     html += "</style>\n</head>\n<body>\n";
-    appendSummary(html, project, true);
+    appendSummary(html, project, Reader::Browser);
     for (std::size_t i = 0; i < project.beams.size(); ++i) {
         html += "<section class=\"beam\" id=\"" + beamAnchor(i) +
                 "\" style=\"page: " + beamAnchor(i) + "\">\n";

@@ -61,11 +61,17 @@ TEST(ProjectBook, SummarisesEveryBeamAndMarksThoseThatFail)
     ASSERT_NE(first, std::string::npos);
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
-    EXPECT_NE(summary.find("<td>100</td><td>119.42</td><td>0.2793</td><td>0.0952</td><td><b "
-                           "class=\"ok\">满足</b></td>"),
+    const auto numbers = [](std::initializer_list<std::string_view> texts) {
+        std::string cells;
+        for (const std::string_view text : texts)
+            cells += "<td class=\"number\">" + std::string(text) + "</td>";
+        return cells;
+    };
+    EXPECT_NE(summary.find(numbers({"100", "119.42", "0.2793", "0.0952"}) +
+                           "<td class=\"number\"><b class=\"ok\">满足</b></td>"),
               std::string::npos);
-    EXPECT_NE(summary.find("<td>abc</td><td>—</td><td>—</td><td>—</td><td><b "
-                           "class=\"fail\">输入有误</b></td>"),
+    EXPECT_NE(summary.find(numbers({"abc", "—", "—", "—"}) +
+                           "<td class=\"number\"><b class=\"fail\">输入有误</b></td>"),
               std::string::npos);
     EXPECT_EQ(summary.find("<b>"), std::string::npos); // the member's text stays text
 }

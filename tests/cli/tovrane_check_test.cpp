@@ -263,9 +263,10 @@ TEST(TovraneCheck, WritesOneBookForAProjectFile)
         ASSERT_GE(cells.size(), 12u) << line;
         const std::size_t at = html.find(">" + member + "</a></td>");
         ASSERT_NE(at, std::string::npos) << member;
-        EXPECT_NE(html.find("<td>" + cells[9] + "</td><td>" + cells[10] + "</td><td>" + cells[11] +
-                                "</td>",
-                            at),
+        const auto cell = [](const std::string& text) {
+            return "<td class=\"number\">" + text + "</td>";
+        };
+        EXPECT_NE(html.find(cell(cells[9]) + cell(cells[10]) + cell(cells[11]), at),
                   std::string::npos)
             << member << ": " << line;
     }
