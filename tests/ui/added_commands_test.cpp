@@ -58,6 +58,17 @@ protected:
 
 using WorkingCommand = AddedCommand;
 
+// A PDF's text as pdftotext reads it, without white space: it leaves out the
+// spaces between Chinese and other glyphs. Empty when it cannot be read.
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+}
+
 TEST_F(WorkingCommand, ShowsTheBookOfTheLastCheckAndFollowsTheNext)
 {
     press(window.get(), Qt::Key_F2);
@@ -162,12 +173,7 @@ TEST_F(WorkingCommand, HeadsTheBookWithTheProjectAndMember)
         GTEST_SKIP() << "pdftotext is not installed";
     answers = {inFolder("book.pdf")};
     working->savePdf();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {inFolder("book.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    // pdftotext leaves out the spaces between Chinese and other glyphs.
-    const QString pdf =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    const QString pdf = pdfText(inFolder("book.pdf"));
     // The drawing's sizes are text too, and so is every result the window
     // shows; every section is there, whatever page it went to.
     for (const char* part : {"工程：TowerA", "构件：KL-3", "第1页共", "第2页共", "b=240", "h0=315",
@@ -205,11 +211,7 @@ TEST_F(WorkingCommand, SavesTheBookOfAListAsTheProjectBook)
         GTEST_SKIP() << "pdftotext is not installed";
     answers = {inFolder("project.pdf")};
     working->savePdf();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {inFolder("project.pdf"), QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    const QString pdf =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(QRegularExpression("\\s"));
+    const QString pdf = pdfText(inFolder("project.pdf"));
     // Every foot counts the same pages in all, and the last page is among them.
     QSet<QString> totals;
     int lastPage = 0;
