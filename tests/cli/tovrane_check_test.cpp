@@ -242,8 +242,11 @@ TEST(TovraneCheck, WritesOneBookForAProjectFile)
     const ProgramRun rows = runProgram("--csv " + stem + ".csv --code gb50010-2010");
     const ProgramRun run = runProgram("--code gb50010-2010 --csv " + stem + ".csv --book " + stem +
                                       ".html --project Tower --engineer Zhang");
-    std::ifstream file(stem + ".html", std::ios::binary);
-    const std::string html{std::istreambuf_iterator<char>(file), {}};
+    // Read and closed before it is removed: Windows removes no open file.
+    const std::string html = [&] {
+        std::ifstream file(stem + ".html", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    }();
     std::remove((stem + ".csv").c_str());
     std::remove((stem + ".html").c_str());
     EXPECT_EQ(run.status, 3) << run.output; // KL-2 fails
