@@ -3,6 +3,7 @@
 // The pieces of a book's page that one beam's book and a project's share.
 
 #include "book/calculation_book.h"
+#include "engine/quantities.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ std::string bookStyleSheet();
 // member and foots it with "第 1 页 共 N 页"; a named page's rule when a
 // name is given, for a project's beams.
 std::string pageBoxes(const BookHeading& heading, std::string_view pageName = {});
+
+// A quantity's symbol in the book's italics: <i>h<sub>0</sub></i>.
+std::string symbol(Quantity quantity);
+
+// A "name：value" pair of a book's heading table; "—" for an empty value.
+std::string headingCells(std::string_view name, std::string_view value);
 
 // One beam's book from its title to its signatures, without the page
 // around it.

@@ -36,15 +36,11 @@ std::string withUnit(double value, std::string_view unit)
     return text;
 }
 
-std::string symbol(Quantity quantity)
-{
-    return "<i>" + std::string(quantityRow(quantity).html) + "</i>";
-}
-
 std::string symbol(std::string DesignInputs::*text)
 {
     return "<i>" + std::string(inputField(text).html) + "</i>";
 }
+using book::symbol; // and the quantities', from book_page.h
 
 std::string verdict(bool met)
 {
@@ -540,12 +536,6 @@ std::string pageBoxes(const BookHeading& heading, std::string_view pageName)
 
 namespace {
 
-std::string headingCells(std::string_view name, const std::string& value)
-{
-    return "<td class=\"name\">" + std::string(name) + "：</td><td>" +
-           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
-}
-
 // Two pairs a row, so the first page keeps room for the drawing.
 void appendHeading(std::string& html, const BookContent& content)
 {
@@ -571,6 +561,17 @@ void appendSignatures(std::string& html, const BookContent& content, std::string
 }
 
 } // namespace
+
+std::string symbol(Quantity quantity)
+{
+    return "<i>" + std::string(quantityRow(quantity).html) + "</i>";
+}
+
+std::string headingCells(std::string_view name, std::string_view value)
+{
+    return "<td class=\"name\">" + std::string(name) + "：</td><td>" +
+           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
+}
 
 void appendBookBody(std::string& html, const BookContent& content)
 {

@@ -34,11 +34,6 @@ table.summary a { color: inherit; text-decoration: none; }
 </style>
 )";
 
-std::string symbolHtml(Quantity quantity)
-{
-    return "<i>" + std::string(quantityRow(quantity).html) + "</i>";
-}
-
 // The texts the check put into its result boxes: Vu, ρsv, ρsv,min.
 std::array<std::string, 3> resultTexts(const BookContent& beam)
 {
@@ -74,12 +69,6 @@ std::string beamAnchor(std::size_t index)
     return "beam-" + std::to_string(index + 1);
 }
 
-std::string headingCells(std::string_view name, std::string_view value)
-{
-    return "<td class=\"name\">" + std::string(name) + "：</td><td>" +
-           (value.empty() ? std::string("—") : escapeHtml(value)) + "</td>";
-}
-
 void appendSummary(std::string& html, const ProjectBook& project, Reader reader)
 {
     const bool linked = reader == Reader::Browser; // to each beam's pages
@@ -104,13 +93,12 @@ void appendSummary(std::string& html, const ProjectBook& project, Reader reader)
                    : "<td" + sized + " bgcolor=\"#eeeeee\">" + std::string(text) + "</td>";
     };
     // Every column its share, so that both tables give the same widths.
-    html += "<table class=\"summary\" width=\"100%\">\n<thead><tr>" + head("序号", "5%") +
-            head("构件", "12%") + head("验算", "19%") + head("规范", "14%") +
-            head(symbolHtml(Quantity::V) + " (kN)", "8%") +
-            head(symbolHtml(Quantity::Vu) + " (kN)", "10%") +
-            head(symbolHtml(Quantity::psv) + " (%)", "10%") +
-            head(symbolHtml(Quantity::psvmin) + " (%)", "12%") + head("结论", "10%") +
-            "</tr></thead>\n";
+    html +=
+        "<table class=\"summary\" width=\"100%\">\n<thead><tr>" + head("序号", "5%") +
+        head("构件", "12%") + head("验算", "19%") + head("规范", "14%") +
+        head(symbol(Quantity::V) + " (kN)", "8%") + head(symbol(Quantity::Vu) + " (kN)", "10%") +
+        head(symbol(Quantity::psv) + " (%)", "10%") +
+        head(symbol(Quantity::psvmin) + " (%)", "12%") + head("结论", "10%") + "</tr></thead>\n";
     for (std::size_t i = 0; i < project.beams.size(); ++i) {
         const BookContent& beam = project.beams[i];
         const BeamVerdict verdict = beamVerdict(beam);
@@ -141,6 +129,19 @@ std::string pageHead(const ProjectBook& project, Reader reader)
 }
 
 } // namespace
+
+ProjectBook projectBookOf(std::span<const SavedInputs> beams, const BookHeading& heading,
+                          bool withDesign, const std::string& version, const std::string& date)
+{
+    ProjectBook project{{heading.project, {}, heading.engineer}, {}, version, date};
+    project.beams.reserve(beams.size());
+    for (const SavedInputs& beam : beams) {
+        BookContent& content = project.beams.emplace_back(
+            bookOf(beam.edition, beam.kind, beam.inputs, withDesign, version, date));
+        content.heading = {heading.project, beam.member, heading.engineer};
+    }
+    return project;
+}
 
 BeamVerdict beamVerdict(const BookContent& beam)
 {

@@ -5,6 +5,7 @@
 // then each beam's own book, every printed page of it headed by its member.
 
 #include "book/calculation_book.h"
+#include "records/inputs_file.h"
 
 #include <span>
 #include <string>
@@ -18,6 +19,11 @@ struct ProjectBook {
     std::string version;
     std::string date;
 };
+
+// The book of beams read from a file, each checked (and designed, when
+// asked) now and headed by its member under the project and the engineer.
+ProjectBook projectBookOf(std::span<const SavedInputs> beams, const BookHeading& heading,
+                          bool withDesign, const std::string& version, const std::string& date);
 
 // The summary's verdict on one beam.
 enum class BeamVerdict { Passes, Fails, NotChecked };

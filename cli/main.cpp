@@ -24,6 +24,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -129,16 +130,12 @@ int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeam
         stopped->line.reset();
         return fail(*stopped);
     }
-    book::ProjectBook project{options.heading, {}, std::string(kVersion), today()};
-    project.heading.member.clear();
-    bool allPass = true;
-    for (const SavedInputs& beam : std::get<std::vector<SavedInputs>>(read)) {
-        book::BookContent& content = project.beams.emplace_back(book::bookOf(
-            beam.edition, beam.kind, beam.inputs, options.design, project.version, project.date));
-        content.heading = {project.heading.project, beam.member, project.heading.engineer};
-        allPass = allPass &&
-                  (options.design ? content.design->warnings.empty() : content.outcome.passes());
-    }
+    const book::ProjectBook project =
+        book::projectBookOf(std::get<std::vector<SavedInputs>>(read), options.heading,
+                            options.design, std::string(kVersion), today());
+    const bool allPass = std::ranges::all_of(project.beams, [&](const book::BookContent& beam) {
+        return options.design ? beam.design->warnings.empty() : beam.outcome.passes();
+    });
     const std::string html = book::renderProjectBook(project);
     if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
         return fail(failedProblem("cannot write the calculation book \"" + options.bookPath +

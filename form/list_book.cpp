@@ -7,13 +7,7 @@ std::optional<book::ProjectBook> listBook(const Session& session, const book::Bo
 {
     if (!session.listPosition())
         return std::nullopt;
-    book::ProjectBook project{{heading.project, {}, heading.engineer}, {}, version, date};
-    for (const SavedInputs& beam : session.beamsToSave()) {
-        book::BookContent& content = project.beams.emplace_back(
-            book::bookOf(beam.edition, beam.kind, beam.inputs, false, version, date));
-        content.heading = {heading.project, beam.member, heading.engineer};
-    }
-    return project;
+    return book::projectBookOf(session.beamsToSave(), heading, false, version, date);
 }
 
 } // namespace tovrane::form
