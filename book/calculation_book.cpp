@@ -258,11 +258,11 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
     };
     switch (id) {
     case WarningId::Section:
-        return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vmax / 1000) +
+        return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.shearLimit / 1000) +
                             " kN",
                         met, " ≤ ", " &gt; ",
-                        workingNumber(q.limit) + " " + sectionLimitTerm(content) + " = " +
-                            kilonewtons(q.Vmax / 1000, q.V / 1000) + " kN");
+                        workingNumber(q.limitCoefficient) + " " + sectionLimitTerm(content) +
+                            " = " + kilonewtons(q.shearLimit / 1000, q.V / 1000) + " kN");
     case WarningId::Detailing: // met: V within Vc, detailing stirrups suffice
         return compared(
             symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met, " ≤ ",

@@ -45,10 +45,6 @@ struct CheckStep {
     {
         return {Kind::Warning, ResultBox::vu, id, std::move(text)};
     }
-    static CheckStep setResult(ResultBox target, std::string text)
-    {
-        return {Kind::SetResult, target, WarningId::EmptyV, std::move(text)};
-    }
 
     bool operator==(const CheckStep&) const = default;
 };

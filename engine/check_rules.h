@@ -147,19 +147,19 @@ struct EditionRule {
 // clang-format off
 inline constexpr std::array kGbjWorking{
     Quantity::fc,    Quantity::V,      Quantity::h0, Quantity::fcbh0, Quantity::Asv,     Quantity::Tsv,
-    Quantity::Tsb,   Quantity::hw,     Quantity::hwOverB, Quantity::limit, Quantity::lambda, Quantity::kd,
+    Quantity::Tsb,   Quantity::hw,     Quantity::hwOverB, Quantity::limitCoefficient, Quantity::lambda, Quantity::kd,
     Quantity::Vc,    Quantity::Vu,     Quantity::VOverVu, Quantity::psv,   Quantity::psvmin};
 inline constexpr std::array kGbjDetailingWorking{
     Quantity::fc, Quantity::V,  Quantity::h0,      Quantity::fcbh0, Quantity::Asv,    Quantity::Tsv, Quantity::Tsb,
-    Quantity::hw, Quantity::hwOverB, Quantity::limit, Quantity::lambda, Quantity::kd, Quantity::Vc};
+    Quantity::hw, Quantity::hwOverB, Quantity::limitCoefficient, Quantity::lambda, Quantity::kd, Quantity::Vc};
 inline constexpr std::array kGb50010Working{
     Quantity::fc,    Quantity::ft,   Quantity::betaC,   Quantity::fyv,    Quantity::V,       Quantity::h0,
-    Quantity::hw,    Quantity::hwOverB, Quantity::limit, Quantity::Vmax,  Quantity::lambda,  Quantity::alphaCv,
+    Quantity::hw,    Quantity::hwOverB, Quantity::limitCoefficient, Quantity::shearLimit,  Quantity::lambda,  Quantity::alphaCv,
     Quantity::Vc,    Quantity::Asv,  Quantity::Tsv,     Quantity::Tsb,    Quantity::Vu,      Quantity::VOverVu,
     Quantity::psv,   Quantity::psvmin, Quantity::smax,  Quantity::dmin};
 inline constexpr std::array kGb50010DetailingWorking{
     Quantity::fc,    Quantity::ft,   Quantity::betaC,   Quantity::fyv,    Quantity::V,       Quantity::h0,
-    Quantity::hw,    Quantity::hwOverB, Quantity::limit, Quantity::Vmax,  Quantity::lambda,  Quantity::alphaCv,
+    Quantity::hw,    Quantity::hwOverB, Quantity::limitCoefficient, Quantity::shearLimit,  Quantity::lambda,  Quantity::alphaCv,
     Quantity::Vc,    Quantity::smax, Quantity::dmin};
 // clang-format on
 

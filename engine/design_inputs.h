@@ -36,12 +36,21 @@ template <class Num> struct BasicInputNumbers {
 };
 using InputNumbers = BasicInputNumbers<double>;
 
+// The converted fields in the order of kInputFields below, for either number
+// type, so a field's text and its number are found at the same place.
+template <class Num>
+inline constexpr std::array<Num BasicInputNumbers<Num>::*, 14> kNumberMembers{
+    &BasicInputNumbers<Num>::vv, &BasicInputNumbers<Num>::fyv, &BasicInputNumbers<Num>::c,
+    &BasicInputNumbers<Num>::b,  &BasicInputNumbers<Num>::h,   &BasicInputNumbers<Num>::a,
+    &BasicInputNumbers<Num>::hf, &BasicInputNumbers<Num>::hff, &BasicInputNumbers<Num>::n,
+    &BasicInputNumbers<Num>::d,  &BasicInputNumbers<Num>::s,   &BasicInputNumbers<Num>::asb,
+    &BasicInputNumbers<Num>::sb, &BasicInputNumbers<Num>::aa};
+
 // One field by name, for the front ends that address inputs by name, with
 // how the outputs present it.
 struct InputField {
     std::string_view name; // the control's and the CSV column's name
     std::string DesignInputs::*text;
-    double InputNumbers::*number;
     std::string_view symbol;  // as formulas write it
     std::string_view html;    // the symbol in HTML: "h′<sub>f</sub>"
     std::string_view label;   // what it is, in the book's words
@@ -52,33 +61,33 @@ struct InputField {
 
 // clang-format off
 inline constexpr std::array<InputField, 14> kInputFields{{
-    {"vv",   &DesignInputs::vv,   &InputNumbers::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
+    {"vv",   &DesignInputs::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
      "design shear force"},
-    {"fyv",  &DesignInputs::fyv,  &InputNumbers::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
+    {"fyv",  &DesignInputs::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
      "design strength of the stirrups and bent-up bars"},
-    {"c",    &DesignInputs::c,    &InputNumbers::c,    "C",    "C",               "混凝土强度等级 C",                    "",       "20",
+    {"c",    &DesignInputs::c,    "C",    "C",               "混凝土强度等级 C",                    "",       "20",
      "concrete grade, the number after C"},
-    {"b",    &DesignInputs::b,    &InputNumbers::b,    "b",    "b",               "梁宽度",                              "mm",     "240",
+    {"b",    &DesignInputs::b,    "b",    "b",               "梁宽度",                              "mm",     "240",
      "beam width"},
-    {"h",    &DesignInputs::h,    &InputNumbers::h,    "h",    "h",               "梁高度",                              "mm",     "350",
+    {"h",    &DesignInputs::h,    "h",    "h",               "梁高度",                              "mm",     "350",
      "beam height"},
-    {"a",    &DesignInputs::a,    &InputNumbers::a,    "a",    "a",               "纵向受拉钢筋合力点至截面近边的距离",  "mm",     "35",
+    {"a",    &DesignInputs::a,    "a",    "a",               "纵向受拉钢筋合力点至截面近边的距离",  "mm",     "35",
      "tension bars' centroid to the near face"},
-    {"hf",   &DesignInputs::hf,   &InputNumbers::hf,   "hf",   "h<sub>f</sub>",   "受拉区翼缘高度",                      "mm",     "0",
+    {"hf",   &DesignInputs::hf,   "hf",   "h<sub>f</sub>",   "受拉区翼缘高度",                      "mm",     "0",
      "tension-zone flange height (0: none)"},
-    {"hff",  &DesignInputs::hff,  &InputNumbers::hff,  "hf′",  "h′<sub>f</sub>",  "受压区翼缘高度",                      "mm",     "0",
+    {"hff",  &DesignInputs::hff,  "hf′",  "h′<sub>f</sub>",  "受压区翼缘高度",                      "mm",     "0",
      "compression-zone flange height hf' (0: none)"},
-    {"n",    &DesignInputs::n,    &InputNumbers::n,    "n",    "n",               "箍筋肢数",                            "",       "2",
+    {"n",    &DesignInputs::n,    "n",    "n",               "箍筋肢数",                            "",       "2",
      "stirrup legs"},
-    {"d",    &DesignInputs::d,    &InputNumbers::d,    "d",    "d",               "箍筋直径",                            "mm",     "8",
+    {"d",    &DesignInputs::d,    "d",    "d",               "箍筋直径",                            "mm",     "8",
      "stirrup diameter"},
-    {"s",    &DesignInputs::s,    &InputNumbers::s,    "s",    "s",               "箍筋间距",                            "mm",     "150",
+    {"s",    &DesignInputs::s,    "s",    "s",               "箍筋间距",                            "mm",     "150",
      "stirrup spacing"},
-    {"asb",  &DesignInputs::asb,  &InputNumbers::asb,  "Asb",  "A<sub>sb</sub>",  "弯起筋截面面积",                      "mm²",    "0",
+    {"asb",  &DesignInputs::asb,  "Asb",  "A<sub>sb</sub>",  "弯起筋截面面积",                      "mm²",    "0",
      "bent-up bar area (0: none)"},
-    {"sb",   &DesignInputs::sb,   &InputNumbers::sb,   "αs",   "α<sub>s</sub>",   "弯起筋弯起角度",                      "°",      "45",
+    {"sb",   &DesignInputs::sb,   "αs",   "α<sub>s</sub>",   "弯起筋弯起角度",                      "°",      "45",
      "bend angle of the bent-up bars"},
-    {"aa",   &DesignInputs::aa,   &InputNumbers::aa,   "aa",   "aa",              "集中荷载到支座或节点边缘的距离",      "mm",     "1000",
+    {"aa",   &DesignInputs::aa,   "aa",   "aa",              "集中荷载到支座或节点边缘的距离",      "mm",     "1000",
      "concentrated load to the edge of the support"},
 }};
 // clang-format on

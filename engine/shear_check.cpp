@@ -12,38 +12,30 @@
 namespace tovrane {
 namespace {
 
-// How an input is written in formulas.
-std::string_view inputSymbol(std::string_view field)
+// How a field is written in the working: by its symbol, except the force,
+// which keeps its field's name: V is the force in N worked out from it
+// (V = 1000 × vv).
+constexpr std::string_view workingSymbol(const InputField& field)
 {
-    if (field == "c")
-        return "C";
-    if (field == "hff")
-        return "hf′";
-    if (field == "asb")
-        return "Asb";
-    if (field == "sb")
-        return "αs";
-    return field;
+    return field.text == &DesignInputs::vv ? field.name : field.symbol;
 }
 
-// A force typed with its sign was taken by its magnitude, which the working
-// shows as |−150|.
+// The numbers as the check computes with them. A force typed with its sign
+// was taken by its magnitude, which the working shows as |−150|.
 template <class Num>
 BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative,
                                     ForceUnit forces)
 {
     if constexpr (std::is_same_v<Num, Traced>) {
-        const auto named = [&](std::string_view field) {
-            const double value = numbers.*findInputField(field)->number;
-            return Traced::named(inputSymbol(field), value, workingNumber(value), forces);
-        };
-        const Traced force =
-            forceWasNegative
-                ? Traced::named("vv", numbers.vv, "|" + workingNumber(-numbers.vv) + "|", forces)
-                : named("vv");
-        return {force,      named("fyv"), named("c"),   named("b"), named("h"),
-                named("a"), named("hf"),  named("hff"), named("n"), named("d"),
-                named("s"), named("asb"), named("sb"),  named("aa")};
+        BasicInputNumbers<Traced> traced;
+        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+            const double value = numbers.*kNumberMembers<double>[i];
+            const bool signTaken = forceWasNegative && kInputFields[i].text == &DesignInputs::vv;
+            traced.*kNumberMembers<Traced>[i] = Traced::named(
+                workingSymbol(kInputFields[i]), value,
+                signTaken ? "|" + workingNumber(-value) + "|" : workingNumber(value), forces);
+        }
+        return traced;
     } else {
         return numbers;
     }
@@ -63,11 +55,6 @@ Num tableValue(double value, Quantity quantity, std::string_view argument,
     } else {
         return value;
     }
-}
-
-bool allFinite(std::initializer_list<double> values)
-{
-    return std::ranges::all_of(values, [](double v) { return std::isfinite(v); });
 }
 
 struct InputProblem {
@@ -96,7 +83,7 @@ std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputText
         const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
         if (!number)
             return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, texts[i])};
-        numbers.*field.number = *number;
+        numbers.*kNumberMembers<double>[i] = *number;
     }
 
     // b divides hw and the stirrup ratio, s the stirrup terms, fyv the minimum ratio.
@@ -115,6 +102,15 @@ void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
     outcome.reach = CheckReach::Inputs;
     outcome.quantities = {}; // nothing was worked out
     outcome.utilisation.reset();
+}
+
+// A check that stops once its working has begun: nothing of it is shown.
+template <class Num> void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outcome, WarningId id)
+{
+    sheet.clear();
+    endWithWarning(outcome, id,
+                   id == WarningId::ZeroDepth ? warning::kZeroEffectiveDepth
+                                              : warning::kOutOfRange);
 }
 
 SectionBand sectionBand(double r)
@@ -217,142 +213,184 @@ bool appendCapacityStage(const WarningCatalogue& catalogue, double Vu, double vv
     return true;
 }
 
-template <class Num>
-void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-             Worksheet<Num>& sheet, CheckOutcome& outcome)
-{
-    ShearCheckResult& result = outcome.result;
-    result.steps.reserve(6); // the longest usual result: one allocation
-    InputNumbers numbers;
-    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
-        return endWithWarning(outcome, failed->id, failed->text);
-    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
-    const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
-    if (!grade && edition.unknownGradeStops)
-        return endWithWarning(outcome, WarningId::Grade,
-                              filledIn(catalogue.grade, shownText(texts[kGrade])));
-    // Analyses give shears with their signs; the stirrups carry either.
-    const bool forceWasNegative = numbers.vv < 0;
-    numbers.vv = std::fabs(numbers.vv);
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
-    const Clauses& clause = edition.clauses;
+// The quantities of one check as worked out, before they are judged.
+template <class Num> struct ShearTerms {
+    Num fc{}, ft{}, betaC{}, fyv{}, V{}, h0{}, fcbh0{}, Asv{}, Tsv{}, Tsb{}, hw{}, hwOverB{};
+    Num limitCoefficient{}; // k of V ≤ k βc fc b h0
+    Num shearLimit{};       // the largest V that limit allows, N
+    Num lambda{};           // under concentrated loads only
+    Num coefficient{}, Vc{}, Vu{}, utilisation{}, psv{}, psvmin{};
 
-    // Step 5, each quantity a line of the working; the edition's order of
-    // showing them is applied at the end.
-    const Num fc = sheet.line(
-        Quantity::fc, tableValue<Num>(grade ? grade->fc : 0, Quantity::fc, "C", "C", numbers.c),
-        clause.concrete);
-    const Num ft = sheet.line(
-        Quantity::ft, tableValue<Num>(grade ? grade->ft : 0, Quantity::ft, "C", "C", numbers.c),
-        clause.concrete);
-    const Num betaC =
+    bool allFinite() const
+    {
+        return std::ranges::all_of(
+            std::initializer_list<double>{valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv),
+                                          valueOf(Tsv), valueOf(Tsb), valueOf(hw), valueOf(hwOverB),
+                                          valueOf(shearLimit), valueOf(coefficient), valueOf(Vc),
+                                          valueOf(Vu), valueOf(psv), valueOf(psvmin)},
+            [](double v) { return std::isfinite(v); });
+    }
+};
+
+// Step 5: every quantity a line of the working, in the order the formulas
+// need them (the edition's order of showing them is applied at the end).
+// Stops, with the warning to show, where λ = aa / h0 cannot be formed.
+template <class Num>
+std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& rule,
+                                 const ConcreteGrade* grade, const InputNumbers& numbers,
+                                 const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                                 ShearTerms<Num>& t)
+{
+    const Clauses& clause = edition.clauses;
+    t.fc = sheet.line(Quantity::fc,
+                      tableValue<Num>(grade ? grade->fc : 0, Quantity::fc, "C", "C", numbers.c),
+                      clause.concrete);
+    t.ft = sheet.line(Quantity::ft,
+                      tableValue<Num>(grade ? grade->ft : 0, Quantity::ft, "C", "C", numbers.c),
+                      clause.concrete);
+    t.betaC =
         sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
     // The working shows the stirrups' strength only where the edition caps it.
-    const Num fyv =
+    t.fyv =
         edition.stirrupStrengthCap
             ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
                          clause.strength)
             : x.fyv;
     noteUnlistedSteel(edition, numbers.fyv, sheet);
-    const Num V = sheet.line(Quantity::V, formula::shearForce(x.vv));
-    const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
+    t.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
+    t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    if (coefficientRule.fromShearSpan && valueOf(h0) == 0) {
-        sheet.clear(); // λ = aa / h0 cannot be formed
-        return endWithWarning(outcome, WarningId::ZeroDepth, warning::kZeroEffectiveDepth);
-    }
-    const Num fcbh0 = sheet.line(Quantity::fcbh0, formula::concreteBase(fc, x.b, h0));
-    const Num Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clause.capacity);
-    const Num Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(fyv, x, h0), clause.capacity);
-    const Num Tsb = sheet.line(Quantity::Tsb, formula::bentUpBarTerm(fyv, x), clause.bentUpBars);
+    if (coefficientRule.fromShearSpan && valueOf(t.h0) == 0)
+        return WarningId::ZeroDepth;
+    t.fcbh0 = sheet.line(Quantity::fcbh0, formula::concreteBase(t.fc, x.b, t.h0));
+    t.Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clause.capacity);
+    t.Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(t.fyv, x, t.h0), clause.capacity);
+    t.Tsb = sheet.line(Quantity::Tsb, formula::bentUpBarTerm(t.fyv, x), clause.bentUpBars);
 
-    const Num hw = sheet.line(Quantity::hw,
-                              rule.webHeight == WebHeightRule::FromFlanges
-                                  ? formula::webHeight(x.h, x.hf, x.hff, h0)
-                                  : h0,
-                              clause.section);
-    const Num r = sheet.line(Quantity::hwOverB, hw / x.b, clause.section);
-    const Num limit = sheet.line(Quantity::limit, formula::sectionCoefficient(r), clause.section);
+    t.hw = sheet.line(Quantity::hw,
+                      rule.webHeight == WebHeightRule::FromFlanges
+                          ? formula::webHeight(x.h, x.hf, x.hff, t.h0)
+                          : t.h0,
+                      clause.section);
+    t.hwOverB = sheet.line(Quantity::hwOverB, t.hw / x.b, clause.section);
+    t.limitCoefficient = sheet.line(Quantity::limitCoefficient,
+                                    formula::sectionCoefficient(t.hwOverB), clause.section);
     const bool onFcbh0 = edition.concreteTerm == ConcreteTermRule::KdFcbh0;
-    const Num Vmax = sheet.line(
-        Quantity::Vmax, onFcbh0 ? limit * fcbh0 : limit * betaC * fc * x.b * h0, clause.section);
+    t.shearLimit = sheet.line(Quantity::shearLimit,
+                              onFcbh0 ? t.limitCoefficient * t.fcbh0
+                                      : t.limitCoefficient * t.betaC * t.fc * x.b * t.h0,
+                              clause.section);
 
-    const Quantity coefficientQuantity = edition.concreteCoefficient;
-    Num lambda{};
-    Num coefficient;
     if (coefficientRule.fromShearSpan) {
-        lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
-                            clause.concreteTerm);
-        coefficient =
-            sheet.line(coefficientQuantity, formula::shearSpanCoefficient(lambda, coefficientRule),
+        t.lambda =
+            sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, t.h0, coefficientRule),
                        clause.concreteTerm);
+        t.coefficient = sheet.line(edition.concreteCoefficient,
+                                   formula::shearSpanCoefficient(t.lambda, coefficientRule),
+                                   clause.concreteTerm);
     } else {
-        coefficient = sheet.line(coefficientQuantity, constant<Num>(coefficientRule.fixed),
-                                 clause.concreteTerm);
+        t.coefficient = sheet.line(edition.concreteCoefficient,
+                                   constant<Num>(coefficientRule.fixed), clause.concreteTerm);
     }
-    const Num Vc =
-        sheet.line(Quantity::Vc, onFcbh0 ? coefficient * fcbh0 : coefficient * ft * x.b * h0,
-                   clause.concreteTerm);
+    t.Vc = sheet.line(Quantity::Vc,
+                      onFcbh0 ? t.coefficient * t.fcbh0 : t.coefficient * t.ft * x.b * t.h0,
+                      clause.concreteTerm);
 
-    const Num Vu = sheet.line(Quantity::Vu, formula::capacity(Vc, rule.stirrupFactor, Tsv, Tsb),
-                              clause.capacity);
-    const Num utilisation = sheet.line(Quantity::VOverVu, x.vv / Vu);
-    const Num psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clause.minRatio);
-    const Num strength = edition.minimumRatio.strength == ConcreteStrength::Fc ? fc : ft;
-    const Num psvmin = sheet.line(
+    t.Vu = sheet.line(Quantity::Vu, formula::capacity(t.Vc, rule.stirrupFactor, t.Tsv, t.Tsb),
+                      clause.capacity);
+    t.utilisation = sheet.line(Quantity::VOverVu, x.vv / t.Vu);
+    t.psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clause.minRatio);
+    const Num& strength = edition.minimumRatio.strength == ConcreteStrength::Fc ? t.fc : t.ft;
+    t.psvmin = sheet.line(
         Quantity::psvmin,
-        formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, fyv),
+        formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, t.fyv),
         clause.minRatio);
 
-    if (!allFinite({valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv), valueOf(Tsv),
-                    valueOf(Tsb), valueOf(hw), valueOf(r), valueOf(Vmax), valueOf(coefficient),
-                    valueOf(Vc), valueOf(Vu), valueOf(psv), valueOf(psvmin)})) {
-        sheet.clear();
-        return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
-    }
+    if (!t.allFinite())
+        return WarningId::OutOfRange;
+    return std::nullopt;
+}
 
+template <class Num>
+void keepQuantities(const ShearTerms<Num>& t, const InputNumbers& numbers, CheckQuantities& q)
+{
     // Field by field: no temporary to copy.
-    CheckQuantities& q = outcome.quantities;
-    q.fc = valueOf(fc);
-    q.ft = valueOf(ft);
-    q.betaC = valueOf(betaC);
-    q.fyv = valueOf(fyv);
+    q.fc = valueOf(t.fc);
+    q.ft = valueOf(t.ft);
+    q.betaC = valueOf(t.betaC);
+    q.fyv = valueOf(t.fyv);
     q.b = numbers.b;
     q.h = numbers.h;
-    q.V = valueOf(V);
-    q.h0 = valueOf(h0);
-    q.hw = valueOf(hw);
-    q.limit = valueOf(limit);
-    q.Vmax = valueOf(Vmax);
-    q.lambda = valueOf(lambda);
-    q.concreteCoefficient = valueOf(coefficient);
-    q.Vc = valueOf(Vc);
-    q.Tsv = valueOf(Tsv);
-    q.Tsb = valueOf(Tsb);
-    q.Vu = valueOf(Vu);
-    q.psv = valueOf(psv);
-    q.psvmin = valueOf(psvmin);
+    q.V = valueOf(t.V);
+    q.h0 = valueOf(t.h0);
+    q.hw = valueOf(t.hw);
+    q.limitCoefficient = valueOf(t.limitCoefficient);
+    q.shearLimit = valueOf(t.shearLimit);
+    q.lambda = valueOf(t.lambda);
+    q.concreteCoefficient = valueOf(t.coefficient);
+    q.Vc = valueOf(t.Vc);
+    q.Tsv = valueOf(t.Tsv);
+    q.Tsb = valueOf(t.Tsb);
+    q.Vu = valueOf(t.Vu);
+    q.psv = valueOf(t.psv);
+    q.psvmin = valueOf(t.psvmin);
     q.smax = kNoLimit; // until the edition's rules say otherwise
     q.dmin = 0;
+}
 
-    // Steps 6 to 8.
-    if (valueOf(V) > valueOf(Vmax))
+// Vu as the code writes it, beside the working: the coefficient as the
+// edition writes it (αcv, or 0.7 and 1.75 / (λ + 1) themselves), the
+// stirrups by Asv/s.
+void writeCapacityAsWritten(const EditionRule& edition, const CheckRule& rule,
+                            const BasicInputNumbers<Traced>& x, const ShearTerms<Traced>& t,
+                            Worksheet<Traced>& sheet)
+{
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
+    const Clauses& clause = edition.clauses;
+    const Traced writtenCoefficient = edition.capacityNamesCoefficient ? t.coefficient
+                                      : coefficientRule.fromShearSpan
+                                          ? formula::shearSpanCoefficient(t.lambda, coefficientRule)
+                                          : Traced::constant(coefficientRule.fixed);
+    const Traced perSpacing = sheet.aside(Quantity::AsvOverS, formula::stirrupAreaPerSpacing(x),
+                                          formula::stirrupAreaPerSpacing(x), clause.capacity);
+    // Bracketed in the formula, as the code writes it: fyv (Asv/s) h0.
+    const Traced areaPerSpacing =
+        Traced::atom(perSpacing.value(), "(Asv/s)", perSpacing.substituted());
+    const bool onFcbh0 = edition.concreteTerm == ConcreteTermRule::KdFcbh0;
+    const bool bentUp = valueOf(x.asb) != 0;
+    sheet.aside(Quantity::Vu,
+                formula::capacityAsWritten(writtenCoefficient, onFcbh0 ? t.fc : t.ft, t.fyv,
+                                           areaPerSpacing, t.h0, rule.stirrupFactor, x),
+                t.Vu,
+                bentUp && !clause.bentUpBars.empty()
+                    ? std::string(clause.capacity) + "、" + std::string(clause.bentUpBars)
+                    : std::string(clause.capacity));
+}
+
+// Steps 6 to 8 on the quantities worked out: the section-size limit, then
+// either the detailing test's rules or the capacity stage and the edition's
+// detailing rules. False when a shown result does not read back.
+template <class Num>
+bool judge(const EditionRule& edition, const ShearTerms<Num>& t, const InputNumbers& numbers,
+           Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
+    ShearCheckResult& result = outcome.result;
+    if (valueOf(t.V) > valueOf(t.shearLimit))
         result.warn(WarningId::Section,
-                    catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(r)))]);
+                    catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(t.hwOverB)))]);
 
-    if (valueOf(V) <= valueOf(Vc)) {
+    if (valueOf(t.V) <= valueOf(t.Vc)) {
         result.warn(WarningId::Detailing, catalogue.detailing);
         applyDetailingRules(edition, catalogue, numbers, false, sheet, outcome);
         sheet.arrange(edition.detailingWorkingOrder);
         outcome.reach = CheckReach::Detailing;
-        return;
+        return true;
     }
 
-    if (!appendCapacityStage(catalogue, valueOf(Vu), numbers.vv, valueOf(psv), valueOf(psvmin),
-                             result)) {
-        sheet.clear();
-        return endWithWarning(outcome, WarningId::OutOfRange, warning::kOutOfRange);
-    }
+    if (!appendCapacityStage(catalogue, valueOf(t.Vu), numbers.vv, valueOf(t.psv),
+                             valueOf(t.psvmin), result))
+        return false;
     // Under concentrated loads the code asks for the minimum ratio and the
     // closer spacing from 0.7 ft b h0 on, while the capacity is calculated
     // from αcv ft b h0: once the capacity is calculated both apply, the safe
@@ -360,33 +398,43 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
     sheet.arrange(edition.workingOrder);
     outcome.reach = CheckReach::Capacity;
-    if constexpr (std::is_same_v<Num, Traced>) {
-        // Vu as the code writes it, beside the working: the coefficient as
-        // the edition writes it (αcv, or 0.7 and 1.75 / (λ + 1) themselves),
-        // the stirrups by Asv/s.
-        const Num writtenCoefficient = edition.capacityNamesCoefficient ? coefficient
-                                       : coefficientRule.fromShearSpan
-                                           ? formula::shearSpanCoefficient(lambda, coefficientRule)
-                                           : constant<Num>(coefficientRule.fixed);
-        const Num perSpacing = sheet.aside(Quantity::AsvOverS, formula::stirrupAreaPerSpacing(x),
-                                           formula::stirrupAreaPerSpacing(x), clause.capacity);
-        // Bracketed in the formula, as the code writes it: fyv (Asv/s) h0.
-        const Num areaPerSpacing =
-            Traced::atom(perSpacing.value(), "(Asv/s)", perSpacing.substituted());
-        const bool bentUp = valueOf(x.asb) != 0;
-        sheet.aside(Quantity::Vu,
-                    formula::capacityAsWritten(writtenCoefficient, onFcbh0 ? fc : ft, fyv,
-                                               areaPerSpacing, h0, rule.stirrupFactor, x),
-                    Vu,
-                    bentUp && !clause.bentUpBars.empty()
-                        ? std::string(clause.capacity) + "、" + std::string(clause.bentUpBars)
-                        : std::string(clause.capacity));
-    }
     // V / Vu cannot be formed when Vu shows as 0.00 and is nearly nothing.
-    if (std::isfinite(valueOf(utilisation)))
-        outcome.utilisation = valueOf(utilisation);
+    if (std::isfinite(valueOf(t.utilisation)))
+        outcome.utilisation = valueOf(t.utilisation);
     else
         sheet.drop(Quantity::VOverVu);
+    return true;
+}
+
+template <class Num>
+void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
+             Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    outcome.result.steps.reserve(6); // the longest usual result: one allocation
+    InputNumbers numbers;
+    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
+        return endWithWarning(outcome, failed->id, failed->text);
+    const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
+    if (!grade && edition.unknownGradeStops)
+        return endWithWarning(
+            outcome, WarningId::Grade,
+            filledIn(warningCatalogue(edition.edition).grade, shownText(texts[kGrade])));
+    // Analyses give shears with their signs; the stirrups carry either.
+    const bool forceWasNegative = numbers.vv < 0;
+    numbers.vv = std::fabs(numbers.vv);
+    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
+
+    ShearTerms<Num> terms;
+    if (const std::optional<WarningId> stop =
+            workOut(edition, rule, grade, numbers, x, sheet, terms))
+        return stopWorking(sheet, outcome, *stop);
+    keepQuantities(terms, numbers, outcome.quantities);
+    if (!judge(edition, terms, numbers, sheet, outcome))
+        return stopWorking(sheet, outcome, WarningId::OutOfRange);
+    if constexpr (std::is_same_v<Num, Traced>) {
+        if (outcome.reach == CheckReach::Capacity)
+            writeCapacityAsWritten(edition, rule, x, terms, sheet);
+    }
 }
 
 // For an outcome used again: the quantities are all written by a check that

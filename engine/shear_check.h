@@ -45,8 +45,8 @@ struct CheckQuantities {
     double V = 0;                   // N
     double h0 = 0;                  // mm
     double hw = 0;                  // mm
-    double limit = 0;               // the section-size coefficient k
-    double Vmax = 0;                // the section-size limit, N
+    double limitCoefficient = 0;    // k of the section-size limit V ≤ k βc fc b h0
+    double shearLimit = 0;          // the largest V that limit allows (Vmax), N
     double lambda = 0;              // λ, under concentrated loads
     double concreteCoefficient = 0; // kd or αcv
     double Vc = 0;                  // N

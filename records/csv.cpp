@@ -147,141 +147,170 @@ bool CsvReader::parsePlainLine(CsvRecord& record, Kept kept, std::size_t pos)
     return true;
 }
 
-// Parses one record from begin_. Without the whole record in the buffer
-// (and more to come) it consumes nothing and asks for more.
-CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
+int CsvReader::lineBreakAt(std::size_t at) const
 {
-    const char* const data = buffer_.data();
-    std::size_t pos = begin_;
-    std::size_t line = line_;
-    // 1: a line break, 0: no line break, -1: cannot tell before more is read.
-    const auto lineBreakAt = [&](std::size_t at) -> int {
-        if (at == end_)
-            return atEnd_ ? 1 : -1;
-        if (data[at] == '\n')
-            return 1;
-        if (data[at] != '\r')
-            return 0;
-        if (at + 1 == end_)
-            return atEnd_ ? 0 : -1;
-        return data[at + 1] == '\n' ? 1 : 0;
-    };
-    const auto skipLineBreak = [&] {
-        if (pos < end_)
-            pos += data[pos] == '\r' ? 2 : 1;
-        ++line;
-    };
+    if (at == end_)
+        return atEnd_ ? 1 : -1;
+    if (buffer_[at] == '\n')
+        return 1;
+    if (buffer_[at] != '\r')
+        return 0;
+    if (at + 1 == end_)
+        return atEnd_ ? 0 : -1;
+    return buffer_[at + 1] == '\n' ? 1 : 0;
+}
 
-    // Empty lines hold no record.
+void CsvReader::skipLineBreak(Cursor& at) const
+{
+    if (at.pos < end_)
+        at.pos += buffer_[at.pos] == '\r' ? 2 : 1;
+    ++at.line;
+}
+
+// Empty lines hold no record: they are taken, and nothing is answered when
+// a record starts at `at`.
+std::optional<CsvReader::Parse> CsvReader::skipEmptyLines(Cursor& at)
+{
     for (;;) {
-        if (pos == end_ && atEnd_) {
-            begin_ = pos;
-            line_ = line;
+        if (at.pos == end_ && atEnd_) {
+            begin_ = at.pos;
+            line_ = at.line;
             return Parse::Empty;
         }
-        const int atBreak = lineBreakAt(pos);
+        const int atBreak = lineBreakAt(at.pos);
         if (atBreak < 0)
             return Parse::NeedMore;
         if (atBreak == 0)
-            break;
-        skipLineBreak();
-        begin_ = pos;
-        line_ = line;
+            return std::nullopt;
+        skipLineBreak(at);
+        begin_ = at.pos;
+        line_ = at.line;
     }
+}
 
-    record.line = line;
-    record.plain = true;
-    if (parsePlainLine(record, kept, pos))
-        return Parse::Complete;
-    if (!failure_.empty())
+// From the opening quote at `at` to just past the closing one; doubled
+// quotes are one quote, and line breaks inside count lines.
+CsvReader::Parse CsvReader::parseQuotedField(Cursor& at, std::string& field)
+{
+    const char* const data = buffer_.data();
+    const std::size_t openedOn = at.line;
+    ++at.pos;
+    for (;;) {
+        if (at.pos == end_) {
+            if (!atEnd_)
+                return Parse::NeedMore;
+            failMalformed(openedOn, "a quoted field is not closed");
+            return Parse::Failed;
+        }
+        const auto* quote =
+            static_cast<const char*>(std::memchr(data + at.pos, '"', end_ - at.pos));
+        const std::size_t stop = quote ? static_cast<std::size_t>(quote - data) : end_;
+        at.line += static_cast<std::size_t>(std::count(data + at.pos, data + stop, '\n'));
+        field.append(data + at.pos, stop - at.pos);
+        at.pos = stop;
+        if (at.pos == end_)
+            continue;
+        if (at.pos + 1 == end_ && !atEnd_)
+            return Parse::NeedMore;
+        if (at.pos + 1 < end_ && data[at.pos + 1] == '"') { // a doubled quote
+            field += '"';
+            at.pos += 2;
+            continue;
+        }
+        ++at.pos; // the closing quote
+        break;
+    }
+    const int atBreak = lineBreakAt(at.pos);
+    if (atBreak < 0)
+        return Parse::NeedMore;
+    if (atBreak == 0 && data[at.pos] != ',') {
+        failMalformed(at.line, "a closing quote must be followed by a comma or the line end");
         return Parse::Failed;
+    }
+    return Parse::Complete;
+}
+
+// From `at` to the comma or line break that ends the field; its text is
+// kept in the record's last field when asked.
+CsvReader::Parse CsvReader::parseUnquotedField(Cursor& at, CsvRecord& record, bool keep)
+{
+    const char* const data = buffer_.data();
+    const std::size_t start = at.pos;
+    for (;;) {
+        while (at.pos < end_ && !isSpecial(data[at.pos]))
+            ++at.pos;
+        // A carriage return that starts no line break belongs to the field.
+        if (at.pos < end_ && data[at.pos] == '\r' && lineBreakAt(at.pos) == 0) {
+            record.plain = false;
+            ++at.pos;
+            continue;
+        }
+        break;
+    }
+    if (at.pos < end_ && data[at.pos] == '"') {
+        failMalformed(at.line, "a quote inside an unquoted field (quote the whole field)");
+        return Parse::Failed;
+    }
+    if (at.pos == end_ && !atEnd_)
+        return Parse::NeedMore;
+    if (at.pos < end_ && data[at.pos] == '\r' && lineBreakAt(at.pos) < 0)
+        return Parse::NeedMore;
+    if (keep)
+        record.fields.back().assign(data + start, at.pos - start);
+    return Parse::Complete;
+}
+
+// A record that is not a plain line: field by field, quoted or not.
+CsvReader::Parse CsvReader::parseFields(CsvRecord& record, Kept kept, Cursor at)
+{
     record.fields.clear();
-    const std::size_t recordStart = pos;
+    const std::size_t recordStart = at.pos;
     for (;;) {
         std::string& field = record.fields.emplace_back();
-        if (pos < end_ && data[pos] == '"') {
+        const bool quoted = at.pos < end_ && buffer_[at.pos] == '"';
+        if (quoted)
             record.plain = false;
-            const std::size_t openedOn = line;
-            ++pos;
-            for (;;) {
-                if (pos == end_) {
-                    if (!atEnd_)
-                        return Parse::NeedMore;
-                    failMalformed(openedOn, "a quoted field is not closed");
-                    return Parse::Failed;
-                }
-                const char* quote =
-                    static_cast<const char*>(std::memchr(data + pos, '"', end_ - pos));
-                const std::size_t stop = quote ? static_cast<std::size_t>(quote - data) : end_;
-                for (std::size_t i = pos; i < stop; ++i)
-                    line += data[i] == '\n' ? 1 : 0;
-                field.append(data + pos, stop - pos);
-                pos = stop;
-                if (pos == end_)
-                    continue;
-                if (pos + 1 == end_ && !atEnd_)
-                    return Parse::NeedMore;
-                if (pos + 1 < end_ && data[pos + 1] == '"') { // a doubled quote
-                    field += '"';
-                    pos += 2;
-                    continue;
-                }
-                ++pos; // the closing quote
-                break;
-            }
-            const int atBreak = lineBreakAt(pos);
-            if (atBreak < 0)
-                return Parse::NeedMore;
-            if (atBreak == 0 && data[pos] != ',') {
-                failMalformed(line, "a closing quote must be followed by a comma or the "
-                                    "line end");
-                return Parse::Failed;
-            }
-        } else {
-            const std::size_t start = pos;
-            for (;;) {
-                while (pos < end_ && !isSpecial(data[pos]))
-                    ++pos;
-                // A carriage return that starts no line break belongs to the field.
-                if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) == 0) {
-                    record.plain = false;
-                    ++pos;
-                    continue;
-                }
-                break;
-            }
-            if (pos < end_ && data[pos] == '"') {
-                failMalformed(line, "a quote inside an unquoted field (quote the whole "
-                                    "field)");
-                return Parse::Failed;
-            }
-            if (pos == end_ && !atEnd_)
-                return Parse::NeedMore;
-            if (pos < end_ && data[pos] == '\r' && lineBreakAt(pos) < 0)
-                return Parse::NeedMore;
-            if (kept.keeps(record.fields.size() - 1))
-                field.assign(data + start, pos - start);
-        }
-        const int atBreak = lineBreakAt(pos);
+        const Parse read =
+            quoted ? parseQuotedField(at, field)
+                   : parseUnquotedField(at, record, kept.keeps(record.fields.size() - 1));
+        if (read != Parse::Complete)
+            return read;
+        const int atBreak = lineBreakAt(at.pos);
         if (atBreak < 0)
             return Parse::NeedMore;
         if (atBreak == 1)
             break;
-        ++pos; // the comma
+        ++at.pos; // the comma
     }
     // One limit, wherever the record falls in the buffer and however it ends.
-    if (pos - recordStart > kLongestRecord) {
+    if (at.pos - recordStart > kLongestRecord) {
         failMalformed(record.line, kTooLong);
         return Parse::Failed;
     }
     if (linesOnly_ && record.plain) {
         record.fields.clear();
-        record.text.assign(data + recordStart, pos - recordStart);
+        record.text.assign(buffer_.data() + recordStart, at.pos - recordStart);
     }
-    skipLineBreak();
-    begin_ = pos;
-    line_ = line;
+    skipLineBreak(at);
+    begin_ = at.pos;
+    line_ = at.line;
     return Parse::Complete;
+}
+
+// Parses one record from begin_. Without the whole record in the buffer
+// (and more to come) it consumes nothing and asks for more.
+CsvReader::Parse CsvReader::parse(CsvRecord& record, Kept kept)
+{
+    Cursor at{begin_, line_};
+    if (const std::optional<Parse> noRecord = skipEmptyLines(at))
+        return *noRecord;
+    record.line = at.line;
+    record.plain = true;
+    if (parsePlainLine(record, kept, at.pos))
+        return Parse::Complete;
+    if (!failure_.empty())
+        return Parse::Failed;
+    return parseFields(record, kept, at);
 }
 
 CsvReader::Status CsvReader::next(CsvRecord& record)

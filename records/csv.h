@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,19 @@ private:
         std::size_t alsoColumn = kNoColumn;
         bool keeps(std::size_t i) const { return all || i == column || i == alsoColumn; }
     };
+    // Where a parse stands in the buffer: a byte's place and its line.
+    struct Cursor {
+        std::size_t pos;
+        std::size_t line;
+    };
     Parse parse(CsvRecord& record, Kept kept);
+    std::optional<Parse> skipEmptyLines(Cursor& at);
+    Parse parseFields(CsvRecord& record, Kept kept, Cursor at);
+    Parse parseQuotedField(Cursor& at, std::string& field);
+    Parse parseUnquotedField(Cursor& at, CsvRecord& record, bool keep);
+    // 1: a line break at `at`, 0: none, -1: cannot tell before more is read.
+    int lineBreakAt(std::size_t at) const;
+    void skipLineBreak(Cursor& at) const;
     bool parsePlainLine(CsvRecord& record, Kept kept, std::size_t pos);
     static void splitFields(CsvRecord& record, const char* begin, const char* end);
     static void skimFields(CsvRecord& record, Kept kept, const char* begin, const char* end);

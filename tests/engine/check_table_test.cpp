@@ -310,7 +310,7 @@ TEST(PublishedExamples, GiveTheLimitsAndTheMinimumRatio)
 {
     const CheckOutcome uniform =
         assessCheck(G02, Gen, inputsWith({{"vv", "150"}, {"b", "250"}, {"h", "600"}, {"c", "25"}}));
-    EXPECT_NEAR(uniform.quantities.Vmax / 1000, 420.2, 0.05);
+    EXPECT_NEAR(uniform.quantities.shearLimit / 1000, 420.2, 0.05);
     EXPECT_NEAR(uniform.quantities.Vc / 1000, 125.6, 0.05);
     EXPECT_EQ(uniform.result.shown(ResultBox::psvmin), "0.1451");
 
@@ -321,7 +321,7 @@ TEST(PublishedExamples, GiveTheLimitsAndTheMinimumRatio)
                                                               {"c", "30"},
                                                               {"fyv", "270"},
                                                               {"aa", "1500"}}));
-    EXPECT_NEAR(concentrated.quantities.Vmax / 1000, 594.3, 0.05);
+    EXPECT_NEAR(concentrated.quantities.shearLimit / 1000, 594.3, 0.05);
     EXPECT_NEAR(concentrated.quantities.lambda, 2.256, 0.0005);
     EXPECT_EQ(concentrated.result.shown(ResultBox::psvmin), "0.1271");
 }

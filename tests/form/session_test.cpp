@@ -52,7 +52,9 @@ TEST(Session, RefusesALineBreakInAReportedInput)
     DesignInputs inputs = openingInputs();
     inputs.b = "240\n";
     session.putInputs(inputs, CheckKind::General);
-    session.takeStep(CheckStep::setResult(ResultBox::vu, "1.00"));
+    ShearCheckResult shown;
+    shown.set(ResultBox::vu, "1.00");
+    session.takeStep(shown.steps.front());
     const auto line = session.reportLine();
     ASSERT_TRUE(std::holds_alternative<SaveRefusal>(line));
     EXPECT_EQ(refusalText(std::get<SaveRefusal>(line)), lineBreakInReport("b"));
