@@ -28,7 +28,7 @@ std::string utf8(char32_t code)
 
 } // namespace
 
-std::string reportDataLine(const ReportLine& line)
+std::string reportDataLine(const ReportRow& line)
 {
     std::string text;
     for (const std::string* piece : {&line.vv, &line.fyv, &line.c, &line.b, &line.h, &line.a,

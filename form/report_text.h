@@ -20,17 +20,17 @@ inline constexpr std::array<std::string_view, 5> kReportTitleLines{
     "  V   fyv   c   b    h   a     Vu     ρ(%)  ρmin(%)",
 };
 
-// The nine texts of one line, as the controls of the same names show them
-// (untrimmed, unconverted, possibly empty), and the tag of the edition the
+// The nine texts of one line in UTF-8, as the controls of the same names show
+// them (untrimmed, unconverted, possibly empty), and the tag of the edition the
 // results were checked by ("GB50010-2010"), empty for the default.
-struct ReportLine {
+struct ReportRow {
     std::string vv, fyv, c, b, h, a, vu, psv, psvmin;
     std::string edition;
 };
 
 // Two spaces before each of the nine texts, and before the edition's tag when
 // there is one; nothing else.
-std::string reportDataLine(const ReportLine& line);
+std::string reportDataLine(const ReportRow& line);
 
 // "Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"
 std::string unrepresentableInReport(char32_t codePoint);

@@ -160,7 +160,7 @@ std::vector<SavedInputs> Session::beamsToSave() const
     return beams;
 }
 
-std::variant<ReportLine, SaveRefusal> Session::reportLine() const
+std::variant<ReportRow, SaveRefusal> Session::reportLine() const
 {
     if (!hasResults())
         return SaveRefusal{SaveRefusal::Reason::NoResults, {}};
@@ -169,16 +169,16 @@ std::variant<ReportLine, SaveRefusal> Session::reportLine() const
         if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
             return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
     }
-    return ReportLine{inputs_.vv,
-                      inputs_.fyv,
-                      inputs_.c,
-                      inputs_.b,
-                      inputs_.h,
-                      inputs_.a,
-                      result(ResultBox::vu).text,
-                      result(ResultBox::psv).text,
-                      result(ResultBox::psvmin).text,
-                      std::string(editionReportTag(edition_))};
+    return ReportRow{inputs_.vv,
+                     inputs_.fyv,
+                     inputs_.c,
+                     inputs_.b,
+                     inputs_.h,
+                     inputs_.a,
+                     result(ResultBox::vu).text,
+                     result(ResultBox::psv).text,
+                     result(ResultBox::psvmin).text,
+                     std::string(editionReportTag(edition_))};
 }
 
 std::string windowCaption(const Session& session)

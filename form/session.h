@@ -100,7 +100,7 @@ public:
     void takeStep(const CheckStep& step);
 
     // The line 保存数据 adds, of the inputs on screen and their results.
-    std::variant<ReportLine, SaveRefusal> reportLine() const;
+    std::variant<ReportRow, SaveRefusal> reportLine() const;
 
 private:
     Edition edition_;

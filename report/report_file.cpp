@@ -1,14 +1,16 @@
 #include "report/report_file.h"
 
-#include "report/gbk_text.h"
-
-#include "form/report_text.h"
+#include "form/gbk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <span>
+#include <string_view>
+#include <variant>
 
 namespace tovrane {
 namespace {
@@ -61,16 +63,17 @@ QString unrepresentable(char32_t codePoint)
     return QString::fromStdString(form::unrepresentableInReport(codePoint));
 }
 
-// The lines in code page 936, each followed by CR LF, or the message that
-// names a character GBK cannot hold.
-std::variant<QByteArray, QString> encodeLines(const QStringList& lines)
+// The UTF-8 lines in code page 936, each followed by CR LF, or the message
+// that names a character GBK cannot hold (a byte that is not UTF-8 counts as
+// U+FFFD: nothing is written as a "?").
+std::variant<QByteArray, QString> encodeLines(std::span<const std::string_view> lines)
 {
     QByteArray bytes;
-    for (const QString& line : lines) {
-        auto encoded = toGbk(line);
-        if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
+    for (const std::string_view line : lines) {
+        auto encoded = form::toGbk(line);
+        if (const auto* bad = std::get_if<form::UnrepresentableCharacter>(&encoded))
             return unrepresentable(bad->codePoint);
-        bytes += std::get<QByteArray>(encoded);
+        bytes += QByteArray::fromStdString(std::get<std::string>(encoded));
         bytes += kLineEnd;
     }
     return bytes;
@@ -87,31 +90,13 @@ QString ReportFile::defaultPath()
 #endif
 }
 
-QStringList ReportFile::titleBlock()
-{
-    QStringList lines;
-    for (const std::string_view line : form::kReportTitleLines)
-        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    return lines;
-}
-
-QString ReportFile::dataLine(const ReportRow& row)
-{
-    const form::ReportLine line{row.vv.toStdString(),     row.fyv.toStdString(),
-                                row.c.toStdString(),      row.b.toStdString(),
-                                row.h.toStdString(),      row.a.toStdString(),
-                                row.vu.toStdString(),     row.psv.toStdString(),
-                                row.psvmin.toStdString(), row.edition.toStdString()};
-    return QString::fromStdString(form::reportDataLine(line));
-}
-
 ReportError createReport(const QString& path)
 {
     if (auto missing = folderMissing(path))
         return missing;
     if (auto special = notAFile(path))
         return special;
-    const QByteArray bytes = std::get<QByteArray>(encodeLines(ReportFile::titleBlock()));
+    const QByteArray bytes = std::get<QByteArray>(encodeLines(form::kReportTitleLines));
     // Unbuffered, so a short write is seen here and the old report is kept:
     // Qt's buffered flush can take a short write for success.
     QSaveFile file(path);
@@ -133,13 +118,9 @@ ReportError appendReportRow(const QString& path, const ReportRow& row)
         return missing;
     if (auto special = notAFile(path))
         return special;
-    // A lone surrogate would not survive the line's making: refused here.
-    for (const QString* text : {&row.vv, &row.fyv, &row.c, &row.b, &row.h, &row.a, &row.vu,
-                                &row.psv, &row.psvmin, &row.edition}) {
-        if (!text->isValidUtf16())
-            return unrepresentable(0xFFFD);
-    }
-    const auto bytes = encodeLines({ReportFile::dataLine(row)});
+    const std::string text = form::reportDataLine(row);
+    const std::string_view lines[]{text};
+    const auto bytes = encodeLines(lines);
     if (const auto* message = std::get_if<QString>(&bytes))
         return *message;
     const QByteArray& line = std::get<QByteArray>(bytes);

@@ -7,31 +7,18 @@
 
 #include "report/report_error.h"
 
+#include "form/report_text.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace tovrane {
 
-// The nine texts of one data line, as the controls of the same names show
-// them: untrimmed, unconverted, possibly empty; and the tag of the edition
-// the results were checked by ("GB50010-2010"), empty for the default.
-struct ReportRow {
-    QString vv, fyv, c, b, h, a, vu, psv, psvmin;
-    QString edition;
-};
+using form::ReportRow;
 
 namespace ReportFile {
 // The report's place: "c:\My Documents\Tovrane书.txt" on Windows; elsewhere
 // Tovrane书.txt in the user's documents folder. The folder is not created.
 QString defaultPath();
-
-// Lines 1 to 5: title, family credit, maker's credit, an empty line and the
-// column headings.
-QStringList titleBlock();
-
-// Two spaces before each of the nine texts, and before the edition's tag when
-// there is one; nothing else.
-QString dataLine(const ReportRow& row);
 } // namespace ReportFile
 
 // Writes the title block and headings, replacing whatever the file held. The

@@ -273,7 +273,7 @@ DesignInputs MainWindow::designInputs() const
 {
     DesignInputs inputs;
     for (const InputField& field : kInputFields)
-        inputs.*field.text = controls_.inputs.text(field.name).toStdString();
+        inputs.*field.text = toUtf8(controls_.inputs.text(field.name));
     return inputs;
 }
 
@@ -301,7 +301,7 @@ void MainWindow::paintResults()
 
 void MainWindow::inputEdited(std::string_view field, const QString& text)
 {
-    if (session_.editInput(field, text.toStdString()))
+    if (session_.editInput(field, toUtf8(text)))
         paintResults();
     showWhetherOutdated();
 }
@@ -364,12 +364,7 @@ void MainWindow::saveCalculation()
         showWarning(fromUtf8(form::refusalText(*refusal)));
         return;
     }
-    const form::ReportLine& texts = std::get<form::ReportLine>(line);
-    const ReportRow row{fromUtf8(texts.vv),     fromUtf8(texts.fyv), fromUtf8(texts.c),
-                        fromUtf8(texts.b),      fromUtf8(texts.h),   fromUtf8(texts.a),
-                        fromUtf8(texts.vu),     fromUtf8(texts.psv), fromUtf8(texts.psvmin),
-                        fromUtf8(texts.edition)};
-    showFailure(appendReportRow(reportPath_, row));
+    showFailure(appendReportRow(reportPath_, std::get<form::ReportRow>(line)));
 }
 
 void MainWindow::openReport()

@@ -480,7 +480,7 @@ std::string reportLine(Arguments)
     const auto line = session.reportLine();
     if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
         return problem(form::refusalText(*refusal));
-    return bytesOrProblem(form::reportDataLine(std::get<form::ReportLine>(line)) + "\r\n");
+    return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
 }
 
 std::string reportMissing(Arguments arguments)

@@ -23,8 +23,8 @@ TEST(Session, ReportsTheCheckedInputsWithTheirResultsAndEdition)
 {
     const Session session = checkedWorkedExample(Edition::Gb50010_2010);
     const auto line = session.reportLine();
-    ASSERT_TRUE(std::holds_alternative<ReportLine>(line));
-    EXPECT_EQ(reportDataLine(std::get<ReportLine>(line)),
+    ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
+    EXPECT_EQ(reportDataLine(std::get<ReportRow>(line)),
               "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010");
     EXPECT_TRUE(session.result(ResultBox::vu).marked);
     EXPECT_FALSE(session.result(ResultBox::psv).marked);

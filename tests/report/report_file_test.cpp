@@ -58,7 +58,6 @@ TEST_F(ReportFileTest, CreateWritesTheTitleBlock)
 {
     EXPECT_EQ(createReport(path), std::nullopt);
     EXPECT_EQ(contents(), kTitleBlock);
-    EXPECT_EQ(ReportFile::titleBlock().at(4).size(), 51);
 }
 
 TEST_F(ReportFileTest, CreateTwiceDropsTheSavedRows)
@@ -71,13 +70,11 @@ TEST_F(ReportFileTest, CreateTwiceDropsTheSavedRows)
 
 TEST_F(ReportFileTest, DataLinesHaveTwoSpacesBeforeEachText)
 {
-    EXPECT_EQ(ReportFile::dataLine(kOpeningRow), "  150  210  20  240  350  35      ");
-    EXPECT_EQ(ReportFile::dataLine(kOpeningRow).size(), 34);
-    EXPECT_EQ(ReportFile::dataLine(kWorkedRow),
+    EXPECT_EQ(form::reportDataLine(kOpeningRow), "  150  210  20  240  350  35      ");
+    EXPECT_EQ(form::reportDataLine(kWorkedRow),
               "  150  210  20  240  350  35  119.42  0.2793  0.0952");
-    EXPECT_EQ(ReportFile::dataLine(kWorkedRow).size(), 52);
-    EXPECT_EQ(ReportFile::dataLine(ReportRow{}), QString(18, u' '));
-    EXPECT_EQ(ReportFile::dataLine(kRow2010),
+    EXPECT_EQ(form::reportDataLine(ReportRow{}), std::string(18, ' '));
+    EXPECT_EQ(form::reportDataLine(kRow2010),
               "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010");
 }
 
@@ -102,7 +99,7 @@ TEST_F(ReportFileTest, AppendWithoutCreateMakesAFileOfThatLineOnly)
 TEST_F(ReportFileTest, ChineseTextIsWrittenAsTwoGbkBytes)
 {
     ReportRow row = kOpeningRow;
-    row.c = QStringLiteral("二十");
+    row.c = "二十";
     ASSERT_EQ(appendReportRow(path, row), std::nullopt);
     EXPECT_EQ(contents(), QByteArray("  150  210  ") + QByteArray::fromHex("b6fecaae") +
                               "  240  350  35      \r\n");
@@ -119,14 +116,18 @@ TEST_F(ReportFileTest, UnrepresentableCharacterIsRefusedAndNothingWritten)
 {
     ASSERT_EQ(createReport(path), std::nullopt);
     ReportRow row = kWorkedRow;
-    row.b = QStringLiteral("240😀");
+    row.b = "240😀";
     EXPECT_EQ(
         appendReportRow(path, row),
         QStringLiteral("Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"));
-    // Half of a surrogate pair, as a broken paste leaves it, is never
-    // written as a "?".
+    // Bytes that are not UTF-8 (half of a surrogate pair, as the window
+    // passes a broken paste on) are never written as a "?".
     row = kWorkedRow;
-    row.vv = QStringLiteral("150") + QChar(0xD83D);
+    row.vv = "150\xEF\xBF\xBD";
+    EXPECT_EQ(
+        appendReportRow(path, row),
+        QStringLiteral("Dear！字符“�”（U+FFFD）无法以 GBK 编码写入计算书，请您修改后再保存！"));
+    row.vv = "150\xED\xA0\xBD";
     EXPECT_EQ(
         appendReportRow(path, row),
         QStringLiteral("Dear！字符“�”（U+FFFD）无法以 GBK 编码写入计算书，请您修改后再保存！"));

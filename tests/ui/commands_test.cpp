@@ -54,6 +54,18 @@ TEST_F(CheckCommand, MistypedValueIsNamedAndNoResultIsShown)
                             {"Dear！b 的输入“24o”不是有效数字，请您检查！", "", "", ""}}));
 }
 
+// Half of a surrogate pair, as a broken paste leaves it, is shown as U+FFFD
+// where the warning names the text: Qt's own conversion would show "?", a
+// character the engineer never typed.
+TEST_F(CheckCommand, ABrokenPasteIsNamedAsItIs)
+{
+    box("vv")->setText(QStringLiteral("150") + QChar(0xD83D));
+    click("Command1");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].text,
+              QStringLiteral("Dear！vv 的输入“150\uFFFD”不是有效数字，请您检查！"));
+}
+
 // Values at the edge of the double range once aborted the program through a
 // shown ratio that no longer read back; the window now shows the
 // out-of-range warning and stays up.
