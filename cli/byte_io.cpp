@@ -106,42 +106,32 @@ int temporaryFile()
 
 } // namespace
 
-std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem)
+std::variant<std::unique_ptr<FileSource>, Problem> openInput(const std::string& path)
 {
     const int fd =
         path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_BINARY);
-    if (fd < 0) {
-        problem = usageProblem("cannot read \"" + path + "\": " + systemReason());
-        return nullptr;
-    }
+    if (fd < 0)
+        return usageProblem("cannot read \"" + path + "\": " + systemReason());
     auto input = std::make_unique<FileSource>(fd);
     if (readableTwice(fd))
         return input;
 
     // Read once, into a temporary file that can be read twice.
     const int copy = temporaryFile();
-    if (copy < 0) {
-        problem =
-            failedProblem("cannot make a temporary file for \"" + path + "\": " + systemReason());
-        return nullptr;
-    }
+    if (copy < 0)
+        return failedProblem("cannot make a temporary file for \"" + path +
+                             "\": " + systemReason());
     auto source = std::make_unique<FileSource>(copy);
     std::string piece(kPiece, '\0');
     while (const std::size_t count = input->read(piece.data(), piece.size())) {
-        if (!writeAll(copy, std::string_view(piece.data(), count))) {
-            problem = failedProblem("cannot copy \"" + path +
-                                    "\" to a temporary file: " + systemReason());
-            return nullptr;
-        }
+        if (!writeAll(copy, std::string_view(piece.data(), count)))
+            return failedProblem("cannot copy \"" + path +
+                                 "\" to a temporary file: " + systemReason());
     }
-    if (!input->failure().empty()) {
-        problem = failedProblem(path + ": " + input->failure());
-        return nullptr;
-    }
-    if (!source->rewind()) {
-        problem = failedProblem(source->failure());
-        return nullptr;
-    }
+    if (!input->failure().empty())
+        return failedProblem(path + ": " + input->failure());
+    if (!source->rewind())
+        return failedProblem(source->failure());
     return source;
 }
 
@@ -180,25 +170,25 @@ struct Target {
 // its file made where it points, as the shell's > and cp do: the link says
 // where the engineer keeps the book, and its first book is written there like
 // every later one; a folder on the way that is missing is said as the reason.
-std::optional<std::string> targetOf(const std::string& path, Target& target)
+std::variant<Target, std::string> targetOf(const std::string& path)
 {
-    target.path = path;
+    Target target{.path = path, .mode = std::nullopt};
 #ifndef _WIN32
     constexpr int kMostLinks = 40; // Linux's own limit on a chain
     for (int links = 0;; ++links) {
         struct stat status {};
         if (::lstat(target.path.c_str(), &status) != 0) {
             if (errno == ENOENT)
-                return std::nullopt; // a new file
+                return target; // a new file
             return systemReason();
         }
         if (!S_ISLNK(status.st_mode)) {
             if (S_ISREG(status.st_mode))
                 target.mode = status.st_mode & 07777;
-            return std::nullopt;
+            return target;
         }
         if (links == kMostLinks)
-            return std::strerror(ELOOP);
+            return std::string(std::strerror(ELOOP));
         std::error_code error;
         const fs::path next = fs::read_symlink(target.path, error);
         if (error)
@@ -206,7 +196,7 @@ std::optional<std::string> targetOf(const std::string& path, Target& target)
         target.path = (fs::path(target.path).parent_path() / next).string();
     }
 #else
-    return std::nullopt;
+    return target;
 #endif
 }
 
@@ -234,18 +224,23 @@ int createTemporary(const fs::path& folder, std::string& name)
 
 } // namespace
 
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes)
+std::optional<Problem> replaceFileWith(const std::string& path, std::string_view bytes,
+                                       std::string_view what)
 {
-    Target target;
-    if (std::optional<std::string> reason = targetOf(path, target))
-        return reason;
+    const auto failed = [&](const std::string& reason) {
+        return failedProblem("cannot write " + std::string(what) + " \"" + path + "\": " + reason);
+    };
+    auto found = targetOf(path);
+    if (const auto* reason = std::get_if<std::string>(&found))
+        return failed(*reason);
+    const Target& target = std::get<Target>(found);
     // Where a link led elsewhere, a failure names the file it led to.
     const std::string where =
         target.path == path ? std::string() : "its link leads to \"" + target.path + "\": ";
     std::string temporary;
     const int fd = createTemporary(fs::path(target.path).parent_path(), temporary);
     if (fd < 0)
-        return where + systemReason();
+        return failed(where + systemReason());
     bool written = writeAll(fd, bytes);
 #ifndef _WIN32
     // A book rewritten keeps the permissions the file had (0600 stays 0600).
@@ -258,13 +253,13 @@ std::optional<std::string> replaceFileWith(const std::string& path, std::string_
     if (!written || !closed) {
         const std::string reason = written ? systemReason() : writeReason;
         fs::remove(temporary, error);
-        return where + reason;
+        return failed(where + reason);
     }
     fs::rename(temporary, target.path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return where + error.message();
+        return failed(where + error.message());
     }
     return std::nullopt;
 }

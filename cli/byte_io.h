@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tovrane::cli {
 
@@ -41,7 +42,7 @@ private:
 // unnamed temporary file in $TMPDIR (else /tmp). Null with the problem on
 // failure: a file that cannot be opened is a usage error, a copy that cannot
 // be read or written a failure.
-std::unique_ptr<FileSource> openInput(const std::string& path, Problem& problem);
+std::variant<std::unique_ptr<FileSource>, Problem> openInput(const std::string& path);
 
 // True when both descriptors are the same regular file: the output would be
 // written into the input being read.
@@ -56,8 +57,10 @@ bool isFileAt(int descriptor, const std::string& path);
 // link is written through, to the file at the end of its chain (made there
 // when it does not exist yet); a file replaced keeps its permissions. The
 // temporary name is short and of fixed length, so any name the system takes
-// can be written. The reason when it failed.
-std::optional<std::string> replaceFileWith(const std::string& path, std::string_view bytes);
+// can be written. A failure names the file as `what` ("the calculation
+// book") and says why.
+std::optional<Problem> replaceFileWith(const std::string& path, std::string_view bytes,
+                                       std::string_view what);
 
 class ByteSink {
 public:

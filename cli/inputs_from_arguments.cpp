@@ -4,24 +4,24 @@
 
 namespace tovrane::cli {
 
-std::optional<std::string> applyAssignments(const std::vector<std::string>& assignments,
-                                            DesignInputs& inputs)
+std::optional<Problem> applyAssignments(const std::vector<std::string>& assignments,
+                                        DesignInputs& inputs)
 {
     std::set<std::string, std::less<>> given;
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos)
-            return "\"" + assignment + "\" is not FIELD=TEXT";
+            return usageProblem("\"" + assignment + "\" is not FIELD=TEXT");
         const std::string name = assignment.substr(0, equals);
         const std::optional<InputField> field = findInputField(name);
         if (!field) {
             std::string problem = "unknown field \"" + name + "\"";
             if (const std::optional<InputField> likely = likelyInputField(name))
                 problem += " (did you mean " + std::string(likely->name) + "?)";
-            return problem;
+            return usageProblem(std::move(problem));
         }
         if (!given.insert(name).second)
-            return "field \"" + name + "\" is given twice";
+            return usageProblem("field \"" + name + "\" is given twice");
         inputs.*field->text = assignment.substr(equals + 1);
     }
     return std::nullopt;

@@ -105,9 +105,9 @@ int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
         book::bookOf(edition, kind, inputs, options.design, std::string(kVersion), today());
     content.heading = options.heading;
     const std::string html = book::renderCalculationBook(content);
-    if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
-        return fail(failedProblem("cannot write the calculation book \"" + options.bookPath +
-                                  "\": " + *reason));
+    if (const std::optional<Problem> problem =
+            replaceFileWith(options.bookPath, html, "the calculation book"))
+        return fail(*problem);
     const bool passes =
         options.design ? content.design->warnings.empty() : content.outcome.passes();
     return passes ? kExitPasses : kExitWarned;
@@ -117,10 +117,10 @@ int writeBook(Edition edition, CheckKind kind, const DesignInputs& inputs,
 // Exits 3 when any beam does not pass, as a one-beam book does.
 int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeamOptions& options)
 {
-    Problem problem;
-    const std::unique_ptr<FileSource> input = openInput(csvPath, problem);
-    if (!input)
-        return fail(problem);
+    auto opened = openInput(csvPath);
+    if (const auto* problem = std::get_if<Problem>(&opened))
+        return fail(*problem);
+    const std::unique_ptr<FileSource>& input = std::get<std::unique_ptr<FileSource>>(opened);
     if (isFileAt(input->descriptor(), options.bookPath))
         return usageError("the book would replace its input file \"" + csvPath +
                           "\"; write it to another file");
@@ -137,9 +137,9 @@ int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeam
         return options.design ? beam.design->warnings.empty() : beam.outcome.passes();
     });
     const std::string html = book::renderProjectBook(project);
-    if (const std::optional<std::string> reason = replaceFileWith(options.bookPath, html))
-        return fail(failedProblem("cannot write the calculation book \"" + options.bookPath +
-                                  "\": " + *reason));
+    if (const std::optional<Problem> problem =
+            replaceFileWith(options.bookPath, html, "the calculation book"))
+        return fail(*problem);
     return allPass ? kExitPasses : kExitWarned;
 }
 
@@ -170,33 +170,34 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
 }
 
 // Flags that cannot be honoured together are refused rather than ignored.
-std::optional<std::string> conflict(const OneBeamOptions& options)
+std::optional<Problem> conflict(const OneBeamOptions& options)
 {
     if (options.book && options.bookPath.empty())
-        return "--book needs a file name";
+        return usageProblem("--book needs a file name");
     // "--book --json" would write a book named --json and print no JSON.
     if (options.book && options.bookPath.starts_with('-'))
-        return "--book needs a file name, not \"" + options.bookPath + "\" (write ./" +
-               options.bookPath + " for a file of that name)";
+        return usageProblem("--book needs a file name, not \"" + options.bookPath + "\" (write ./" +
+                            options.bookPath + " for a file of that name)");
     if (options.book && options.json)
-        return "--book writes an HTML page; it cannot be --json too";
+        return usageProblem("--book writes an HTML page; it cannot be --json too");
     if (options.book && options.explain)
-        return "--book holds the working already; leave out --explain";
+        return usageProblem("--book holds the working already; leave out --explain");
     if (options.design && options.explain)
-        return "--design and --explain are two outputs; give one";
+        return usageProblem("--design and --explain are two outputs; give one");
     if (options.headingGiven && !options.book)
-        return "--project, --member and --engineer head the calculation book; give --book too";
+        return usageProblem(
+            "--project, --member and --engineer head the calculation book; give --book too");
     return std::nullopt;
 }
 
 int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& assignments,
              const OneBeamOptions& options)
 {
-    if (const std::optional<std::string> clash = conflict(options))
-        return usageError(*clash);
+    if (const std::optional<Problem> clash = conflict(options))
+        return fail(*clash);
     DesignInputs inputs = openingInputs();
-    if (const std::optional<std::string> error = applyAssignments(assignments, inputs))
-        return usageError(*error);
+    if (const std::optional<Problem> problem = applyAssignments(assignments, inputs))
+        return fail(*problem);
     if (options.book)
         return writeBook(edition, kind, inputs, options);
     FileSink output(STDOUT_FILENO);
@@ -207,10 +208,10 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
 
 int checkBatch(const std::string& path, const BatchOptions& options)
 {
-    Problem problem;
-    const std::unique_ptr<FileSource> input = openInput(path, problem);
-    if (!input)
-        return fail(problem);
+    auto opened = openInput(path);
+    if (const auto* problem = std::get_if<Problem>(&opened))
+        return fail(*problem);
+    const std::unique_ptr<FileSource>& input = std::get<std::unique_ptr<FileSource>>(opened);
     // Appending the output to the input (>> beams.csv) would feed the batch
     // its own rows: refused before anything is written.
     if (sameRegularFile(input->descriptor(), STDOUT_FILENO))
@@ -365,8 +366,8 @@ int main(int argc, char** argv)
             return usageError("--member names one beam; with --csv, the member column names "
                               "each");
         if (options.book) {
-            if (const std::optional<std::string> clash = conflict(options))
-                return usageError(*clash);
+            if (const std::optional<Problem> clash = conflict(options))
+                return fail(*clash);
             return writeProjectBook(csvPath, *edition, options);
         }
         if (options.headingGiven)
