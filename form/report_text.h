@@ -32,10 +32,4 @@ struct ReportRow {
 // there is one; nothing else.
 std::string reportDataLine(const ReportRow& line);
 
-// "Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"
-std::string unrepresentableInReport(char32_t codePoint);
-
-// "Dear！计算书“…”还不存在，请您先按“建立文本文件”或“保存数据”！"
-std::string reportMissing(std::string_view shownPath);
-
 } // namespace tovrane::form

@@ -1,7 +1,8 @@
 #pragma once
 
 // Texts the window's own commands show, beside the layout table, for both
-// front ends.
+// front ends: every warning ("Dear！…") of the window, its report and its
+// books that the check itself does not give.
 
 #include <cstddef>
 #include <string>
@@ -40,5 +41,24 @@ inline std::string lineBreakInReport(std::string_view control)
 {
     return "Dear！" + std::string(control) + " 的输入含有换行，不能写入计算书，请您检查！";
 }
+
+// "Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"
+std::string unrepresentableInReport(char32_t codePoint);
+
+// The report's file, named as the system shows paths.
+// "Dear！计算书“…”还不存在，请您先按“建立文本文件”或“保存数据”！"
+std::string reportMissing(std::string_view shownPath);
+std::string reportFolderMissing(std::string_view shownFolder, std::string_view shownPath);
+// A folder, a device or a pipe at the report's place.
+std::string reportNotAFile(std::string_view shownPath);
+std::string reportUnwritable(std::string_view shownPath, std::string_view reason);
+
+// Opening the report in the system's text editor.
+std::string noTextEditor(std::string_view shownPath);
+std::string editorCannotStart(std::string_view editor, std::string_view shownPath);
+std::string editorEnded(std::string_view editor, int exitCode, std::string_view shownPath);
+
+// 计算过程's 保存为 PDF.
+std::string bookUnwritable(std::string_view path, std::string_view reason);
 
 } // namespace tovrane::form

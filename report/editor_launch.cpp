@@ -1,6 +1,6 @@
 #include "report/editor_launch.h"
 
-#include "form/report_text.h"
+#include "form/window_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,20 +53,15 @@ ReportError openReportInEditor(const QString& path, const ProgramStarter& start,
     if (!QFileInfo(path).isFile())
         return QString::fromStdString(form::reportMissing(shownPath.toStdString()));
     if (query().isEmpty())
-        return QStringLiteral("Dear！系统没有设定打开文本文件的程序（xdg-mime 查不到 text/plain "
-                              "的默认程序），无法打开计算书“%1”，请您安装或设定一个文本编辑器！")
-            .arg(shownPath);
+        return QString::fromStdString(form::noTextEditor(shownPath.toStdString()));
 #endif
     const auto cannotStart = [editor, shownPath] {
-        return QStringLiteral("Dear！无法启动文本编辑器“%1”打开计算书“%2”，请您检查！")
-            .arg(editor, shownPath);
+        return QString::fromStdString(
+            form::editorCannotStart(editor.toStdString(), shownPath.toStdString()));
     };
     const auto failedLater = [sayLater, editor, shownPath](int exitCode) {
-        sayLater(QStringLiteral("Dear！文本编辑器没有打开计算书（“%1”结束于状态 %2），计算书在"
-                                "“%3”，请您用其他文本编辑器打开！")
-                     .arg(editor)
-                     .arg(exitCode)
-                     .arg(shownPath));
+        sayLater(QString::fromStdString(
+            form::editorEnded(editor.toStdString(), exitCode, shownPath.toStdString())));
     };
     if (!start(editor, {path}, failedLater))
         return cannotStart();

@@ -1,6 +1,7 @@
 #include "report/report_file.h"
 
 #include "form/gbk.h"
+#include "form/window_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,8 @@ ReportError folderMissing(const QString& path)
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo(folder).isDir())
         return std::nullopt;
-    return QStringLiteral("Dear！文件夹“%1”不存在，无法写入计算书“%2”，请您先建立该文件夹！")
-        .arg(shown(folder), shown(path));
+    return QString::fromStdString(
+        form::reportFolderMissing(shown(folder).toStdString(), shown(path).toStdString()));
 }
 
 // A folder, a device or a pipe at the report's place: a pipe would hold
@@ -40,14 +41,13 @@ ReportError notAFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return std::nullopt;
-    return QStringLiteral(
-               "Dear！计算书“%1”不是普通文件（是文件夹、设备或管道），无法写入，请您检查！")
-        .arg(shown(path));
+    return QString::fromStdString(form::reportNotAFile(shown(path).toStdString()));
 }
 
 QString writeFailed(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Dear！无法写入计算书“%1”（%2），请您检查！").arg(shown(path), reason);
+    return QString::fromStdString(
+        form::reportUnwritable(shown(path).toStdString(), reason.toStdString()));
 }
 
 // Why a write stopped short: the system's reason, or how far it got.

@@ -4,6 +4,7 @@
 
 #include "form/window_texts.h"
 #include "ui/outdated_notice.h"
+#include "ui/utf8_text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -126,7 +127,7 @@ void WorkingWindow::savePdf()
     }
     if (!failure.isEmpty())
         presentWarning_( // over this window, not behind it
-            this, QStringLiteral("Dear！无法保存计算书“%1”（%2），请您检查！").arg(path, failure));
+            this, fromUtf8(form::bookUnwritable(toUtf8(path), toUtf8(failure))));
 }
 
 void WorkingWindow::showListNote(std::optional<std::size_t> beams)

@@ -1,0 +1,89 @@
+#include "form/window_texts.h"
+
+#include <cstdio>
+
+namespace tovrane::form {
+namespace {
+
+std::string utf8(char32_t code)
+{
+    std::string text;
+    if (code < 0x80) {
+        text += static_cast<char>(code);
+    } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return text;
+}
+
+} // namespace
+
+std::string unrepresentableInReport(char32_t codePoint)
+{
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
+    return "Dear！字符“" + utf8(codePoint) + "”（U+" + hex +
+           "）无法以 GBK 编码写入计算书，请您修改后再保存！";
+}
+
+std::string reportMissing(std::string_view shownPath)
+{
+    return "Dear！计算书“" + std::string(shownPath) +
+           "”还不存在，请您先按“建立文本文件”或“保存数据”！";
+}
+
+std::string reportFolderMissing(std::string_view shownFolder, std::string_view shownPath)
+{
+    return "Dear！文件夹“" + std::string(shownFolder) + "”不存在，无法写入计算书“" +
+           std::string(shownPath) + "”，请您先建立该文件夹！";
+}
+
+std::string reportNotAFile(std::string_view shownPath)
+{
+    return "Dear！计算书“" + std::string(shownPath) +
+           "”不是普通文件（是文件夹、设备或管道），无法写入，请您检查！";
+}
+
+std::string reportUnwritable(std::string_view shownPath, std::string_view reason)
+{
+    return "Dear！无法写入计算书“" + std::string(shownPath) + "”（" + std::string(reason) +
+           "），请您检查！";
+}
+
+std::string noTextEditor(std::string_view shownPath)
+{
+    return "Dear！系统没有设定打开文本文件的程序（xdg-mime 查不到 text/plain "
+           "的默认程序），无法打开计算书“" +
+           std::string(shownPath) + "”，请您安装或设定一个文本编辑器！";
+}
+
+std::string editorCannotStart(std::string_view editor, std::string_view shownPath)
+{
+    return "Dear！无法启动文本编辑器“" + std::string(editor) + "”打开计算书“" +
+           std::string(shownPath) + "”，请您检查！";
+}
+
+std::string editorEnded(std::string_view editor, int exitCode, std::string_view shownPath)
+{
+    return "Dear！文本编辑器没有打开计算书（“" + std::string(editor) + "”结束于状态 " +
+           std::to_string(exitCode) + "），计算书在“" + std::string(shownPath) +
+           "”，请您用其他文本编辑器打开！";
+}
+
+std::string bookUnwritable(std::string_view path, std::string_view reason)
+{
+    return "Dear！无法保存计算书“" + std::string(path) + "”（" + std::string(reason) +
+           "），请您检查！";
+}
+
+} // namespace tovrane::form
