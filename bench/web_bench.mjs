@@ -65,7 +65,7 @@ for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
         const inputs = window.tovrane.inputs();
         inputs[0] = "150";
         const start = performance.now();
-        window.tovrane.engine.callJson("check-repeatedly", String(count), code, kind, ...inputs);
+        window.tovrane.engine.ask("check-repeatedly", { count, ...window.tovrane.beam(code, kind, inputs) });
         return ((performance.now() - start) * 1000) / count;
       }, { code, kind, count }));
     }
@@ -80,13 +80,14 @@ for (const code of ["gbj10-89", "gb50010-2002", "gb50010-2010"]) {
   }
 }
 
-// A whole call from the page, as a button press makes it (texts in, JSON out).
+// A whole call from the page, as a button press makes it (named fields in, JSON out).
 const call = await page.evaluate(() => {
   const inputs = window.tovrane.inputs();
   inputs[0] = "150";
   const start = performance.now();
-  for (let i = 0; i < 2000; ++i) window.tovrane.engine.callJson("check", "gbj10-89", "general", ...inputs);
+  const beam = window.tovrane.beam("gbj10-89", "general", inputs);
+  for (let i = 0; i < 2000; ++i) window.tovrane.engine.ask("check", beam);
   return ((performance.now() - start) * 1000) / 2000;
 });
-console.log(`one call from the page (texts in, JSON out): ${call.toFixed(2)} µs`);
+console.log(`one call from the page (named fields in, JSON out): ${call.toFixed(2)} µs`);
 await browser.close();

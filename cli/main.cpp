@@ -15,11 +15,11 @@
 #include "cli/byte_io.h"
 #include "cli/inputs_from_arguments.h"
 #include "cli/problem.h"
-#include "cli/step_output.h"
 #include "engine/check_rules.h"
 #include "engine/shear_check.h"
 #include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
+#include "outputs/step_output.h"
 #include "tovrane_version.h"
 
 #include <CLI/CLI.hpp>
@@ -42,6 +42,7 @@ namespace {
 
 using namespace tovrane;
 using namespace tovrane::cli;
+using namespace tovrane::outputs;
 
 int fail(const Problem& problem)
 {

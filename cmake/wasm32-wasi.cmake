@@ -16,12 +16,15 @@ set(CMAKE_C_FLAGS_INIT "--sysroot=/usr")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -L/usr/lib/wasm32-wasi")
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-# fast_float is header-only and the same for every target; it is reached
-# through a folder of its own, as /usr/include would bring the host's C
-# headers in before wasi-libc's.
+# fast_float and nlohmann-json are header-only and the same for every
+# target; they are reached through a folder of their own, as /usr/include
+# would bring the host's C headers in before wasi-libc's.
 set(_host_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${_host_headers})
-if(NOT EXISTS ${_host_headers}/fast_float)
-  file(CREATE_LINK /usr/include/fast_float ${_host_headers}/fast_float SYMBOLIC)
-endif()
+foreach(_dir fast_float nlohmann)
+  if(NOT EXISTS ${_host_headers}/${_dir})
+    file(CREATE_LINK /usr/include/${_dir} ${_host_headers}/${_dir} SYMBOLIC)
+  endif()
+endforeach()
 set(FAST_FLOAT_INCLUDE_DIR ${_host_headers} CACHE PATH "fast_float for the wasm32 build")
+set(NLOHMANN_JSON_INCLUDE_DIR ${_host_headers} CACHE PATH "nlohmann-json for the wasm32 build")

@@ -16,6 +16,7 @@ target_include_directories(CLI11::CLI11 INTERFACE ${host_headers})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${host_headers})
 set(FAST_FLOAT_INCLUDE_DIR ${host_headers} CACHE PATH "fast_float headers" FORCE)
+set(NLOHMANN_JSON_INCLUDE_DIR ${host_headers} CACHE PATH "nlohmann-json headers" FORCE)
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

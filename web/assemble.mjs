@@ -31,11 +31,17 @@ const wasi = new WASI({ version: "preview1", returnOnExit: true });
 const { instance } = await WebAssembly.instantiate(wasm, wasi.getImportObject());
 wasi.initialize(instance);
 const { tovrane_alloc, tovrane_call, tovrane_answer_size, memory } = instance.exports;
-const request = new TextEncoder().encode("layout");
-const at = tovrane_alloc(4 + request.length);
-new DataView(memory.buffer).setUint32(at, request.length, true);
-new Uint8Array(memory.buffer).set(request, at + 4);
-const answer = tovrane_call(at, 4 + request.length);
+// The operation and its fields (none), each a byte count and its bytes.
+const parts = ["layout", "{}"].map((text) => new TextEncoder().encode(text));
+const size = parts.reduce((total, part) => total + 4 + part.length, 0);
+const at = tovrane_alloc(size);
+let next = at;
+for (const part of parts) {
+  new DataView(memory.buffer).setUint32(next, part.length, true);
+  new Uint8Array(memory.buffer).set(part, next + 4);
+  next += 4 + part.length;
+}
+const answer = tovrane_call(at, size);
 const layout = new TextDecoder().decode(new Uint8Array(memory.buffer, answer, tovrane_answer_size()));
 JSON.parse(layout); // well formed, or the build stops here
 

@@ -1,8 +1,9 @@
 // The page's one way into the engine, the book and the form. The page writes
 // a request into memory it took with tovrane_alloc: texts, each a 32-bit
-// little-endian byte count and then its UTF-8 bytes, the first naming the
-// operation. tovrane_call answers with one text (JSON, HTML or CSV) that
-// stays in place until the next call.
+// little-endian byte count and then its bytes: the operation's name, its
+// fields as one JSON object, and for a file read the file's bytes.
+// tovrane_call answers with one text (JSON, HTML or CSV) that stays in place
+// until the next call.
 
 #include "book/calculation_book.h"
 #include "engine/check_rules.h"
@@ -18,6 +19,8 @@
 #include "form/report_text.h"
 #include "form/session.h"
 #include "form/window_texts.h"
+#include "outputs/page_request.h"
+#include "outputs/step_output.h"
 #include "records/inputs_file.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
@@ -34,7 +37,8 @@
 namespace tovrane::web {
 namespace {
 
-using Arguments = std::span<const std::string_view>;
+using outputs::CheckRequest;
+using outputs::PageRequest;
 
 // The window's session: the page forwards every edit and command to it and
 // paints what it answers, as the desktop window does with its own.
@@ -72,29 +76,8 @@ std::string malformed(std::string_view what)
     return JsonObject().text("malformed", what).finish();
 }
 
-struct CheckArguments {
-    Edition edition;
-    CheckKind kind;
-    DesignInputs inputs;
-};
-
-// code, check, then the fourteen input texts in the fields' order.
-std::optional<CheckArguments> readCheck(Arguments arguments)
-{
-    if (arguments.size() != 2 + kInputFields.size())
-        return std::nullopt;
-    const std::optional<Edition> edition = parseEdition(arguments[0]);
-    const std::optional<CheckKind> kind = parseCheckKind(arguments[1]);
-    if (!edition || !kind)
-        return std::nullopt;
-    CheckArguments read{*edition, *kind, {}};
-    for (std::size_t i = 0; i < kInputFields.size(); ++i)
-        read.inputs.*kInputFields[i].text = std::string(arguments[2 + i]);
-    return read;
-}
-
 // What the page shows, as the page's request carries it.
-void showInSession(const CheckArguments& shown)
+void showInSession(const CheckRequest& shown)
 {
     session.putInputs(shown.inputs, shown.kind);
     session.chooseEdition(shown.edition);
@@ -118,7 +101,7 @@ std::string textArray(std::span<const char* const> texts)
 }
 
 // The window's layout and what the page needs beside it, read once.
-std::string layout(Arguments)
+std::string layout(const PageRequest&)
 {
     constexpr std::string_view kKinds[] = {"Frame",     "Label",    "TextBox",
                                            "ResultBox", "ComboBox", "PushButton"};
@@ -222,67 +205,56 @@ std::string layout(Arguments)
         .finish();
 }
 
-// The steps in order: each result for its box, each warning for the box
-// that waits for the user.
-std::string check(Arguments arguments)
+// The steps in order, as tovrane-check --json writes them.
+std::string check(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read = readCheck(arguments);
+    const std::optional<CheckRequest> read = request.check();
     if (!read)
-        return malformed("check: code, check and fourteen inputs");
+        return malformed("check: code, check and inputs");
     const ShearCheckResult result = runCheck(read->edition, read->kind, read->inputs);
-    JsonArray steps;
-    for (const CheckStep& step : result.steps) {
-        if (step.kind == CheckStep::Kind::Warning)
-            steps.raw(JsonObject().text("warning", step.text).finish());
-        else
-            steps.raw(JsonObject()
-                          .text("box", resultBoxName(step.target))
-                          .text("text", step.text)
-                          .finish());
-    }
-    return JsonObject().raw("steps", steps.finish()).finish();
+    return outputs::stepsAsJson(read->edition, read->kind, result);
 }
 
-// count, then as check: the same check count times, for the benchmark that
+// count, and as check: the same check count times, for the benchmark that
 // holds the module's speed to the native build's; answers as check.
-std::string checkRepeatedly(Arguments arguments)
+std::string checkRepeatedly(const PageRequest& request)
 {
-    if (arguments.empty())
-        return malformed("check-repeatedly: count, then as check");
-    const std::optional<CheckArguments> read = readCheck(arguments.subspan(1));
-    const unsigned long count = std::strtoul(std::string(arguments[0]).c_str(), nullptr, 10);
-    if (!read || count == 0)
+    const std::optional<CheckRequest> read = request.check();
+    const double count = request.number("count").value_or(0);
+    if (!read || !(count >= 1))
         return malformed("check-repeatedly: count, then as check");
     std::size_t steps = 0;
-    for (unsigned long i = 1; i < count; ++i)
+    for (double i = 1; i < count; ++i)
         steps += runCheck(read->edition, read->kind, read->inputs).steps.size();
     // Used, so that the loop is not optimised away.
     if (steps == static_cast<std::size_t>(-1))
         return malformed("impossible");
-    return check(arguments.subspan(1));
+    return check(request);
 }
 
-// withDesign ("1" or "0"), project, member, engineer, date, then as check.
-std::string bookPage(Arguments arguments)
+// As check, with the date, the heading (project, member, engineer) and
+// whether the design table is added (withDesign).
+std::string bookPage(const PageRequest& request)
 {
-    if (arguments.size() < 5)
-        return malformed("book: design, project, member, engineer, date, then as check");
-    const std::optional<CheckArguments> read = readCheck(arguments.subspan(5));
-    if (!read)
-        return malformed("book: design, project, member, engineer, date, then as check");
+    const std::optional<CheckRequest> read = request.check();
+    const std::optional<std::string_view> date = request.text("date");
+    if (!read || !date)
+        return malformed("book: date, then as check");
     book::BookContent content =
-        book::bookOf(read->edition, read->kind, read->inputs, arguments[0] == "1",
-                     std::string(kVersion), std::string(arguments[4]));
-    content.heading = {std::string(arguments[1]), std::string(arguments[2]),
-                       std::string(arguments[3])};
+        book::bookOf(read->edition, read->kind, read->inputs, request.flag("withDesign"),
+                     std::string(kVersion), std::string(*date));
+    const auto heading = [&](std::string_view key) {
+        return std::string(request.text(key).value_or(""));
+    };
+    content.heading = {heading("project"), heading("member"), heading("engineer")};
     return book::renderCalculationBook(content);
 }
 
-std::string design(Arguments arguments)
+std::string design(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read = readCheck(arguments);
+    const std::optional<CheckRequest> read = request.check();
     if (!read)
-        return malformed("design: code, check and fourteen inputs");
+        return malformed("design: code, check and inputs");
     const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
     const std::optional<std::size_t> lightest = form::lightestRow(designed);
     JsonArray rows;
@@ -322,40 +294,42 @@ std::string beamOnScreen()
 }
 
 // As check: the beam on screen, whose file takes every beam opened with it.
-std::string saveInputs(Arguments arguments)
+std::string saveInputs(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read = readCheck(arguments);
+    const std::optional<CheckRequest> read = request.check();
     if (!read)
-        return malformed("inputs-write: code, check and fourteen inputs");
+        return malformed("inputs-write: code, check and inputs");
     showInSession(*read);
     return writeInputsFile(session.beamsToSave());
 }
 
-// By ("-1" or "1"), then as check: the beam on screen, kept with its edits,
-// and the one by so many places on shown; {"none": true} at either end.
-std::string stepBeams(Arguments arguments)
+// by (-1 or 1), and as check: the beam on screen, kept with its edits, and
+// the one by so many places on shown; {"none": true} at either end.
+std::string stepBeams(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read =
-        arguments.empty() ? std::nullopt : readCheck(arguments.subspan(1));
-    if (!read)
-        return malformed("inputs-step: by, then code, check and fourteen inputs");
+    const std::optional<CheckRequest> read = request.check();
+    const std::optional<double> by = request.number("by");
+    if (!read || !by)
+        return malformed("inputs-step: by, then code, check and inputs");
     showInSession(*read);
-    if (!session.stepBeams(std::atoi(std::string(arguments[0]).c_str())))
+    if (!session.stepBeams(static_cast<int>(*by)))
         return JsonObject().boolean("none", true).finish();
     return beamOnScreen();
 }
 
-// file name, its size in bytes, then its text (empty when too large to read).
-std::string openInputs(Arguments arguments)
+// The file's name and size in bytes; its bytes beside the request (none
+// when too large to read).
+std::string openInputs(const PageRequest& request, std::string_view bytes)
 {
-    if (arguments.size() != 3)
-        return malformed("inputs-read: name, size and text");
-    const std::string_view name = arguments[0];
-    if (std::strtoull(std::string(arguments[1]).c_str(), nullptr, 10) > kLargestInputsFile)
-        return problem(warning::inputsFileTooLarge(name));
-    const auto read = readInputsFile(arguments[2]);
+    const std::optional<std::string_view> name = request.text("name");
+    const std::optional<double> size = request.number("size");
+    if (!name || !size)
+        return malformed("inputs-read: name and size, the file's bytes beside");
+    if (*size > static_cast<double>(kLargestInputsFile))
+        return problem(warning::inputsFileTooLarge(*name));
+    const auto read = readInputsFile(bytes);
     if (const auto* trouble = std::get_if<InputsFileProblem>(&read))
-        return problem(warning::inputsFileProblem(name, trouble->line, trouble->what));
+        return problem(warning::inputsFileProblem(*name, trouble->line, trouble->what));
     session.openBeams(std::get<std::vector<SavedInputs>>(read));
     return beamOnScreen();
 }
@@ -374,7 +348,7 @@ std::string bytesOrProblem(const std::string& utf8Lines)
     return JsonObject().raw("bytes", "[" + numbers + "]").finish();
 }
 
-std::string reportTitle(Arguments)
+std::string reportTitle(const PageRequest&)
 {
     std::string lines;
     for (const std::string_view line : form::kReportTitleLines)
@@ -402,80 +376,72 @@ std::string sessionView()
         .finish();
 }
 
-// name and text: an input control edited.
-std::string sessionEdit(Arguments arguments)
+// field and text: an input control edited.
+std::string sessionEdit(const PageRequest& request)
 {
-    if (arguments.size() != 2 || !findInputField(arguments[0]))
-        return malformed("session-edit: an input's name and text");
-    session.editInput(arguments[0], arguments[1]);
+    const std::optional<std::string_view> field = request.text("field");
+    const std::optional<std::string_view> text = request.text("text");
+    if (!field || !text || !findInputField(*field))
+        return malformed("session-edit: an input's field and text");
+    session.editInput(*field, *text);
     return sessionView();
 }
 
 // As check: what the window shows now, whole (on opening, from a file, a
 // design row taken).
-std::string sessionPut(Arguments arguments)
+std::string sessionPut(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read = readCheck(arguments);
+    const std::optional<CheckRequest> read = request.check();
     if (!read)
-        return malformed("session-put: code, check and fourteen inputs");
+        return malformed("session-put: code, check and inputs");
     showInSession(*read);
     return sessionView();
 }
 
-std::string sessionEdition(Arguments arguments)
+std::string sessionEdition(const PageRequest& request)
 {
-    const std::optional<Edition> edition =
-        arguments.size() == 1 ? parseEdition(arguments[0]) : std::nullopt;
+    const std::optional<std::string_view> code = request.text("code");
+    const std::optional<Edition> edition = code ? parseEdition(*code) : std::nullopt;
     if (!edition)
         return malformed("session-edition: code");
     session.chooseEdition(*edition);
     return sessionView();
 }
 
-std::string sessionClear(Arguments)
+std::string sessionClear(const PageRequest&)
 {
     session.clearResults();
     return sessionView();
 }
 
-// As check, on what the window shows: the results are cleared and the steps
-// answered, each with its warning's id; session-step takes each in turn.
-std::string sessionCheck(Arguments arguments)
+// As check, on what the window shows: the results are cleared and the check
+// answered as tovrane-check --json writes it; session-step takes each of its
+// steps in turn.
+std::string sessionCheck(const PageRequest& request)
 {
-    const std::optional<CheckArguments> read = readCheck(arguments);
+    const std::optional<CheckRequest> read = request.check();
     if (!read)
-        return malformed("session-check: code, check and fourteen inputs");
+        return malformed("session-check: code, check and inputs");
     showInSession(*read);
     checkUnderway = session.startCheck(read->kind);
-    JsonArray steps;
-    for (const CheckStep& step : checkUnderway.steps) {
-        if (step.kind == CheckStep::Kind::Warning)
-            steps.raw(JsonObject()
-                          .text("warning", step.text)
-                          .text("id", warningIdName(step.id))
-                          .finish());
-        else
-            steps.raw(JsonObject()
-                          .text("box", resultBoxName(step.target))
-                          .text("text", step.text)
-                          .finish());
-    }
-    return JsonObject().raw("steps", steps.finish()).raw("view", sessionView()).finish();
+    return JsonObject()
+        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway))
+        .raw("view", sessionView())
+        .finish();
 }
 
 // The index of a step of the check underway, carried out.
-std::string sessionStep(Arguments arguments)
+std::string sessionStep(const PageRequest& request)
 {
-    const unsigned long index =
-        arguments.size() == 1 ? std::strtoul(std::string(arguments[0]).c_str(), nullptr, 10) : 0;
-    if (arguments.size() != 1 || index >= checkUnderway.steps.size())
+    const double index = request.number("index").value_or(-1);
+    if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
         return malformed("session-step: the index of a step of the check underway");
-    session.takeStep(checkUnderway.steps[index]);
+    session.takeStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
     return sessionView();
 }
 
 // The line 保存数据 adds, as GBK bytes, or why it adds none.
-std::string reportLine(Arguments)
+std::string reportLine(const PageRequest&)
 {
     const auto line = session.reportLine();
     if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
@@ -483,14 +449,16 @@ std::string reportLine(Arguments)
     return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
 }
 
-std::string reportMissing(Arguments arguments)
+std::string reportMissing(const PageRequest& request)
 {
-    if (arguments.size() != 1)
+    const std::optional<std::string_view> name = request.text("name");
+    if (!name)
         return malformed("report-missing: name");
-    return problem(form::reportMissing(arguments[0]));
+    return problem(form::reportMissing(*name));
 }
 
-using Operation = std::string (*)(Arguments);
+// Every operation reads its named fields; inputs-read also the file's bytes.
+using Operation = std::string (*)(const PageRequest&);
 constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"layout", layout},
     {"check", check},
@@ -498,7 +466,6 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"book", bookPage},
     {"design", design},
     {"inputs-write", saveInputs},
-    {"inputs-read", openInputs},
     {"inputs-step", stepBeams},
     {"report-title", reportTitle},
     {"report-line", reportLine},
@@ -510,6 +477,22 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"session-step", sessionStep},
     {"report-missing", reportMissing},
 };
+
+std::string answerTo(std::span<const std::string_view> texts)
+{
+    if (texts.size() < 2 || texts.size() > 3)
+        return malformed("the request is an operation, its fields and at most a file");
+    const std::optional<PageRequest> request = PageRequest::read(texts[1]);
+    if (!request)
+        return malformed("the request's fields are not one JSON object of texts and numbers");
+    if (texts[0] == "inputs-read")
+        return openInputs(*request, texts.size() == 3 ? texts[2] : std::string_view());
+    for (const auto& [name, operation] : kOperations) {
+        if (name == texts[0])
+            return operation(*request);
+    }
+    return malformed("no such operation");
+}
 
 std::string answer;
 
@@ -534,14 +517,7 @@ __attribute__((export_name("tovrane_call"))) const char* tovrane_call(const unsi
 {
     using namespace tovrane::web;
     const auto texts = readRequest(request, size);
-    answer = malformed("the request is not a list of texts");
-    if (texts && !texts->empty()) {
-        answer = malformed("no such operation");
-        for (const auto& [name, operation] : kOperations) {
-            if (name == texts->front())
-                answer = operation(std::span(*texts).subspan(1));
-        }
-    }
+    answer = texts ? answerTo(*texts) : malformed("the request is not a list of texts");
     return answer.data();
 }
 

@@ -150,7 +150,7 @@ export async function check(page, button, answerWith = "Enter") {
 }
 
 // What the command line gives for the same inputs: its steps, in order.
-export function cliSteps(code, kind, inputs) {
+export function cliJson(code, kind, inputs) {
   const fields = Object.entries(inputs).map(([name, text]) => `${name}=${text}`);
   let output;
   try {
@@ -159,7 +159,11 @@ export function cliSteps(code, kind, inputs) {
     if (failure.status !== 3) throw failure; // 3: the check warned, the output is whole
     output = failure.stdout;
   }
-  return JSON.parse(output).steps;
+  return JSON.parse(output);
+}
+
+export function cliSteps(code, kind, inputs) {
+  return cliJson(code, kind, inputs).steps;
 }
 
 // The result boxes tovrane-check --csv gives for an inputs file.

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { check, cliSteps, expectedFromSteps, fill, launch, openPage, results } from "./browser.mjs";
+import { check, cliJson, cliSteps, expectedFromSteps, fill, launch, openPage, results } from "./browser.mjs";
 
 let browser;
 before(async () => (browser = await launch()));
@@ -138,6 +138,9 @@ describe("checks", () => {
       await page.click("#Command10");
       const seen = await check(page, kind === "general" ? "Command1" : "Command3");
       assert.deepEqual(seen, expectedFromSteps(cliSteps(code, kind, inputs)), JSON.stringify({ code, kind, inputs }));
+      // The module answers a check as tovrane-check --json prints it, warning ids and all.
+      const answered = await page.evaluate((beam) => window.tovrane.engine.ask("check", beam), { code, check: kind, inputs });
+      assert.deepEqual(answered, cliJson(code, kind, inputs), JSON.stringify({ code, kind, inputs }));
     }
     assert.deepEqual(page.errors, []);
     await page.context().close();

@@ -1,7 +1,8 @@
 // The engine, the book and the form, compiled to WebAssembly and carried in
-// the page gzipped, as base64. Every call goes through tovrane_call: a list of texts
-// in (each a 32-bit little-endian byte count and its UTF-8 bytes, or raw
-// bytes as given), one text out.
+// the page gzipped, as base64. Every call goes through tovrane_call: the
+// operation's name, its fields as one JSON object and, to read a file, the
+// file's bytes (each part a 32-bit little-endian byte count and its bytes)
+// in; one text out.
 
 "use strict";
 
@@ -70,13 +71,20 @@ class Engine {
     return text.length;
   }
 
-  callText(...parts) {
-    return this.decoder.decode(this.callBytes(...parts));
+  // The operation with its fields named ({ code, check, inputs: { vv, … } }),
+  // and a file's bytes where it reads one.
+  askBytes(operation, fields = {}, file) {
+    const parts = [operation, JSON.stringify(fields)];
+    return this.callBytes(...(file === undefined ? parts : [...parts, file]));
+  }
+
+  askText(operation, fields, file) {
+    return this.decoder.decode(this.askBytes(operation, fields, file));
   }
 
   // A JSON answer; a request the module could not read is the page's fault.
-  callJson(...parts) {
-    const answer = JSON.parse(this.callText(...parts));
+  ask(operation, fields, file) {
+    const answer = JSON.parse(this.askText(operation, fields, file));
     if (answer.malformed) throw new Error(`tovrane: ${answer.malformed}`);
     return answer;
   }

@@ -162,6 +162,11 @@ class MainWindow {
     return this.layout.fields.map((name) => this.field(name).value);
   }
 
+  // The beam on screen as the module's requests name it.
+  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs()) {
+    return { code: edition, check: kind, inputs: Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]])) };
+  }
+
   setInputs(inputs) {
     for (const [name, text] of Object.entries(inputs)) this.field(name).value = text;
   }
@@ -175,12 +180,12 @@ class MainWindow {
     const fields = new Set(this.layout.fields);
     this.client.addEventListener("input", (event) => {
       if (this.engine && fields.has(event.target.id))
-        this.paint(this.engine.callJson("session-edit", event.target.id, event.target.value));
+        this.paint(this.engine.ask("session-edit", { field: event.target.id, text: event.target.value }));
     });
   }
 
   putIntoSession() {
-    this.paint(this.engine.callJson("session-put", this.edition, this.lastKind, ...this.inputs()));
+    this.paint(this.engine.ask("session-put", this.beam()));
   }
 
   // The result boxes, a result a warning was about marked, and the notes
@@ -200,7 +205,7 @@ class MainWindow {
   }
 
   clearResults() {
-    this.paint(this.engine.callJson("session-clear"));
+    this.paint(this.engine.ask("session-clear"));
   }
 
   setEdition(code) {
@@ -215,7 +220,7 @@ class MainWindow {
     }
     for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
-    if (this.engine) this.paint(this.engine.callJson("session-edition", code));
+    if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
   }
 
@@ -288,11 +293,11 @@ class MainWindow {
     // The book and the design follow the check before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
-    const { steps, view } = this.engine.callJson("session-check", this.edition, kind, ...inputs);
+    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs));
     this.paint(view);
-    for (const [index, step] of steps.entries()) {
-      if (step.warning !== undefined) await this.showWarning(step.warning);
-      this.paint(this.engine.callJson("session-step", String(index)));
+    for (const [index, step] of result.steps.entries()) {
+      if (step.kind === "warning") await this.showWarning(step.text);
+      this.paint(this.engine.ask("session-step", { index }));
     }
   }
 
@@ -335,12 +340,12 @@ class MainWindow {
   }
 
   createReport() {
-    this.storeReport(this.engine.callJson("report-title").bytes);
+    this.storeReport(this.engine.ask("report-title").bytes);
   }
 
   // The session's line: the inputs on screen with their own results.
   saveCalculation() {
-    const answer = this.engine.callJson("report-line");
+    const answer = this.engine.ask("report-line");
     if (answer.problem !== undefined) return this.showWarning(answer.problem);
     const before = this.storedReport() ?? new Uint8Array();
     const after = new Uint8Array(before.length + answer.bytes.length);
@@ -351,7 +356,7 @@ class MainWindow {
 
   openReport() {
     const report = this.storedReport();
-    if (report === null) return this.showWarning(this.engine.callJson("report-missing", kReportName).problem);
+    if (report === null) return this.showWarning(this.engine.ask("report-missing", { name: kReportName }).problem);
     download(kReportName, report, "text/plain");
   }
 
@@ -363,7 +368,7 @@ class MainWindow {
   }
 
   saveInputs() {
-    const bytes = this.engine.callBytes("inputs-write", this.edition, this.lastKind, ...this.inputs());
+    const bytes = this.engine.askBytes("inputs-write", this.beam());
     download(kInputsName, bytes, "text/csv");
   }
 
@@ -375,7 +380,7 @@ class MainWindow {
       if (!file) return;
       // A file far larger than one row is not read at all.
       const bytes = file.size > this.layout.largestInputsFile ? new Uint8Array() : new Uint8Array(await file.arrayBuffer());
-      const answer = this.engine.callJson("inputs-read", file.name, String(file.size), bytes);
+      const answer = this.engine.ask("inputs-read", { name: file.name, size: file.size }, bytes);
       if (answer.problem !== undefined) return this.showWarning(answer.problem);
       this.showBeam(answer);
     };
@@ -385,7 +390,7 @@ class MainWindow {
   // In a list of beams opened from a file: the one on screen is kept with
   // its edits, and the one by places on shown.
   stepBeams(by) {
-    const answer = this.engine.callJson("inputs-step", String(by), this.edition, this.lastKind, ...this.inputs());
+    const answer = this.engine.ask("inputs-step", { by, ...this.beam() });
     if (!answer.none) this.showBeam(answer);
   }
 
@@ -458,9 +463,10 @@ class MainWindow {
   }
 
   showBookOfLastCheck() {
-    const heading = ["project", "member", "engineer"].map((name) => document.getElementById(name).value);
+    const heading = Object.fromEntries(["project", "member", "engineer"].map((name) => [name, document.getElementById(name).value]));
+    const { edition, kind, inputs } = this.lastCheck ?? {};
     this.book.srcdoc = this.lastCheck
-      ? this.engine.callText("book", "0", ...heading, today(), this.lastCheck.edition, this.lastCheck.kind, ...this.lastCheck.inputs)
+      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs) })
       : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
   }
 
@@ -478,7 +484,7 @@ class MainWindow {
   showDesignOfCurrentInputs() {
     this.designShown = { edition: this.edition, inputs: this.inputs() };
     document.getElementById("designOutdated").hidden = true;
-    const design = this.engine.callJson("design", this.edition, this.lastKind, ...this.inputs());
+    const design = this.engine.ask("design", this.beam());
     this.designRows = design.rows;
     document.getElementById("summary").textContent = design.summary;
     document.getElementById("note").textContent = "";

@@ -1,10 +1,10 @@
-#include "cli/step_output.h"
+#include "outputs/step_output.h"
 
 #include "engine/number_text.h"
 
 #include <nlohmann/json.hpp>
 
-namespace tovrane::cli {
+namespace tovrane::outputs {
 namespace {
 
 // Asv/s at the row's spacing, to four decimals as the required value.
@@ -185,4 +185,4 @@ std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& d
     return dumped(document);
 }
 
-} // namespace tovrane::cli
+} // namespace tovrane::outputs

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tovrane::cli {
+namespace tovrane::outputs {
 
 // One line per step: "vu 119.42 kN", "warning Dear！…"; first "code
 // gb50010-2010" when the edition is not the default.
@@ -46,4 +46,4 @@ std::string designAsText(Edition edition, const StirrupDesign& design);
 //  "arrangements": [{"n": 2, "d": 4, "s": null}, …]}
 std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& design);
 
-} // namespace tovrane::cli
+} // namespace tovrane::outputs
