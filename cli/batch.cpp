@@ -255,13 +255,14 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         out += editionName(choice.edition);
         out += ',';
     }
-    std::array<std::string_view, 3> boxes; // vu, psv, psvmin, from one pass over the steps
+    std::array<std::string_view, kResultBoxes>
+        boxes; // vu, psv, psvmin, vb: one pass over the steps
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
     }
-    for (const std::string_view box : boxes) {
-        out += box; // digits, a point and a sign: never quoted
+    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
+        out += boxes[static_cast<std::size_t>(box)]; // digits, a point and a sign: never quoted
         out += ',';
     }
     if (outcome.utilisation)

@@ -3,14 +3,17 @@
 #include "engine/messages.h" // the warnings a step shows
 #include "engine/warning_id.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tovrane {
 
-// The three result boxes a check may write.
-enum class ResultBox { vu, psv, psvmin };
+// The result boxes a check may write: the window's three, and the seismic
+// design shear Vb where a seismic check works it out.
+enum class ResultBox { vu, psv, psvmin, vb };
+inline constexpr std::size_t kResultBoxes = 4;
 
 constexpr std::string_view resultBoxName(ResultBox box)
 {
@@ -21,6 +24,8 @@ constexpr std::string_view resultBoxName(ResultBox box)
         return "psv";
     case ResultBox::psvmin:
         return "psvmin";
+    case ResultBox::vb:
+        return "vb";
     }
     return {};
 }
@@ -28,7 +33,7 @@ constexpr std::string_view resultBoxName(ResultBox box)
 // The unit a result box's number is in.
 constexpr std::string_view resultBoxUnit(ResultBox box)
 {
-    return box == ResultBox::vu ? "kN" : "%";
+    return box == ResultBox::vu || box == ResultBox::vb ? "kN" : "%";
 }
 
 // One thing the window does when it carries out a check: show a warning and

@@ -9,6 +9,11 @@ const EditionRule& editionRule(Edition edition)
     return *std::ranges::find(kEditionRules, edition, &EditionRule::edition);
 }
 
+const SeismicGradeRow& seismicGradeRow(int grade)
+{
+    return *std::ranges::find(kSeismicGrades, grade, &SeismicGradeRow::grade);
+}
+
 const CheckRule& checkRule(Edition edition, CheckKind kind)
 {
     return *std::ranges::find_if(kCheckRules, [&](const CheckRule& rule) {

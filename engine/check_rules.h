@@ -118,6 +118,95 @@ inline constexpr std::array<StirrupSteel, 4> kStirrupSteels2010{{{"HPB300", 270,
                                                                  {"HRB400", 360, "360"},
                                                                  {"HRB500", 435, "435"}}};
 
+// A seismic grade's rules for a frame beam's end, the same in both later
+// editions: the design shear's factor, the minimum stirrup ratio along the
+// beam and the hinge zone's stirrups (箍筋加密区).
+struct SeismicGradeRow {
+    int grade;
+    double etaVb;                // ηvb of Vb = ηvb ΣMb / ln + VGb; 0: V is taken as given
+    bool hoggingPairTakesLarger; // both end moments hogging: the smaller counts as 0
+    double minimumRatio;         // ρsv,min = minimumRatio × ft / fyv
+    double hingeLengthPerH;      // the hinge zone's length: max(factor × h, least length)
+    double spacingPerDl;         // the largest spacing: min(h / 4, spacingPerDl × dl, spacingCap)
+    double spacingCap;           // mm
+    bool spacingMayRise;         // d > 12 mm and n ≥ 4 lift spacingCap to the raised cap
+    double dmin;                 // the hinge zone's smallest stirrup, mm
+    double legSpacing;           // the largest leg spacing, mm: max(legSpacing, 20 d) where
+    bool legSpacingGrowsWithD;   // it grows with d, else legSpacing itself
+};
+
+// clang-format off
+inline constexpr std::array<SeismicGradeRow, 4> kSeismicGrades{{
+    {.grade = 1, .etaVb = 1.3, .hoggingPairTakesLarger = true,  .minimumRatio = 0.30, .hingeLengthPerH = 2.0,
+     .spacingPerDl = 6, .spacingCap = 100, .spacingMayRise = true,  .dmin = 10, .legSpacing = 200, .legSpacingGrowsWithD = true},
+    {.grade = 2, .etaVb = 1.2, .hoggingPairTakesLarger = false, .minimumRatio = 0.28, .hingeLengthPerH = 1.5,
+     .spacingPerDl = 8, .spacingCap = 100, .spacingMayRise = true,  .dmin = 8,  .legSpacing = 250, .legSpacingGrowsWithD = true},
+    {.grade = 3, .etaVb = 1.1, .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
+     .spacingPerDl = 8, .spacingCap = 150, .spacingMayRise = false, .dmin = 8,  .legSpacing = 250, .legSpacingGrowsWithD = true},
+    {.grade = 4, .etaVb = 0,   .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
+     .spacingPerDl = 8, .spacingCap = 150, .spacingMayRise = false, .dmin = 6,  .legSpacing = 300, .legSpacingGrowsWithD = false},
+}};
+// clang-format on
+
+// The clauses of a beam's seismic check.
+struct SeismicClauses {
+    std::string_view designShear; // Vb from the end moments
+    std::string_view section;     // the section-size limit
+    std::string_view capacity;    // Vu with γRE
+    std::string_view spanDepth;   // ln / h ≥ 4
+    std::string_view hinge;       // the hinge zone's stirrups
+    std::string_view hingeTable;  // their table
+    std::string_view minRatio;    // ρsv,min along the beam
+};
+
+// What an edition's seismic check of a frame beam takes. Where the edition
+// gives one limit for every span, the stricter limit of short spans is taken
+// all the same (the safe side), and the working says so.
+struct SeismicRule {
+    double gammaRE;        // γRE for shear
+    double concreteShare;  // the concrete term under reversed loads: × αcv ft b h0
+    double longSpanLimit;  // Vb ≤ limit βc fc b h0 / γRE where ln / h > shortSpanUpTo
+    double shortSpanLimit; //   and where ln / h ≤ shortSpanUpTo
+    double shortSpanUpTo;
+    bool writesShortSpanLimit; // the edition itself gives the short spans' limit
+    double leastSpanDepth;     // ln / h the edition asks for
+    double hingeLeastLength;   // mm
+    double raisedSpacingCap;   // mm, with d above raiseAboveD and at least raiseFromLegs legs
+    double raiseAboveD;        // mm
+    double raiseFromLegs;
+    double heavyTensionRatio;    // %: above it the smallest diameter grows by heavyExtraD
+    double heavyExtraD;          // mm
+    double firstStirrupFromFace; // mm
+    SeismicClauses clauses;
+};
+
+inline constexpr SeismicRule kGb50010Seismic2002{.gammaRE = 0.85,
+                                                 .concreteShare = 0.6,
+                                                 .longSpanLimit = 0.20,
+                                                 .shortSpanLimit = 0.15,
+                                                 .shortSpanUpTo = 2.5,
+                                                 .writesShortSpanLimit = true,
+                                                 .leastSpanDepth = 4,
+                                                 .hingeLeastLength = 500,
+                                                 .raisedSpacingCap = 150,
+                                                 .raiseAboveD = 12,
+                                                 .raiseFromLegs = 4,
+                                                 .heavyTensionRatio = 2,
+                                                 .heavyExtraD = 2,
+                                                 .firstStirrupFromFace = 50,
+                                                 .clauses = {.designShear = "11.3.2",
+                                                             .section = "11.3.3",
+                                                             .capacity = "11.3.4",
+                                                             .spanDepth = "11.3.5",
+                                                             .hinge = "11.3.6",
+                                                             .hingeTable = "表 11.3.6-2",
+                                                             .minRatio = "11.3.9"}};
+inline constexpr SeismicRule kGb50010Seismic2010 = [] {
+    SeismicRule rule = kGb50010Seismic2002;
+    rule.writesShortSpanLimit = false;
+    return rule;
+}();
+
 struct EditionRule {
     Edition edition;
     std::span<const ConcreteGrade> grades;
@@ -142,6 +231,11 @@ struct EditionRule {
     // The stirrup steels the edition lists: another fyv is said in the
     // working as a note. Empty where the edition gives no such list.
     std::span<const StirrupSteel> stirrupSteels;
+    // The seismic check of a frame beam's end; none where the edition has
+    // no such clauses.
+    std::optional<SeismicRule> seismic;
+    // The working's order under a seismic grade.
+    std::span<const Quantity> seismicWorkingOrder;
 };
 
 // clang-format off
@@ -161,6 +255,13 @@ inline constexpr std::array kGb50010DetailingWorking{
     Quantity::fc,    Quantity::ft,   Quantity::betaC,   Quantity::fyv,    Quantity::V,       Quantity::h0,
     Quantity::hw,    Quantity::hwOverB, Quantity::limitCoefficient, Quantity::shearLimit,  Quantity::lambda,  Quantity::alphaCv,
     Quantity::Vc,    Quantity::smax, Quantity::dmin};
+inline constexpr std::array kSeismicWorking{
+    Quantity::fc,     Quantity::ft,      Quantity::betaC,   Quantity::fyv,     Quantity::etaVb,
+    Quantity::sumMb,  Quantity::ln,      Quantity::VGb,     Quantity::Vb,      Quantity::V,
+    Quantity::h0,     Quantity::lnOverH, Quantity::gammaRE, Quantity::limitCoefficient,
+    Quantity::shearLimit, Quantity::lambda, Quantity::alphaCv, Quantity::Vc,  Quantity::Asv,
+    Quantity::Tsv,    Quantity::Vu,      Quantity::VOverVu, Quantity::psv,     Quantity::psvmin,
+    Quantity::hingeLength, Quantity::hingeSpacing, Quantity::hingeDiameter};
 // clang-format on
 
 // clang-format off
@@ -179,7 +280,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .clauses = {},
      .workingOrder = kGbjWorking,
      .detailingWorkingOrder = kGbjDetailingWorking,
-     .stirrupSteels = {}},
+     .stirrupSteels = {},
+     .seismic = std::nullopt,
+     .seismicWorkingOrder = {}},
     {.edition = Edition::Gb50010_2002,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -197,7 +300,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
                  .diameter = "10.2.11"},
      .workingOrder = kGb50010Working,
      .detailingWorkingOrder = kGb50010DetailingWorking,
-     .stirrupSteels = kStirrupSteels2002},
+     .stirrupSteels = kStirrupSteels2002,
+     .seismic = kGb50010Seismic2002,
+     .seismicWorkingOrder = kSeismicWorking},
     {.edition = Edition::Gb50010_2010,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -215,7 +320,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
                  .diameter = "9.2.9"},
      .workingOrder = kGb50010Working,
      .detailingWorkingOrder = kGb50010DetailingWorking,
-     .stirrupSteels = kStirrupSteels2010},
+     .stirrupSteels = kStirrupSteels2010,
+     .seismic = kGb50010Seismic2010,
+     .seismicWorkingOrder = kSeismicWorking},
 }};
 // clang-format on
 
@@ -256,6 +363,8 @@ inline constexpr std::array<CheckRule, 6> kCheckRules{{
 // clang-format on
 
 const EditionRule& editionRule(Edition edition);
+// The row of a seismic grade 1 to 4.
+const SeismicGradeRow& seismicGradeRow(int grade);
 const CheckRule& checkRule(Edition edition, CheckKind kind);
 // Inline: each check asks it for every field.
 inline bool ignores(const CheckRule& rule, std::string DesignInputs::*text)

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tovrane {
 
-// The texts of the fourteen input controls for one check, exactly as the
-// controls show them (untrimmed). Each field is named after its control.
+// The texts of one check's inputs, exactly as typed (untrimmed): the
+// fourteen every check reads, each named after its control in the main
+// window, then those only a seismic check reads.
 struct DesignInputs {
     std::string vv;  // design shear force V, kN
     std::string fyv; // design strength of stirrups and bent-up bars, N/mm²
@@ -25,11 +27,20 @@ struct DesignInputs {
     std::string sb;  // bend angle of the bent-up bars, degrees
     std::string aa;  // concentrated load to the edge of the support, mm
 
+    std::string seismic; // seismic grade: 0 (none), 1 to 4
+    std::string ln;      // clear span, mm
+    std::string mbl;     // end moments of the seismic combination, kN·m, hogging
+    std::string mbr;     //   negative (left and right end)
+    std::string vgb;     // end shear of the gravity load on the simple span, kN
+    std::string dl;      // smallest longitudinal bar at the beam end, mm
+    std::string rhol;    // its tension steel ratio, %
+
     bool operator==(const DesignInputs&) const = default;
 };
 
-// The same inputs once converted, in the units of the comments above. The
-// number type is double, or Traced when the check writes its working.
+// The fourteen inputs every check reads, once converted, in the units of the
+// comments above. The number type is double, or Traced when the check writes
+// its working.
 template <class Num> struct BasicInputNumbers {
     Num vv{}, fyv{}, c{}, b{}, h{}, a{}, hf{}, hff{};
     Num n{}, d{}, s{}, asb{}, sb{}, aa{};
@@ -46,6 +57,10 @@ inline constexpr std::array<Num BasicInputNumbers<Num>::*, 14> kNumberMembers{
     &BasicInputNumbers<Num>::d,  &BasicInputNumbers<Num>::s,   &BasicInputNumbers<Num>::asb,
     &BasicInputNumbers<Num>::sb, &BasicInputNumbers<Num>::aa};
 
+// Which checks read a field: every check (a control of the main window), or
+// a seismic check alone (kept by the window's session beside the controls).
+enum class FieldScope { EveryCheck, Seismic };
+
 // One field by name, for the front ends that address inputs by name, with
 // how the outputs present it.
 struct InputField {
@@ -57,10 +72,11 @@ struct InputField {
     std::string_view unit;    // empty for a pure number
     const char* opening;      // the text a fresh window opens with
     std::string_view meaning; // the same in English, for --help
+    FieldScope scope = FieldScope::EveryCheck;
 };
 
 // clang-format off
-inline constexpr std::array<InputField, 14> kInputFields{{
+inline constexpr std::array<InputField, 21> kInputFields{{
     {"vv",   &DesignInputs::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
      "design shear force"},
     {"fyv",  &DesignInputs::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
@@ -89,10 +105,40 @@ inline constexpr std::array<InputField, 14> kInputFields{{
      "bend angle of the bent-up bars"},
     {"aa",   &DesignInputs::aa,   "aa",   "aa",              "集中荷载到支座或节点边缘的距离",      "mm",     "1000",
      "concentrated load to the edge of the support"},
+    {"seismic", &DesignInputs::seismic, "抗震等级", "抗震等级", "抗震等级",               "",       "0",
+     "seismic grade: 0 (none), 1, 2, 3 or 4", FieldScope::Seismic},
+    {"ln",   &DesignInputs::ln,   "ln",   "l<sub>n</sub>",   "梁净跨",                              "mm",     "",
+     "clear span", FieldScope::Seismic},
+    {"mbl",  &DesignInputs::mbl,  "Mbl",  "M<sub>b</sub><sup>l</sup>", "梁左端弯矩设计值（负弯矩为负）", "kN·m", "",
+     "left end moment of the seismic combination, hogging negative", FieldScope::Seismic},
+    {"mbr",  &DesignInputs::mbr,  "Mbr",  "M<sub>b</sub><sup>r</sup>", "梁右端弯矩设计值（负弯矩为负）", "kN·m", "",
+     "right end moment of the seismic combination, hogging negative", FieldScope::Seismic},
+    {"vgb",  &DesignInputs::vgb,  "VGb",  "V<sub>Gb</sub>",  "重力荷载代表值作用下按简支梁计算的梁端剪力设计值", "kN", "",
+     "end shear of the gravity load on the simply supported span", FieldScope::Seismic},
+    {"dl",   &DesignInputs::dl,   "dl",   "d<sub>l</sub>",   "梁端纵向钢筋最小直径",                "mm",     "",
+     "smallest longitudinal bar diameter at the beam end", FieldScope::Seismic},
+    {"rhol", &DesignInputs::rhol, "ρl",   "ρ<sub>l</sub>",   "梁端纵向受拉钢筋配筋率",              "%",      "",
+     "tension steel ratio at the beam end", FieldScope::Seismic},
 }};
+
+// The fields every check reads come first, in the order of
+// BasicInputNumbers's members.
+inline constexpr std::size_t kEveryCheckFields = kNumberMembers<double>.size();
+constexpr bool everyCheckFieldsFirst()
+{
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        if ((kInputFields[i].scope == FieldScope::EveryCheck) != (i < kEveryCheckFields))
+            return false;
+    }
+    return true;
+}
+static_assert(everyCheckFieldsFirst(), "the fields every check reads come first");
+// Those fields alone: the main window's fourteen input controls.
+inline constexpr std::span<const InputField, kEveryCheckFields> kEveryCheckInputFields{
+    kInputFields.data(), kEveryCheckFields};
 // clang-format on
 
-// The fourteen texts as views, in the order of kInputFields: all a check
+// The texts as views, in the order of kInputFields: all a check
 // reads of its inputs, so a caller whose texts lie elsewhere (a batch's
 // line) points at them instead of copying each.
 using InputTexts = std::array<std::string_view, kInputFields.size()>;

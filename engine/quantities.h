@@ -40,6 +40,16 @@ enum class Quantity : std::uint8_t {
     smax,
     dmin,
     AsvOverS,
+    etaVb,
+    sumMb,
+    ln,
+    VGb,
+    Vb,
+    lnOverH,
+    gammaRE,
+    hingeLength,
+    hingeSpacing,
+    hingeDiameter,
 };
 
 // How a quantity's value is written where it is worked out and where later
@@ -63,7 +73,7 @@ struct QuantityRow {
 };
 
 // clang-format off
-inline constexpr std::array<QuantityRow, 25> kQuantities{{
+inline constexpr std::array<QuantityRow, 35> kQuantities{{
     {Quantity::fc,               "fc",     "fc",      "f<sub>c</sub>",              "混凝土轴心抗压强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::ft,               "ft",     "ft",      "f<sub>t</sub>",              "混凝土轴心抗拉强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::betaC,            "βc",     "βc",      "β<sub>c</sub>",              "混凝土强度影响系数",             "",      Shown::AsItIs},
@@ -89,6 +99,16 @@ inline constexpr std::array<QuantityRow, 25> kQuantities{{
     {Quantity::smax,             "smax",   "smax",    "s<sub>max</sub>",            "箍筋最大间距",                   "mm",    Shown::AsItIs},
     {Quantity::dmin,             "dmin",   "dmin",    "d<sub>min</sub>",            "箍筋最小直径",                   "mm",    Shown::AsItIs},
     {Quantity::AsvOverS,         "Asv/s",  "Asv/s",   "A<sub>sv</sub>/s",           "单位间距内箍筋的截面面积",       "mm²/mm", Shown::FourDecimals},
+    {Quantity::etaVb,            "ηvb",    "ηvb",     "η<sub>vb</sub>",             "梁端剪力增大系数",               "",      Shown::AsItIs},
+    {Quantity::sumMb,            "ΣMb",    "ΣMb",     "ΣM<sub>b</sub>",             "梁左右端弯矩设计值之和",         "kN·m",  Shown::AsItIs},
+    {Quantity::ln,               "ln",     "ln",      "l<sub>n</sub>",              "梁净跨",                         "m",     Shown::AsItIs},
+    {Quantity::VGb,              "VGb",    "VGb",     "V<sub>Gb</sub>",             "重力荷载代表值作用下的梁端剪力", "kN",    Shown::AsItIs},
+    {Quantity::Vb,               "Vb",     "Vb",      "V<sub>b</sub>",              "梁端剪力设计值（强剪弱弯）",     "kN",    Shown::TwoDecimals},
+    {Quantity::lnOverH,          "ln/h",   "ln/h",    "l<sub>n</sub>/h",            "梁净跨与截面高度之比",           "",      Shown::FourSignificant},
+    {Quantity::gammaRE,          "γRE",    "γRE",     "γ<sub>RE</sub>",             "承载力抗震调整系数",             "",      Shown::AsItIs},
+    {Quantity::hingeLength,      "lh",     "lh",      "l<sub>h</sub>",              "梁端箍筋加密区长度",             "mm",    Shown::AsItIs},
+    {Quantity::hingeSpacing,     "shmax",  "sh,max",  "s<sub>h,max</sub>",          "加密区箍筋最大间距",             "mm",    Shown::AsItIs},
+    {Quantity::hingeDiameter,    "dhmin",  "dh,min",  "d<sub>h,min</sub>",          "加密区箍筋最小直径",             "mm",    Shown::AsItIs},
 }};
 // clang-format on
 

@@ -1,7 +1,9 @@
 #include "engine/shear_check.h"
 
+#include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
 #include "engine/number_text.h"
+#include "engine/seismic_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
 #include "engine/warning_catalogue.h"
@@ -10,108 +12,8 @@
 #include <cmath>
 
 namespace tovrane {
+using namespace check_frame;
 namespace {
-
-// How a field is written in the working: by its symbol, except the force,
-// which keeps its field's name: V is the force in N worked out from it
-// (V = 1000 × vv).
-constexpr std::string_view workingSymbol(const InputField& field)
-{
-    return field.text == &DesignInputs::vv ? field.name : field.symbol;
-}
-
-// The numbers as the check computes with them. A force typed with its sign
-// was taken by its magnitude, which the working shows as |−150|.
-template <class Num>
-BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative,
-                                    ForceUnit forces)
-{
-    if constexpr (std::is_same_v<Num, Traced>) {
-        BasicInputNumbers<Traced> traced;
-        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-            const double value = numbers.*kNumberMembers<double>[i];
-            const bool signTaken = forceWasNegative && kInputFields[i].text == &DesignInputs::vv;
-            traced.*kNumberMembers<Traced>[i] = Traced::named(
-                workingSymbol(kInputFields[i]), value,
-                signTaken ? "|" + workingNumber(-value) + "|" : workingNumber(value), forces);
-        }
-        return traced;
-    } else {
-        return numbers;
-    }
-}
-
-// A value read from a table by an argument: "fc(C)" = "fc(C20)",
-// "smax(h)" = "smax(h = 350)". The texts are made for the working alone.
-template <class Num>
-Num tableValue(double value, Quantity quantity, std::string_view argument,
-               std::string_view argumentPrefix, double argumentValue)
-{
-    if constexpr (std::is_same_v<Num, Traced>) {
-        const std::string call = std::string(quantityRow(quantity).symbol) + "(";
-        return Traced::atom(value, call + std::string(argument) + ")",
-                            call + std::string(argumentPrefix) + workingNumber(argumentValue) +
-                                ")");
-    } else {
-        return value;
-    }
-}
-
-struct InputProblem {
-    WarningId id;
-    std::string text;
-};
-
-constexpr std::size_t kForce = inputIndex(&DesignInputs::vv);
-constexpr std::size_t kGrade = inputIndex(&DesignInputs::c);
-
-// Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
-std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
-                                          InputNumbers& numbers)
-{
-    // The grade is read before the force is tested.
-    const std::optional<double> grade = toNumber(texts[kGrade]);
-    if (!grade)
-        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts[kGrade])};
-    if (texts[kForce].empty())
-        return InputProblem{WarningId::EmptyV, std::string(warning::kEnterShearForce)};
-
-    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
-        const InputField& field = kInputFields[i];
-        if (ignores(rule, field.text))
-            continue;
-        const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
-        if (!number)
-            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, texts[i])};
-        numbers.*kNumberMembers<double>[i] = *number;
-    }
-
-    // b divides hw and the stirrup ratio, s the stirrup terms, fyv the minimum ratio.
-    for (const auto& [name, value] :
-         {std::pair{"b", numbers.b}, std::pair{"s", numbers.s}, std::pair{"fyv", numbers.fyv}}) {
-        if (value == 0)
-            return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor(name)};
-    }
-    return std::nullopt;
-}
-
-void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
-{
-    outcome.result.steps.clear();
-    outcome.result.warn(id, text);
-    outcome.reach = CheckReach::Inputs;
-    outcome.quantities = {}; // nothing was worked out
-    outcome.utilisation.reset();
-}
-
-// A check that stops once its working has begun: nothing of it is shown.
-template <class Num> void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outcome, WarningId id)
-{
-    sheet.clear();
-    endWithWarning(outcome, id,
-                   id == WarningId::ZeroDepth ? warning::kZeroEffectiveDepth
-                                              : warning::kOutOfRange);
-}
 
 SectionBand sectionBand(double r)
 {
@@ -158,35 +60,6 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
         if (numbers.d < row->dmin)
             outcome.result.warn(WarningId::Diameter,
                                 filledIn(catalogue.diameter, workingNumber(row->dmin)));
-    }
-}
-
-// A stirrup strength none of the edition's listed steels has: checked as
-// typed, and said in the working, since it is likely a steel the edition no
-// longer lists (HPB235's 210 under GB 50010-2010).
-std::string unlistedSteelNote(const EditionRule& edition, double fyv)
-{
-    std::string listed;
-    for (const StirrupSteel& steel : edition.stirrupSteels) {
-        if (!listed.empty())
-            listed += "、";
-        listed += std::string(steel.grade) + " " + std::string(steel.text);
-    }
-    return "fyv = " + workingNumber(fyv) + " N/mm² 不是 " +
-           std::string(editionTitle(edition.edition)) + " 所列箍筋的强度设计值（" + listed +
-           " N/mm²，第 " + std::string(edition.clauses.strength) +
-           " 条），验算按输入值进行，请核对所用钢筋。";
-}
-
-template <class Num>
-void noteUnlistedSteel(const EditionRule& edition, double fyv, Worksheet<Num>& sheet)
-{
-    if constexpr (Worksheet<Num>::keepsNotes) {
-        if (edition.stirrupSteels.empty() ||
-            std::ranges::any_of(edition.stirrupSteels,
-                                [fyv](const StirrupSteel& steel) { return steel.fyv == fyv; }))
-            return;
-        sheet.note(unlistedSteelNote(edition, fyv));
     }
 }
 
@@ -410,6 +283,8 @@ template <class Num>
 void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
              Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
+    if (namesSeismicGrade(texts[kSeismicGradeField]))
+        return runSeismicRule(edition, rule, texts, sheet, outcome);
     outcome.result.steps.reserve(6); // the longest usual result: one allocation
     InputNumbers numbers;
     if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))

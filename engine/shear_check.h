@@ -36,6 +36,8 @@ enum class CheckReach {
 // The quantities a check worked out, unrounded, for the outputs that explain
 // or build on it (the book, the design table).
 struct CheckQuantities {
+    int seismicGrade = 0;           // 0: the non-seismic check
+    double gammaRE = 1;             // γRE the capacity is divided by (seismic)
     double fc = 0;                  // N/mm²
     double ft = 0;                  // N/mm² (the later editions)
     double betaC = 1;               // βc
@@ -49,7 +51,7 @@ struct CheckQuantities {
     double shearLimit = 0;          // the largest V that limit allows (Vmax), N
     double lambda = 0;              // λ, under concentrated loads
     double concreteCoefficient = 0; // kd or αcv
-    double Vc = 0;                  // N
+    double Vc = 0;                  // N (seismic: the concrete term under reversed loads)
     double Tsv = 0;                 // N
     double Tsb = 0;                 // N
     double Vu = 0;                  // kN
@@ -57,6 +59,7 @@ struct CheckQuantities {
     double psvmin = 0;              // %
     double smax = kNoLimit;         // the largest spacing of the edition's rules, mm
     double dmin = 0;                // the smallest diameter of the edition's rules, mm
+                                    // (seismic: the hinge zone's)
 };
 
 struct CheckOutcome {

@@ -17,18 +17,19 @@ std::string cited(std::string_view clause)
     return std::string(clause);
 }
 
-WarningCatalogue catalogueOf(const EditionRule& rule)
+WarningCatalogue shearCatalogueOf(const EditionRule& rule)
 {
     const Clauses& clauses = rule.clauses;
-    if (clauses.section.empty()) // the window's own words
-        return {{std::string(warning::kSectionLimit025), std::string(warning::kSectionLimit020),
-                 std::string(warning::kSectionLimitBetween)},
-                std::string(warning::kDetailingSuffices),
-                std::string(warning::kCapacityShort),
-                std::string(warning::kBelowMinimumRatio),
-                {},
-                {},
-                {}};
+    if (clauses.section.empty()) { // the window's own words
+        WarningCatalogue own;
+        own.section = {std::string(warning::kSectionLimit025),
+                       std::string(warning::kSectionLimit020),
+                       std::string(warning::kSectionLimitBetween)};
+        own.detailing = warning::kDetailingSuffices;
+        own.capacity = warning::kCapacityShort;
+        own.minRatio = warning::kBelowMinimumRatio;
+        return own;
+    }
     const std::string title(editionTitle(rule.edition));
     const auto source = [&](std::string_view clause) {
         return "（" + title + " " + cited(clause) + "）";
@@ -41,20 +42,77 @@ WarningCatalogue catalogueOf(const EditionRule& rule)
             .symbol;
     const ConcreteGrade& first = rule.grades.front();
     const double step = rule.grades.size() > 1 ? rule.grades[1].grade - first.grade : 0;
-    return {
-        {"Dear！不满足 V≤" + workingNumber(kSectionLimit.wide) + "βcfcbh0" + sectionSource + resize,
-         "Dear！不满足 V≤" + workingNumber(kSectionLimit.narrow) + "βcfcbh0" + sectionSource +
-             resize,
-         "Dear！V 超过按 hw/b 插值的截面限制" + sectionSource + resize},
-        "Dear！V≤Vc" + source(clauses.detailing) + "，请您按构造要求配筋即可！",
-        "Dear！Vu<V" + source(clauses.capacity) + "，请您调整配筋！",
-        "Dear！配箍率小于最小配箍率 " + workingNumber(rule.minimumRatio.coefficient) +
-            std::string(strength) + "/fyv" + source(clauses.minRatio) + "，请调整！",
-        "Dear！箍筋间距大于最大间距 {} mm" + source(clauses.spacing) + "，请调整！",
-        "Dear！箍筋直径小于最小直径 {} mm" + source(clauses.diameter) + "，请调整！",
-        "Dear！" + title + " 中没有混凝土强度等级 C{}（C" + std::string(first.text) + "～C" +
-            std::string(rule.grades.back().text) + "，级差 " + workingNumber(step) +
-            "），请您检查！"};
+    WarningCatalogue catalogue;
+    catalogue.section = {"Dear！不满足 V≤" + workingNumber(kSectionLimit.wide) + "βcfcbh0" +
+                             sectionSource + resize,
+                         "Dear！不满足 V≤" + workingNumber(kSectionLimit.narrow) + "βcfcbh0" +
+                             sectionSource + resize,
+                         "Dear！V 超过按 hw/b 插值的截面限制" + sectionSource + resize};
+    catalogue.detailing = "Dear！V≤Vc" + source(clauses.detailing) + "，请您按构造要求配筋即可！";
+    catalogue.capacity = "Dear！Vu<V" + source(clauses.capacity) + "，请您调整配筋！";
+    catalogue.minRatio = "Dear！配箍率小于最小配箍率 " +
+                         workingNumber(rule.minimumRatio.coefficient) + std::string(strength) +
+                         "/fyv" + source(clauses.minRatio) + "，请调整！";
+    catalogue.spacing = "Dear！箍筋间距大于最大间距 {} mm" + source(clauses.spacing) + "，请调整！";
+    catalogue.diameter =
+        "Dear！箍筋直径小于最小直径 {} mm" + source(clauses.diameter) + "，请调整！";
+    catalogue.grade = "Dear！" + title + " 中没有混凝土强度等级 C{}（C" + std::string(first.text) +
+                      "～C" + std::string(rule.grades.back().text) + "，级差 " +
+                      workingNumber(step) + "），请您检查！";
+    return catalogue;
+}
+
+// The editions that have seismic clauses, for the refusal of the others:
+// "GB 50010-2002 或 GB 50010-2010".
+std::string seismicEditions()
+{
+    std::string titles;
+    for (const EditionRule& rule : kEditionRules) {
+        if (!rule.seismic)
+            continue;
+        if (!titles.empty())
+            titles += " 或 ";
+        titles += editionTitle(rule.edition);
+    }
+    return titles;
+}
+
+void addSeismicTexts(const EditionRule& rule, WarningCatalogue& catalogue)
+{
+    const std::string title(editionTitle(rule.edition));
+    if (!rule.seismic) {
+        catalogue.seismicGrade =
+            "Dear！" + title +
+            " 没有框架梁的抗震验算条文，抗震等级只能取 0（非抗震）；抗震验算请选用 " +
+            seismicEditions() + "！";
+        return;
+    }
+    const SeismicClauses& clauses = rule.seismic->clauses;
+    const auto source = [&](std::string_view clause) {
+        return "（" + title + " " + cited(clause) + "）";
+    };
+    catalogue.seismicGrade = "Dear！抗震等级“{}”无效，只能为 0（非抗震）、1、2、3 或 4，请您检查！";
+    catalogue.seismicInputs = "Dear！按强剪弱弯求梁端剪力设计值 Vb 还需输入 {}" +
+                              source(clauses.designShear) + "，请您检查！";
+    catalogue.spanDepth = "Dear！梁净跨与截面高度之比 ln/h = {} 小于 " +
+                          workingNumber(rule.seismic->leastSpanDepth) + source(clauses.spanDepth) +
+                          "，请您检查！";
+    catalogue.seismicSection =
+        "Dear！不满足 V≤{}βcfcbh0/γRE" + source(clauses.section) + "，请您调整截面尺寸或砼强度！";
+    catalogue.seismicCapacity = "Dear！Vu<V" + source(clauses.capacity) + "，请您调整配筋！";
+    catalogue.seismicMinRatio =
+        "Dear！配箍率小于最小配箍率 {}ft/fyv" + source(clauses.minRatio) + "，请调整！";
+    catalogue.hingeSpacing =
+        "Dear！梁端加密区箍筋间距大于最大间距 {} mm" + source(clauses.hinge) + "，请调整！";
+    catalogue.hingeDiameter =
+        "Dear！梁端加密区箍筋直径小于最小直径 {} mm" + source(clauses.hinge) + "，请调整！";
+}
+
+WarningCatalogue catalogueOf(const EditionRule& rule)
+{
+    WarningCatalogue catalogue = shearCatalogueOf(rule);
+    addSeismicTexts(rule, catalogue);
+    return catalogue;
 }
 
 } // namespace

@@ -25,6 +25,18 @@ struct WarningCatalogue {
     std::string spacing;  // {}: the largest spacing, mm
     std::string diameter; // {}: the smallest diameter, mm
     std::string grade;    // {}: the grade as typed
+
+    // A seismic grade not 0 to 4 ({}: as typed), or any grade where the
+    // edition has no seismic clauses.
+    std::string seismicGrade;
+    // The seismic check's; empty where the edition has none.
+    std::string seismicInputs;  // {}: the inputs missing, "mbr、vgb"
+    std::string spanDepth;      // {}: ln / h
+    std::string seismicSection; // {}: the limit's coefficient
+    std::string seismicCapacity;
+    std::string seismicMinRatio; // {}: the grade's coefficient
+    std::string hingeSpacing;    // {}: the largest spacing, mm
+    std::string hingeDiameter;   // {}: the smallest diameter, mm
 };
 
 const WarningCatalogue& warningCatalogue(Edition edition);

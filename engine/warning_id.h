@@ -12,22 +12,27 @@
 namespace tovrane {
 
 enum class WarningId {
-    EmptyV,      // no shear force typed
-    NotANumber,  // an input text that does not read as a number
-    ZeroDivisor, // b, s or fyv is 0
-    ZeroDepth,   // h0 = 0 where λ = aa / h0 is needed
-    OutOfRange,  // a result beyond the range of a double
-    Grade,       // a concrete grade the edition's table does not have
-    Section,     // the section-size limit exceeded
-    Detailing,   // V within the concrete's share: detailing stirrups suffice
-    Capacity,    // the shown Vu below the design force
-    MinRatio,    // the shown stirrup ratio below the shown minimum
-    Spacing,     // the spacing above the largest the edition allows
-    Diameter,    // the diameter below the smallest the edition allows
+    EmptyV,        // no shear force typed
+    NotANumber,    // an input text that does not read as a number
+    ZeroDivisor,   // b, s or fyv is 0
+    ZeroDepth,     // h0 = 0 where λ = aa / h0 is needed
+    OutOfRange,    // a result beyond the range of a double
+    Grade,         // a concrete grade the edition's table does not have
+    Section,       // the section-size limit exceeded
+    Detailing,     // V within the concrete's share: detailing stirrups suffice
+    Capacity,      // the shown Vu below the design force
+    MinRatio,      // the shown stirrup ratio below the shown minimum
+    Spacing,       // the spacing above the largest the edition allows
+    Diameter,      // the diameter below the smallest the edition allows
+    SeismicGrade,  // a seismic grade that is not 0 to 4, or one the edition has no clauses for
+    SeismicInputs, // some of ln, Mbl, Mbr and VGb given, not all
+    SpanDepth,     // ln / h below what the seismic clauses ask for
+    HingeSpacing,  // the hinge zone's spacing above its largest
+    HingeDiameter, // the hinge zone's diameter below its smallest
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 12> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 17> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
@@ -40,6 +45,11 @@ inline constexpr std::array<std::pair<WarningId, std::string_view>, 12> kWarning
     {WarningId::MinRatio,    "min-ratio"},
     {WarningId::Spacing,     "spacing"},
     {WarningId::Diameter,    "diameter"},
+    {WarningId::SeismicGrade,  "seismic-grade"},
+    {WarningId::SeismicInputs, "seismic-inputs"},
+    {WarningId::SpanDepth,     "span-depth"},
+    {WarningId::HingeSpacing,  "hinge-spacing"},
+    {WarningId::HingeDiameter, "hinge-diameter"},
 }};
 // clang-format on
 
@@ -64,6 +74,8 @@ constexpr bool isInputWarning(WarningId id)
     case WarningId::ZeroDepth:
     case WarningId::OutOfRange:
     case WarningId::Grade:
+    case WarningId::SeismicGrade:
+    case WarningId::SeismicInputs:
         return true;
     default:
         return false;

@@ -68,7 +68,7 @@ public:
     const std::optional<CheckedBeam>& lastCheck() const { return lastCheck_; }
     // The results of the check just run, in the order of ResultBox; empty
     // texts where it set none or nothing is current.
-    const std::array<ShownResult, 3>& results() const { return results_; }
+    const std::array<ShownResult, kResultBoxes>& results() const { return results_; }
     const ShownResult& result(ResultBox box) const;
     bool hasResults() const;
     // The inputs or edition on screen are not those of the last check, so
@@ -107,7 +107,7 @@ private:
     DesignInputs inputs_ = openingInputs();
     CheckKind kind_ = CheckKind::General;
     std::optional<CheckedBeam> lastCheck_;
-    std::array<ShownResult, 3> results_;
+    std::array<ShownResult, kResultBoxes> results_;
     std::vector<SavedInputs> beams_; // opened from a file; empty for a beam of its own
     std::size_t current_ = 0;
     SavedInputs onScreen() const;

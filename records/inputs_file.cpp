@@ -107,8 +107,19 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
         header.emplace_back("code");
     if (withMember)
         header.emplace_back(kMemberColumn);
-    for (const InputField& field : kInputFields)
-        header.emplace_back(field.name);
+    // A seismic field's column only where some beam's text is not its
+    // opening text: a non-seismic file keeps the shape it always had.
+    std::vector<const InputField*> columns;
+    for (const InputField& field : kInputFields) {
+        const bool written = field.scope == FieldScope::EveryCheck ||
+                             std::ranges::any_of(beams, [&](const SavedInputs& beam) {
+                                 return beam.inputs.*field.text != field.opening;
+                             });
+        if (written)
+            columns.push_back(&field);
+    }
+    for (const InputField* field : columns)
+        header.emplace_back(field->name);
     std::string text;
     appendCsvRecord(text, header);
     for (const SavedInputs& beam : beams) {
@@ -117,8 +128,8 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
             row.emplace_back(editionName(beam.edition));
         if (withMember)
             row.push_back(beam.member);
-        for (const InputField& field : kInputFields)
-            row.push_back(beam.inputs.*field.text);
+        for (const InputField* field : columns)
+            row.push_back(beam.inputs.*field->text);
         appendCsvRecord(text, row);
     }
     return text;

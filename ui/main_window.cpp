@@ -151,7 +151,7 @@ void MainWindow::createConnections()
     const InputControls& inputs = controls_.inputs;
     connect(inputs.vv, &QLineEdit::textChanged, this,
             [this](const QString& text) { inputEdited("vv", text); });
-    for (const InputField& field : kInputFields) {
+    for (const InputField& field : kEveryCheckInputFields) {
         if (field.name == "vv")
             continue;
         connect(inputs.list(field.name), &QComboBox::editTextChanged, this,
@@ -271,8 +271,8 @@ void MainWindow::setEdition(Edition edition)
 
 DesignInputs MainWindow::designInputs() const
 {
-    DesignInputs inputs;
-    for (const InputField& field : kInputFields)
+    DesignInputs inputs = session_.inputs(); // and the seismic fields it keeps
+    for (const InputField& field : kEveryCheckInputFields)
         inputs.*field.text = toUtf8(controls_.inputs.text(field.name));
     return inputs;
 }
@@ -281,7 +281,7 @@ DesignInputs MainWindow::designInputs() const
 // session again as no change.
 void MainWindow::paintInputs()
 {
-    for (const InputField& field : kInputFields)
+    for (const InputField& field : kEveryCheckInputFields)
         controls_.inputs.setText(field.name, fromUtf8(session_.inputs().*field.text));
 }
 

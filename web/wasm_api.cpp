@@ -174,7 +174,7 @@ std::string layout(const PageRequest&)
                          .finish());
     }
     JsonArray fields;
-    for (const InputField& field : kInputFields)
+    for (const InputField& field : kEveryCheckInputFields)
         fields.text(field.name);
     JsonArray designColumns;
     for (const std::string_view column : form::kDesignColumns)
@@ -283,7 +283,7 @@ std::string design(const PageRequest& request)
 std::string beamOnScreen()
 {
     JsonObject inputs;
-    for (const InputField& field : kInputFields)
+    for (const InputField& field : kEveryCheckInputFields)
         inputs.text(field.name, session.inputs().*field.text);
     return JsonObject()
         .text("check", checkKindName(session.kind()))

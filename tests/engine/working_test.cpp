@@ -119,6 +119,8 @@ std::map<std::string, double, std::less<>> knownInputs(const DesignInputs& input
 {
     std::map<std::string, double, std::less<>> known{{"π", 3.1415926}};
     for (const InputField& field : kInputFields) {
+        if (field.scope != FieldScope::EveryCheck)
+            continue;
         const double value = toNumber(inputs.*field.text).value();
         known[std::string(field.name == "vv" ? "vv" : field.symbol)] =
             magnitudes ? std::fabs(value) : value;

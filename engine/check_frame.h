@@ -1,0 +1,110 @@
+#pragma once
+
+// What every runner of a check does the same way: reading the inputs,
+// putting them into the working, ending on a warning. For the runners in
+// shear_check.cpp and seismic_check.cpp alone.
+
+#include "engine/check_rules.h"
+#include "engine/design_inputs.h"
+#include "engine/messages.h"
+#include "engine/number_text.h"
+#include "engine/shear_check.h"
+#include "engine/traced.h"
+#include "engine/working.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tovrane::check_frame {
+
+// How a field is written in the working: by its symbol, except the force,
+// which keeps its field's name: V is the force in N worked out from it
+// (V = 1000 × vv).
+constexpr std::string_view workingSymbol(const InputField& field)
+{
+    return field.text == &DesignInputs::vv ? field.name : field.symbol;
+}
+
+// The numbers as the check computes with them. A force typed with its sign
+// was taken by its magnitude, which the working shows as |−150|.
+template <class Num>
+BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNegative,
+                                    ForceUnit forces)
+{
+    if constexpr (std::is_same_v<Num, Traced>) {
+        BasicInputNumbers<Traced> traced;
+        for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
+            const double value = numbers.*kNumberMembers<double>[i];
+            const bool signTaken = forceWasNegative && kInputFields[i].text == &DesignInputs::vv;
+            traced.*kNumberMembers<Traced>[i] = Traced::named(
+                workingSymbol(kInputFields[i]), value,
+                signTaken ? "|" + workingNumber(-value) + "|" : workingNumber(value), forces);
+        }
+        return traced;
+    } else {
+        return numbers;
+    }
+}
+
+// A value read from a table by an argument: "fc(C)" = "fc(C20)",
+// "smax(h)" = "smax(h = 350)". The texts are made for the working alone.
+template <class Num>
+Num tableValue(double value, Quantity quantity, std::string_view argument,
+               std::string_view argumentPrefix, double argumentValue)
+{
+    if constexpr (std::is_same_v<Num, Traced>) {
+        const std::string call = std::string(quantityRow(quantity).symbol) + "(";
+        return Traced::atom(value, call + std::string(argument) + ")",
+                            call + std::string(argumentPrefix) + workingNumber(argumentValue) +
+                                ")");
+    } else {
+        return value;
+    }
+}
+
+struct InputProblem {
+    WarningId id;
+    std::string text;
+};
+
+inline constexpr std::size_t kForce = inputIndex(&DesignInputs::vv);
+inline constexpr std::size_t kGrade = inputIndex(&DesignInputs::c);
+
+// Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
+// A force may be left empty where the check works it out itself.
+std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
+                                          InputNumbers& numbers, bool forceMayBeEmpty = false);
+
+// The check ends on this one warning: nothing was worked out.
+void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text);
+
+// A check that stops once its working has begun: nothing of it is shown.
+template <class Num> void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outcome, WarningId id)
+{
+    sheet.clear();
+    endWithWarning(outcome, id,
+                   id == WarningId::ZeroDepth ? warning::kZeroEffectiveDepth
+                                              : warning::kOutOfRange);
+}
+
+// A stirrup strength none of the edition's listed steels has: checked as
+// typed, and said in the working, since it is likely a steel the edition no
+// longer lists (HPB235's 210 under GB 50010-2010).
+std::string unlistedSteelNote(const EditionRule& edition, double fyv);
+
+template <class Num>
+void noteUnlistedSteel(const EditionRule& edition, double fyv, Worksheet<Num>& sheet)
+{
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (edition.stirrupSteels.empty() ||
+            std::ranges::any_of(edition.stirrupSteels,
+                                [fyv](const StirrupSteel& steel) { return steel.fyv == fyv; }))
+            return;
+        sheet.note(unlistedSteelNote(edition, fyv));
+    }
+}
+
+} // namespace tovrane::check_frame

@@ -1,0 +1,470 @@
+#include "engine/seismic_check.h"
+
+#include "engine/check_frame.h"
+#include "engine/concrete_grades.h"
+#include "engine/number_text.h"
+#include "engine/shear_quantities.h"
+#include "engine/shown_text.h"
+#include "engine/warning_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovrane {
+
+std::optional<int> parseSeismicGrade(std::string_view text)
+{
+    if (text.empty() || text == "0")
+        return 0;
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
+        return text[0] - '0';
+    return std::nullopt;
+}
+
+namespace check_frame {
+namespace {
+
+// The seismic inputs, each given or not.
+struct SeismicNumbers {
+    std::optional<double> ln, mbl, mbr, vgb, dl, rhol;
+};
+
+struct SeismicField {
+    std::string DesignInputs::*text;
+    std::optional<double> SeismicNumbers::*number;
+};
+
+constexpr std::array<SeismicField, 6> kSeismicNumbers{{
+    {&DesignInputs::ln, &SeismicNumbers::ln},
+    {&DesignInputs::mbl, &SeismicNumbers::mbl},
+    {&DesignInputs::mbr, &SeismicNumbers::mbr},
+    {&DesignInputs::vgb, &SeismicNumbers::vgb},
+    {&DesignInputs::dl, &SeismicNumbers::dl},
+    {&DesignInputs::rhol, &SeismicNumbers::rhol},
+}};
+
+// The four inputs of the design shear from the end moments: all or none.
+constexpr std::array<std::string DesignInputs::*, 4> kDesignShearInputs{
+    &DesignInputs::ln, &DesignInputs::mbl, &DesignInputs::mbr, &DesignInputs::vgb};
+
+const InputField& fieldOf(std::string DesignInputs::*text)
+{
+    return *std::ranges::find(kInputFields, text, &InputField::text);
+}
+
+// The seismic inputs as numbers, or the warning that ends the check: a text
+// that is no number, or some of the design shear's inputs without the rest.
+std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
+                                              const WarningCatalogue& catalogue,
+                                              SeismicNumbers& numbers)
+{
+    for (const SeismicField& field : kSeismicNumbers) {
+        const std::size_t index = findInputIndex(fieldOf(field.text).name).value_or(0);
+        if (texts[index].empty())
+            continue;
+        const std::optional<double> number = toNumber(texts[index]);
+        if (!number)
+            return InputProblem{WarningId::NotANumber,
+                                warning::notANumber(fieldOf(field.text).name, texts[index])};
+        numbers.*field.number = *number;
+    }
+    std::string missing;
+    std::size_t given = 0;
+    for (std::string DesignInputs::*text : kDesignShearInputs) {
+        const std::size_t index = findInputIndex(fieldOf(text).name).value_or(0);
+        if (!texts[index].empty()) {
+            ++given;
+            continue;
+        }
+        if (!missing.empty())
+            missing += "、";
+        missing += fieldOf(text).name;
+    }
+    if (given != 0 && given != kDesignShearInputs.size())
+        return InputProblem{WarningId::SeismicInputs, filledIn(catalogue.seismicInputs, missing)};
+    if (numbers.ln && *numbers.ln == 0)
+        return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor("ln")};
+    return std::nullopt;
+}
+
+// A value whose working is written as given, made only for the working.
+template <class Num, class Texts> Num written(double value, Texts&& texts)
+{
+    if constexpr (std::is_same_v<Num, Traced>) {
+        auto [formula, substituted] = texts();
+        return Traced::atom(value, std::move(formula), std::move(substituted));
+    } else {
+        return value;
+    }
+}
+
+template <class Num>
+Num namedInput(std::string_view symbol, double value, std::string number, ForceUnit forces)
+{
+    if constexpr (std::is_same_v<Num, Traced>)
+        return Traced::named(symbol, value, std::move(number), forces);
+    else
+        return value;
+}
+
+// "|−420|": a moment taken by its magnitude.
+std::string magnitudeText(double value)
+{
+    return "|" + workingNumber(value) + "|";
+}
+
+// The design shear's terms and the checked force.
+template <class Num> struct DesignShear {
+    std::optional<std::string> shownVb; // kN, as shown, when worked out from the moments
+    double checked = 0;                 // the force checked, kN as shown
+    Num V{};                            // the same in N
+};
+
+// Vb = ηvb ΣMb / ln + VGb from the end moments, and the force checked: the
+// larger of V typed and Vb as shown, or V typed alone.
+template <class Num>
+std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const SeismicGradeRow& row,
+                                            const SeismicNumbers& e, const InputNumbers& numbers,
+                                            bool forceTyped, const BasicInputNumbers<Num>& x,
+                                            Worksheet<Num>& sheet)
+{
+    DesignShear<Num> shear;
+    const bool fromMoments = e.ln && row.etaVb > 0;
+    if (!fromMoments) {
+        shear.checked = numbers.vv;
+        shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
+        if (e.ln && row.etaVb == 0)
+            sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算（第 " +
+                       std::string(seismic.clauses.designShear) + " 条）。");
+        return shear;
+    }
+    const std::string_view clause = seismic.clauses.designShear;
+    const ForceUnit forces = sheet.forces();
+    const Num eta = sheet.line(Quantity::etaVb, constant<Num>(row.etaVb), clause);
+    const bool bothHogging = *e.mbl < 0 && *e.mbr < 0;
+    Num sum;
+    if (bothHogging && row.hoggingPairTakesLarger) {
+        sum = written<Num>(std::max(std::fabs(*e.mbl), std::fabs(*e.mbr)), [&] {
+            return std::pair{std::string("max(|Mbl|, |Mbr|)"),
+                             "max(" + magnitudeText(*e.mbl) + ", " + magnitudeText(*e.mbr) + ")"};
+        });
+        sheet.note("一级框架梁两端弯矩均为负弯矩时，绝对值较小的弯矩取零（第 " +
+                   std::string(clause) + " 条）。");
+    } else {
+        sum = namedInput<Num>("|Mbl|", std::fabs(*e.mbl), magnitudeText(*e.mbl), forces) +
+              namedInput<Num>("|Mbr|", std::fabs(*e.mbr), magnitudeText(*e.mbr), forces);
+        if (bothHogging)
+            sheet.note("两端弯矩均为负弯矩，两者绝对值相加，偏于安全（第 " + std::string(clause) +
+                       " 条）。");
+    }
+    sum = sheet.line(Quantity::sumMb, sum, clause);
+    const Num ln = sheet.line(
+        Quantity::ln,
+        namedInput<Num>("ln", *e.ln, workingNumber(*e.ln), forces) / constant<Num>(1000), clause);
+    const Num vgb = namedInput<Num>("VGb", *e.vgb, workingNumber(*e.vgb), forces);
+    const Num vb = sheet.line(Quantity::Vb, eta * sum / ln + vgb, clause);
+    const ShownNumber shown = formatShown(valueOf(vb), 2);
+    if (!shown.value)
+        return std::nullopt;
+    shear.shownVb = shown.text;
+    const double typed = forceTyped ? numbers.vv : 0;
+    shear.checked = std::max(typed, *shown.value);
+    // Named as a force, so that a working in kN writes it without the 1000.
+    const Num larger =
+        forceTyped
+            ? namedInput<Num>("max(vv, Vb)", shear.checked,
+                              "max(" + workingNumber(typed) + ", " + shown.text + ")", forces)
+            : namedInput<Num>("Vb", shear.checked, shown.text, forces);
+    shear.V = sheet.line(Quantity::V, unitFactor<Num>(1000) * larger);
+    return shear;
+}
+
+// The hinge zone's length, largest spacing and smallest diameter, each a
+// line of the working with how it was reached.
+template <class Num> struct HingeLimits {
+    Num length{}, spacing{}, diameter{};
+};
+
+template <class Num>
+HingeLimits<Num> hingeLimits(const SeismicRule& seismic, const SeismicGradeRow& row,
+                             const SeismicNumbers& e, const InputNumbers& numbers,
+                             Worksheet<Num>& sheet)
+{
+    const std::string_view clause = seismic.clauses.hingeTable;
+    const double h = numbers.h;
+    HingeLimits<Num> limits;
+    const double length = std::max(row.hingeLengthPerH * h, seismic.hingeLeastLength);
+    limits.length =
+        sheet.line(Quantity::hingeLength,
+                   written<Num>(length,
+                                [&] {
+                                    const std::string least =
+                                        workingNumber(seismic.hingeLeastLength);
+                                    const std::string factor = workingNumber(row.hingeLengthPerH);
+                                    return std::pair{"max(" + factor + " × h, " + least + ")",
+                                                     "max(" + factor + " × " + workingNumber(h) +
+                                                         ", " + least + ")"};
+                                }),
+                   clause);
+
+    const bool raised =
+        row.spacingMayRise && numbers.d > seismic.raiseAboveD && numbers.n >= seismic.raiseFromLegs;
+    const double cap = raised ? seismic.raisedSpacingCap : row.spacingCap;
+    double spacing = std::min(h / 4, cap);
+    if (e.dl)
+        spacing = std::min(spacing, row.spacingPerDl * *e.dl);
+    limits.spacing =
+        sheet.line(Quantity::hingeSpacing,
+                   written<Num>(spacing,
+                                [&] {
+                                    const std::string perDl = workingNumber(row.spacingPerDl);
+                                    std::string formula = "min(h / 4, ";
+                                    std::string substituted = "min(" + workingNumber(h) + " / 4, ";
+                                    if (e.dl) {
+                                        formula += perDl + " × dl, ";
+                                        substituted += perDl + " × " + workingNumber(*e.dl) + ", ";
+                                    }
+                                    formula += workingNumber(cap) + ")";
+                                    substituted += workingNumber(cap) + ")";
+                                    return std::pair{formula, substituted};
+                                }),
+                   clause);
+
+    const bool heavy = e.rhol && *e.rhol > seismic.heavyTensionRatio;
+    const double own = row.dmin + (heavy ? seismic.heavyExtraD : 0);
+    const double nonSeismic = kDiameterTable.front().hUpTo >= h ? kDiameterTable.front().dmin
+                                                                : kDiameterTable.back().dmin;
+    limits.diameter =
+        sheet.line(Quantity::hingeDiameter,
+                   written<Num>(std::max(own, nonSeismic),
+                                [&] {
+                                    const std::string table =
+                                        workingNumber(row.dmin) +
+                                        (heavy ? " + " + workingNumber(seismic.heavyExtraD) : "");
+                                    const std::string text =
+                                        "max(" + table + ", " + workingNumber(nonSeismic) + ")";
+                                    return std::pair{"max(" + table + ", dmin(h))", text};
+                                }),
+                   clause);
+
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        const std::string hinge = "第 " + std::string(seismic.clauses.hinge) + " 条";
+        if (!e.dl)
+            sheet.note("未输入 dl：加密区箍筋最大间距未计纵筋直径一项（" + hinge + "）。");
+        if (!e.rhol)
+            sheet.note("未输入 ρl：加密区箍筋最小直径未按纵向受拉钢筋配筋率大于 " +
+                       workingNumber(seismic.heavyTensionRatio) + "% 加大（" + hinge + "）。");
+        if (raised)
+            sheet.note("箍筋直径大于 " + workingNumber(seismic.raiseAboveD) + " mm 且肢数不少于 " +
+                       workingNumber(seismic.raiseFromLegs) + " 肢，最大间距放宽到 " +
+                       workingNumber(seismic.raisedSpacingCap) + " mm；此时箍筋肢距不宜大于 " +
+                       workingNumber(seismic.raisedSpacingCap) + " mm（" + hinge + "）。");
+        const double legs =
+            row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * numbers.d) : row.legSpacing;
+        sheet.note(
+            "加密区长度 " + workingNumber(valueOf(limits.length)) + " mm 内箍筋肢距不宜大于 " +
+            workingNumber(legs) + " mm，第一个箍筋距框架节点边缘不大于 " +
+            workingNumber(seismic.firstStirrupFromFace) +
+            " mm；加密区以外箍筋间距不宜大于加密区间距的 2 倍，并满足非抗震的最大间距和最小直径（" +
+            hinge + "）。");
+    }
+    return limits;
+}
+
+} // namespace
+
+template <class Num>
+void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
+                    Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
+    const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
+    if (!grade || !edition.seismic)
+        return endWithWarning(
+            outcome, WarningId::SeismicGrade,
+            filledIn(catalogue.seismicGrade, shownText(texts[kSeismicGradeField])));
+    const SeismicRule& seismic = *edition.seismic;
+    const SeismicGradeRow& row = seismicGradeRow(*grade);
+    const SeismicClauses& clauses = seismic.clauses;
+
+    SeismicNumbers e;
+    if (const std::optional<InputProblem> failed = readSeismicInputs(texts, catalogue, e))
+        return endWithWarning(outcome, failed->id, failed->text);
+    const bool fromMoments = e.ln && row.etaVb > 0;
+    InputNumbers numbers;
+    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers, fromMoments))
+        return endWithWarning(outcome, failed->id, failed->text);
+    const ConcreteGrade* concrete = findGrade(edition.grades, numbers.c);
+    if (!concrete)
+        return endWithWarning(outcome, WarningId::Grade,
+                              filledIn(catalogue.grade, shownText(texts[kGrade])));
+    const bool forceTyped = !texts[kForce].empty();
+    const bool forceWasNegative = numbers.vv < 0;
+    numbers.vv = std::fabs(numbers.vv);
+    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
+    const Clauses& clause = edition.clauses;
+
+    // The working, each quantity a line, in the order the formulas need them.
+    const Num fc =
+        sheet.line(Quantity::fc, tableValue<Num>(concrete->fc, Quantity::fc, "C", "C", numbers.c),
+                   clause.concrete);
+    const Num ft =
+        sheet.line(Quantity::ft, tableValue<Num>(concrete->ft, Quantity::ft, "C", "C", numbers.c),
+                   clause.concrete);
+    const Num betaC =
+        sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
+    const Num fyv =
+        edition.stirrupStrengthCap
+            ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
+                         clause.strength)
+            : x.fyv;
+    noteUnlistedSteel(edition, numbers.fyv, sheet);
+    const std::optional<DesignShear<Num>> shear =
+        designShear(seismic, row, e, numbers, forceTyped, x, sheet);
+    if (!shear)
+        return stopWorking(sheet, outcome, WarningId::OutOfRange);
+    const Num& V = shear->V;
+    const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
+    if (coefficientRule.fromShearSpan && valueOf(h0) == 0)
+        return stopWorking(sheet, outcome, WarningId::ZeroDepth);
+
+    std::optional<double> spanDepth;
+    if (e.ln) {
+        const Num ratio =
+            sheet.line(Quantity::lnOverH,
+                       namedInput<Num>("ln", *e.ln, workingNumber(*e.ln), sheet.forces()) / x.h,
+                       clauses.section);
+        spanDepth = valueOf(ratio);
+    }
+    const bool shortSpan = spanDepth && *spanDepth <= seismic.shortSpanUpTo;
+    const Num gammaRE =
+        sheet.line(Quantity::gammaRE, constant<Num>(seismic.gammaRE), clauses.capacity);
+    const Num limit = sheet.line(
+        Quantity::limitCoefficient,
+        constant<Num>(shortSpan ? seismic.shortSpanLimit : seismic.longSpanLimit), clauses.section);
+    if (shortSpan && !seismic.writesShortSpanLimit)
+        sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范只给出 " +
+                   workingNumber(seismic.longSpanLimit) + " 一档，按跨高比不大于 " +
+                   workingNumber(seismic.shortSpanUpTo) + " 的梁取 " +
+                   workingNumber(seismic.shortSpanLimit) + "，偏于安全（第 " +
+                   std::string(clauses.section) + " 条）。");
+    const Num Vmax =
+        sheet.line(Quantity::shearLimit, limit * betaC * fc * x.b * h0 / gammaRE, clauses.section);
+
+    Num lambda{};
+    Num coefficient;
+    if (coefficientRule.fromShearSpan) {
+        lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
+                            clauses.capacity);
+        coefficient =
+            sheet.line(edition.concreteCoefficient,
+                       formula::shearSpanCoefficient(lambda, coefficientRule), clauses.capacity);
+    } else {
+        coefficient = sheet.line(edition.concreteCoefficient, constant<Num>(coefficientRule.fixed),
+                                 clauses.capacity);
+    }
+    const Num Vc =
+        sheet.line(Quantity::Vc, constant<Num>(seismic.concreteShare) * coefficient * ft * x.b * h0,
+                   clauses.capacity);
+    const Num Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clauses.capacity);
+    const Num Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(fyv, x, h0), clauses.capacity);
+    const Num stirrups = rule.stirrupFactor == 1 ? Tsv : constant<Num>(rule.stirrupFactor) * Tsv;
+    const Num Vu = sheet.line(Quantity::Vu, (Vc + stirrups) / gammaRE * unitFactor<Num>(0.001),
+                              clauses.capacity);
+    const Num utilisation = sheet.line(Quantity::VOverVu, V * unitFactor<Num>(0.001) / Vu);
+    const Num psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clauses.minRatio);
+    const Num psvmin =
+        sheet.line(Quantity::psvmin, formula::minimumStirrupRatioPercent(row.minimumRatio, ft, fyv),
+                   clauses.minRatio);
+    const HingeLimits<Num> hinge = hingeLimits(seismic, row, e, numbers, sheet);
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (numbers.asb != 0)
+            sheet.note("抗震验算不计弯起钢筋的受剪承载力（第 " + std::string(clauses.capacity) +
+                       " 条）。");
+        if (*grade == 1)
+            sheet.note("一级框架结构及 9 度设防时梁端剪力应按实配受弯承载力 1.1ΣMbua/ln + VGb "
+                       "计算，本程序不计算，请将该值作为 V 输入（第 " +
+                       std::string(clauses.designShear) + " 条）。");
+        sheet.note("最小配箍率 " + workingNumber(row.minimumRatio) +
+                   "ft/fyv 适用于梁全长，加密区以外的箍筋亦应满足（第 " +
+                   std::string(clauses.minRatio) + " 条）。");
+    }
+    for (const double value :
+         {valueOf(V), valueOf(h0), valueOf(Vmax), valueOf(coefficient), valueOf(Vc), valueOf(Asv),
+          valueOf(Tsv), valueOf(Vu), valueOf(psv), valueOf(psvmin)}) {
+        if (!std::isfinite(value))
+            return stopWorking(sheet, outcome, WarningId::OutOfRange);
+    }
+
+    CheckQuantities& q = outcome.quantities;
+    q = {};
+    q.seismicGrade = *grade;
+    q.gammaRE = seismic.gammaRE;
+    q.fc = valueOf(fc);
+    q.ft = valueOf(ft);
+    q.betaC = valueOf(betaC);
+    q.fyv = valueOf(fyv);
+    q.b = numbers.b;
+    q.h = numbers.h;
+    q.V = valueOf(V);
+    q.h0 = valueOf(h0);
+    q.limitCoefficient = valueOf(limit);
+    q.shearLimit = valueOf(Vmax);
+    q.lambda = valueOf(lambda);
+    q.concreteCoefficient = valueOf(coefficient);
+    q.Vc = valueOf(Vc);
+    q.Tsv = valueOf(Tsv);
+    q.Tsb = 0; // bent-up bars are not counted
+    q.Vu = valueOf(Vu);
+    q.psv = valueOf(psv);
+    q.psvmin = valueOf(psvmin);
+    q.smax = valueOf(hinge.spacing);
+    q.dmin = valueOf(hinge.diameter);
+
+    // The steps, in the order the clauses are judged.
+    ShearCheckResult& result = outcome.result;
+    result.steps.reserve(8);
+    if (spanDepth && *spanDepth < seismic.leastSpanDepth)
+        result.warn(WarningId::SpanDepth,
+                    filledIn(catalogue.spanDepth, quantityText(Quantity::lnOverH, *spanDepth)));
+    if (shear->shownVb)
+        result.set(ResultBox::vb, std::string(*shear->shownVb));
+    if (valueOf(V) > valueOf(Vmax))
+        result.warn(WarningId::Section,
+                    filledIn(catalogue.seismicSection, workingNumber(valueOf(limit))));
+    ShownNumber shownVu = formatShown(valueOf(Vu), 2);
+    ShownNumber shownPsv = formatShown(valueOf(psv), 4);
+    ShownNumber shownPsvmin = formatShown(valueOf(psvmin), 4);
+    if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
+        return stopWorking(sheet, outcome, WarningId::OutOfRange);
+    result.set(ResultBox::vu, std::move(shownVu.text));
+    if (*shownVu.value < shear->checked)
+        result.warn(WarningId::Capacity, catalogue.seismicCapacity);
+    result.set(ResultBox::psv, std::move(shownPsv.text));
+    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
+    if (*shownPsv.value < *shownPsvmin.value)
+        result.warn(WarningId::MinRatio,
+                    filledIn(catalogue.seismicMinRatio, workingNumber(row.minimumRatio)));
+    if (numbers.s > valueOf(hinge.spacing))
+        result.warn(WarningId::HingeSpacing,
+                    filledIn(catalogue.hingeSpacing, workingNumber(valueOf(hinge.spacing))));
+    if (numbers.d < valueOf(hinge.diameter))
+        result.warn(WarningId::HingeDiameter,
+                    filledIn(catalogue.hingeDiameter, workingNumber(valueOf(hinge.diameter))));
+
+    sheet.arrange(edition.seismicWorkingOrder);
+    outcome.reach = CheckReach::Capacity;
+    if (std::isfinite(valueOf(utilisation)))
+        outcome.utilisation = valueOf(utilisation);
+    else
+        sheet.drop(Quantity::VOverVu);
+}
+
+template void runSeismicRule(const EditionRule&, const CheckRule&, const InputTexts&,
+                             Worksheet<double>&, CheckOutcome&);
+template void runSeismicRule(const EditionRule&, const CheckRule&, const InputTexts&,
+                             Worksheet<Traced>&, CheckOutcome&);
+
+} // namespace check_frame
+} // namespace tovrane

@@ -1,0 +1,181 @@
+// The seismic check of a frame beam's end: the design shear from the end
+// moments, the section and capacity with γRE, the grade's minimum ratio and
+// the hinge zone's stirrups, step by step, by both later editions and kinds.
+//
+// The expected steps were worked out by hand from the clauses (a short
+// script of the formulas, independent of this code).
+
+#include "engine/seismic_check.h"
+#include "engine/shear_check.h"
+#include "engine/stirrup_design.h"
+#include "step_matchers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tovrane {
+namespace {
+
+using test::inputsWith;
+using test::Step;
+using test::stepIds;
+using Changes = std::vector<std::pair<std::string, std::string>>;
+
+// A grade-2 frame beam by GB 50010-2010: 300 × 650, a = 40, C25, HRB335
+// stirrups 2φ8@100, clear span 6.9 m, end moments −420 and 393 kN·m, VGb
+// 110 kN. The published worked example quoted with the seismic check's
+// requirements (#23) gives Vb = 251.39 kN and Asv/s = 0.634 mm²/mm.
+const Changes kFrameBeam{{"seismic", "2"}, {"b", "300"},   {"h", "650"},    {"a", "40"},
+                         {"c", "25"},      {"fyv", "300"}, {"n", "2"},      {"d", "8"},
+                         {"s", "100"},     {"ln", "6900"}, {"mbl", "-420"}, {"mbr", "393"},
+                         {"vgb", "110"},   {"vv", ""}};
+
+DesignInputs frameBeam(const Changes& changes)
+{
+    Changes all = kFrameBeam;
+    all.insert(all.end(), changes.begin(), changes.end());
+    return inputsWith(all);
+}
+
+struct SeismicRow {
+    const char* name;
+    Edition edition;
+    CheckKind kind;
+    Changes changes;
+    std::vector<Step> expected;
+};
+
+void PrintTo(const SeismicRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SeismicTable : public ::testing::TestWithParam<SeismicRow> {};
+
+TEST_P(SeismicTable, GivesTheStepsInOrder)
+{
+    const SeismicRow& row = GetParam();
+    EXPECT_EQ(stepIds(runCheck(row.edition, row.kind, frameBeam(row.changes))), row.expected);
+}
+
+constexpr Edition G02 = Edition::Gb50010_2002;
+constexpr Edition G10 = Edition::Gb50010_2010;
+constexpr CheckKind Gen = CheckKind::General;
+constexpr CheckKind Con = CheckKind::Concentrated;
+const Step kSeismicRatio2{"psvmin", "0.1185"};
+const Step kRatio{"psv", "0.3351"};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
+    SeismicRow{"FromTheMoments", G10, Gen, {},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"TypedForceAboveVb", G10, Gen, {{"vv", "340"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, {"warning", "capacity"}, kRatio, kSeismicRatio2}},
+    // Grade 1, both ends hogging: the smaller moment counts as zero.
+    SeismicRow{"Grade1BothHogging", G10, Gen, {{"seismic", "1"}, {"mbr", "-393"}},
+               {{"vb", "189.13"}, {"vu", "331.28"}, kRatio, {"psvmin", "0.1270"},
+                {"warning", "hinge-diameter"}}},
+    // Grade 2 adds them, on the safe side.
+    SeismicRow{"Grade2BothHogging", G10, Gen, {{"mbr", "-393"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"Grade4TakesVAsTyped", G10, Gen, {{"seismic", "4"}, {"vv", "150"}},
+               {{"vu", "331.28"}, kRatio, {"psvmin", "0.1101"}}},
+    SeismicRow{"HingeSpacing", G10, Gen, {{"s", "150"}},
+               {{"vb", "251.39"}, {"vu", "259.13"}, {"psv", "0.2234"}, kSeismicRatio2,
+                {"warning", "hinge-spacing"}}},
+    // d > 12 with four legs lifts the 100 mm cap to 150.
+    SeismicRow{"LargeStirrupsLiftTheCap", G10, Gen, {{"d", "14"}, {"n", "4"}, {"s", "150"}},
+               {{"vb", "251.39"}, {"vu", "998.62"}, {"psv", "1.3683"}, kSeismicRatio2}},
+    SeismicRow{"LongitudinalBarLimitsSpacing", G10, Gen, {{"dl", "12"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2,
+                {"warning", "hinge-spacing"}}},
+    SeismicRow{"HeavyTensionSteel", G10, Gen, {{"rhol", "2.5"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2,
+                {"warning", "hinge-diameter"}}},
+    SeismicRow{"ShortSpan", G10, Gen, {{"ln", "1500"}},
+               {{"warning", "span-depth"}, {"vb", "760.40"}, {"warning", "section"},
+                {"vu", "331.28"}, {"warning", "capacity"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"Concentrated", G10, Con, {{"aa", "1000"}},
+               {{"vb", "251.39"}, {"vu", "325.21"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"General2002", G02, Gen, {},
+               {{"vb", "251.39"}, {"vu", "385.38"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"SomeMomentsMissing", G10, Gen, {{"mbr", ""}, {"vgb", ""}},
+               {{"warning", "seismic-inputs"}}},
+    SeismicRow{"NoForceNoMoments", G10, Gen, {{"ln", ""}, {"mbl", ""}, {"mbr", ""}, {"vgb", ""}},
+               {{"warning", "empty-v"}}},
+    SeismicRow{"UnknownGrade", G10, Gen, {{"seismic", "5"}}, {{"warning", "seismic-grade"}}},
+    SeismicRow{"GradeUnderGbj", Edition::Gbj10_89, Gen, {}, {{"warning", "seismic-grade"}}},
+    SeismicRow{"MistypedMoment", G10, Gen, {{"mbl", "-42o"}}, {{"warning", "not-a-number"}}},
+    SeismicRow{"ZeroSpan", G10, Gen, {{"ln", "0"}}, {{"warning", "zero-divisor"}}}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+TEST(SeismicCheck, NamesWhatIsMissingAndWhy)
+{
+    const ShearCheckResult missing = runCheck(G10, Gen, frameBeam({{"mbr", ""}, {"vgb", ""}}));
+    EXPECT_EQ(missing.steps.front().text,
+              "Dear！按强剪弱弯求梁端剪力设计值 Vb 还需输入 mbr、vgb（GB 50010-2010 第 11.3.2 "
+              "条），请您检查！");
+    const ShearCheckResult gbj = runCheck(Edition::Gbj10_89, Gen, frameBeam({}));
+    EXPECT_NE(gbj.steps.front().text.find("GBJ 10-89 没有框架梁的抗震验算条文"), std::string::npos)
+        << gbj.steps.front().text;
+}
+
+// GB 50010-2002, general loads, 300 × 500, a = 35, C25, HPB235 2φ8@200: the
+// textbook's Vu ≈ 159.8 kN takes Asv = 100.6 mm² where the check takes
+// 2 × π × 8² / 4 = 100.53.
+TEST(SeismicCheck, AgreesWithThe2002Textbook)
+{
+    const CheckOutcome outcome = assessCheck(G02, Gen,
+                                             inputsWith({{"seismic", "3"},
+                                                         {"vv", "100"},
+                                                         {"b", "300"},
+                                                         {"h", "500"},
+                                                         {"a", "35"},
+                                                         {"c", "25"},
+                                                         {"fyv", "210"},
+                                                         {"n", "2"},
+                                                         {"d", "8"},
+                                                         {"s", "200"}}));
+    EXPECT_NEAR(outcome.quantities.Vu, 159.8, 0.1);
+    EXPECT_EQ(outcome.result.shown(ResultBox::vu), "159.72");
+}
+
+// The working names each clause and says what the check leaves to the
+// engineer.
+TEST(SeismicCheck, ExplainsTheDesignShearAndTheHingeZone)
+{
+    const CheckOutcome outcome = explainCheck(G10, Gen, frameBeam({{"asb", "201"}}));
+    const auto line = [&](Quantity quantity) {
+        const auto found = std::ranges::find(outcome.working, quantity, &WorkingLine::quantity);
+        return found == outcome.working.end() ? WorkingLine{} : *found;
+    };
+    EXPECT_EQ(line(Quantity::Vb).substituted, "1.2 × 813 / 6.9 + 110");
+    EXPECT_EQ(line(Quantity::Vb).clause, "11.3.2");
+    EXPECT_EQ(line(Quantity::V).substituted, "1000 × 251.39");
+    EXPECT_EQ(line(Quantity::hingeLength).value, 975);
+    EXPECT_EQ(line(Quantity::hingeSpacing).value, 100);
+    EXPECT_EQ(line(Quantity::hingeDiameter).value, 8);
+    const auto says = [&](std::string_view words) {
+        return std::ranges::any_of(outcome.notes, [&](const std::string& note) {
+            return note.find(words) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(says("不计弯起钢筋"));
+    EXPECT_TRUE(says("适用于梁全长"));
+    EXPECT_TRUE(says("未输入 dl"));
+}
+
+// Nothing changes for a grade of 0: the same steps as with no grade at all.
+TEST(SeismicCheck, GradeZeroIsTheNonSeismicCheck)
+{
+    for (const Edition edition : {Edition::Gbj10_89, G02, G10}) {
+        const DesignInputs plain = inputsWith({{"vv", "150"}});
+        const DesignInputs zero = inputsWith({{"vv", "150"}, {"seismic", "0"}, {"ln", "6900"}});
+        EXPECT_EQ(runCheck(edition, Gen, plain), runCheck(edition, Gen, zero));
+    }
+}
+
+} // namespace
+} // namespace tovrane
