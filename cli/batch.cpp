@@ -5,6 +5,7 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"
+#include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
@@ -30,6 +31,8 @@ constexpr std::string_view kWarningSeparator = " | ";
 struct Header {
     std::vector<std::string> names; // the columns as the first pass read them
     BeamColumns columns;
+    std::optional<std::size_t> seismicColumn; // the grade's
+    bool seismicInputs = false; // some column is a seismic check's input: the output adds vb
 };
 
 Problem readerProblem(const CsvReader& reader)
@@ -71,6 +74,13 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
         return malformedAt(record.line, headerFault(*fault));
     header.columns = std::move(std::get<BeamColumns>(read));
     header.names = record.fields;
+    for (std::size_t i = 0; i < header.columns.inputs.size(); ++i) {
+        const std::optional<std::size_t> field = header.columns.inputs[i];
+        if (field && kInputFields[*field].scope == FieldScope::Seismic)
+            header.seismicInputs = true;
+        if (field == kSeismicGradeField)
+            header.seismicColumn = i;
+    }
     return std::nullopt;
 }
 
@@ -104,12 +114,35 @@ struct RowChoice {
     Edition edition = kDefaultEdition;
 };
 
+// A row's seismic grade (its cell, or the options' grade where it has none)
+// is 0 to 4, and 0 under an edition without seismic clauses; else the line
+// at fault, as an unknown code is.
+template <class Text>
+std::optional<Problem> readSeismicGrade(std::span<const Text> fields, std::size_t line,
+                                        const Header& header, std::string_view fallback,
+                                        Edition edition)
+{
+    std::string_view text = fallback;
+    if (header.seismicColumn && !std::string_view(fields[*header.seismicColumn]).empty())
+        text = fields[*header.seismicColumn];
+    const std::optional<int> grade = parseSeismicGrade(text);
+    if (!grade)
+        return malformedAt(line,
+                           "unknown seismic grade " + quoted(text) + " (expected 0, 1, 2, 3 or 4)");
+    if (*grade != 0 && !editionRule(edition).seismic)
+        return malformedAt(line, std::string(editionName(edition)) +
+                                     " has no seismic clauses (seismic grade " + quoted(text) +
+                                     ")");
+    return std::nullopt;
+}
+
 // fields: a record's texts, as strings (the first pass) or as views of its
 // line (the second).
 template <class Text>
 std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, const Header& header,
-                               Edition fallback, RowChoice& choice)
+                               const BatchOptions& options, RowChoice& choice)
 {
+    const Edition fallback = options.edition;
     if (fields.size() != header.columns.inputs.size())
         return malformedAt(line, std::to_string(fields.size()) + " fields where the header has " +
                                      std::to_string(header.columns.inputs.size()));
@@ -128,17 +161,19 @@ std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, c
                                          editionChoices() + ")");
         choice.edition = *edition;
     }
-    return std::nullopt;
+    return readSeismicGrade(fields, line, header, options.seismic, choice.edition);
 }
 
 // The first pass: the header and the shape of every row, nothing written.
-std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallback)
+std::optional<Problem> validate(CsvReader& reader, Header& header, const BatchOptions& options)
 {
     CsvRecord record;
     RowChoice choice;
     bool headerRead = false;
     for (;;) {
-        const auto status = headerRead
+        // The check's and the code's columns are all the first pass needs,
+        // and the grade's where there is one.
+        const auto status = headerRead && !header.seismicColumn
                                 ? reader.skim(record, header.columns.check,
                                               header.columns.code.value_or(CsvReader::kNoColumn))
                                 : reader.next(record);
@@ -154,7 +189,7 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, Edition fallb
         }
         std::optional<Problem> problem = headerRead
                                              ? readRow(std::span<const std::string>(record.fields),
-                                                       record.line, header, fallback, choice)
+                                                       record.line, header, options, choice)
                                              : readHeader(record, header);
         headerRead = true;
         if (problem)
@@ -223,18 +258,22 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
     // again before it is used.
     RowChoice choice;
     if (std::optional<Problem> problem = readRow(std::span<const std::string_view>(fields),
-                                                 record.line, header, options.edition, choice))
+                                                 record.line, header, options, choice))
         throw std::runtime_error(describe(*problem) + std::string(kInputChanged));
 
     // The check reads the texts where they lie, in the line or the record.
     // An empty cell takes the field's opening text, as a missing column does,
     // and the row written shows the text taken: nothing is filled in unseen.
     bool filledIn = false;
+    scratch.texts[kSeismicGradeField] = options.seismic; // unless the row has its own
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!header.columns.inputs[i])
             continue;
-        if (fields[i].empty() && !leftOutTexts()[*header.columns.inputs[i]].empty()) {
-            fields[i] = leftOutTexts()[*header.columns.inputs[i]];
+        const std::string_view leftOut = *header.columns.inputs[i] == kSeismicGradeField
+                                             ? std::string_view(options.seismic)
+                                             : leftOutTexts()[*header.columns.inputs[i]];
+        if (fields[i].empty() && !leftOut.empty()) {
+            fields[i] = leftOut;
             filledIn = true;
         }
         scratch.texts[*header.columns.inputs[i]] = fields[i];
@@ -255,11 +294,19 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         out += editionName(choice.edition);
         out += ',';
     }
-    std::array<std::string_view, kResultBoxes>
-        boxes; // vu, psv, psvmin, vb: one pass over the steps
+    if (options.seismicGiven && !header.seismicColumn) {
+        out += options.seismic;
+        out += ',';
+    }
+    // vu, psv, psvmin and vb, from one pass over the steps.
+    std::array<std::string_view, kResultBoxes> boxes;
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
+    }
+    if (header.seismicInputs) {
+        out += boxes[static_cast<std::size_t>(ResultBox::vb)];
+        out += ',';
     }
     for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
         out += boxes[static_cast<std::size_t>(box)]; // digits, a point and a sign: never quoted
@@ -312,7 +359,7 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     Header header;
     {
         CsvReader reader(input);
-        if (std::optional<Problem> problem = validate(reader, header, options.edition))
+        if (std::optional<Problem> problem = validate(reader, header, options))
             return problem;
     }
     if (!input.rewind())
@@ -330,6 +377,10 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     reader.linesOnly(); // the rows' fields are split by the worker that checks them
     if (options.editionGiven && !header.columns.code)
         columns.emplace_back("code");
+    if (options.seismicGiven && !header.seismicColumn)
+        columns.emplace_back("seismic");
+    if (header.seismicInputs)
+        columns.emplace_back("vb");
     for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
         columns.emplace_back(added);
     if (options.design) {
@@ -363,6 +414,8 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
 
 std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback)
 {
+    BatchOptions options;
+    options.edition = fallback;
     CsvReader reader(input);
     Header header;
     std::vector<SavedInputs> beams;
@@ -384,7 +437,7 @@ std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input
         }
         RowChoice choice;
         if (std::optional<Problem> problem = readRow(std::span<const std::string>(record.fields),
-                                                     record.line, header, fallback, choice))
+                                                     record.line, header, options, choice))
             return *problem;
         SavedInputs& beam = beams.emplace_back();
         beam.kind = choice.kind;

@@ -18,6 +18,8 @@ struct BatchOptions {
     Edition edition = kDefaultEdition; // for rows without a code of their own
     bool editionGiven = false;         // --code was given: the output names it
     bool design = false;               // design every row's stirrups too
+    std::string seismic = "0";         // the grade of rows without one of their own
+    bool seismicGiven = false;         // --seismic was given: the output names it
 };
 
 // Checks every row of a CSV whose header has a "check" column (general or

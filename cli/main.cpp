@@ -16,6 +16,7 @@
 #include "cli/inputs_from_arguments.h"
 #include "cli/problem.h"
 #include "engine/check_rules.h"
+#include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
@@ -82,7 +83,8 @@ struct OneBeamOptions {
     std::string bookPath;
     bool book = false; // --book was given, even with an empty path
     book::BookHeading heading;
-    bool headingGiven = false; // --project, --member or --engineer
+    bool headingGiven = false;          // --project, --member or --engineer
+    std::optional<std::string> seismic; // --seismic: the grade's field unless given
 };
 
 std::string today()
@@ -149,25 +151,42 @@ struct OneBeamOutput {
     bool passes = false;
 };
 
-OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs& inputs,
+OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs& inputs, int grade,
                             const OneBeamOptions& options)
 {
     if (options.design) {
         const StirrupDesign design = designStirrups(edition, kind, inputs);
-        return {options.json ? designAsJson(edition, kind, design) : designAsText(edition, design),
+        return {options.json ? designAsJson(edition, kind, design, grade)
+                             : designAsText(edition, design, grade),
                 design.warnings.empty()};
     }
     if (options.explain) {
         const CheckOutcome outcome = explainCheck(edition, kind, inputs);
-        return {
-            options.json
-                ? explanationAsJson(edition, kind, outcome.result, outcome.working, outcome.notes)
-                : explanationAsText(edition, outcome.result, outcome.working, outcome.notes),
-            outcome.passes()};
+        return {options.json ? explanationAsJson(edition, kind, outcome.result, outcome.working,
+                                                 outcome.notes, grade)
+                             : explanationAsText(edition, outcome.result, outcome.working,
+                                                 outcome.notes, grade),
+                outcome.passes()};
     }
     const ShearCheckResult result = runCheck(edition, kind, inputs);
-    return {options.json ? stepsAsJson(edition, kind, result) : stepsAsText(edition, result),
+    return {options.json ? stepsAsJson(edition, kind, result, grade)
+                         : stepsAsText(edition, result, grade),
             result.passes()};
+}
+
+// The seismic grade a text names under the edition, or why it is refused: a
+// grade not 0 to 4, or one under an edition without seismic clauses.
+std::variant<int, Problem> seismicGradeOf(std::string_view text, Edition edition)
+{
+    const std::optional<int> grade = parseSeismicGrade(text);
+    if (!grade)
+        return usageProblem("unknown seismic grade \"" + std::string(text) +
+                            "\" (expected 0, 1, 2, 3 or 4)");
+    if (*grade != 0 && !editionRule(edition).seismic)
+        return usageProblem(std::string(editionName(edition)) +
+                            " has no seismic clauses; check a seismic grade by gb50010-2002 or "
+                            "gb50010-2010, or give seismic 0");
+    return *grade;
 }
 
 // Flags that cannot be honoured together are refused rather than ignored.
@@ -197,12 +216,21 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
     if (const std::optional<Problem> clash = conflict(options))
         return fail(*clash);
     DesignInputs inputs = openingInputs();
+    if (options.seismic)
+        inputs.seismic = *options.seismic;
     if (const std::optional<Problem> problem = applyAssignments(assignments, inputs))
         return fail(*problem);
+    const auto grade = seismicGradeOf(inputs.seismic, edition);
+    if (const auto* problem = std::get_if<Problem>(&grade))
+        return fail(*problem);
+    if (options.book && std::get<int>(grade) != 0)
+        return usageError("the calculation book does not hold a seismic check yet; use "
+                          "--explain for its working");
     if (options.book)
         return writeBook(edition, kind, inputs, options);
     FileSink output(STDOUT_FILENO);
-    const OneBeamOutput result = oneBeamOutput(edition, kind, inputs, options);
+    const OneBeamOutput result =
+        oneBeamOutput(edition, kind, inputs, std::get<int>(grade), options);
     output.write(result.text);
     return finish(output, result.passes ? kExitPasses : kExitWarned);
 }
@@ -236,9 +264,12 @@ std::string description()
                        "not given takes the window's opening text):\n";
     const DesignInputs opening = openingInputs();
     for (const InputField& field : kInputFields) {
+        const bool seismic = field.scope == FieldScope::Seismic;
+        if (seismic && field.text == &DesignInputs::seismic)
+            text += "Fields of a seismic frame beam's end (gb50010-2002, gb50010-2010):\n";
         const std::string& openingText = opening.*field.text;
         std::string line = "  " + std::string(field.name);
-        line.resize(7, ' ');
+        line.resize(seismic ? 10 : 7, ' ');
         line += std::string(field.meaning);
         if (!field.unit.empty())
             line += ", " + std::string(field.unit);
@@ -316,6 +347,11 @@ int main(int argc, char** argv)
                  "Print the required Asv/s and, for every leg count and diameter, the largest "
                  "spacing that passes; with --csv, add the required Asv/s and the lightest "
                  "passing n, d and s to every row");
+    std::string seismic;
+    CLI::Option* seismicOption = app.add_option(
+        "--seismic", seismic,
+        "The seismic grade of a frame beam's end where the field seismic is not given: 0 (none, "
+        "the default), 1, 2, 3 or 4; by gb50010-2002 and gb50010-2010");
     CLI::Option* book = app.add_option(
         "--book", options.bookPath,
         "Write the calculation book as an HTML page (with --design, it holds the design table "
@@ -355,6 +391,12 @@ int main(int argc, char** argv)
     const std::optional<Edition> edition = parseEdition(code);
     if (!edition)
         return usageError("unknown code \"" + code + "\" (expected " + editionChoices() + ")");
+    if (seismicOption->count() > 0) {
+        if (const auto grade = seismicGradeOf(seismic, *edition);
+            std::holds_alternative<Problem>(grade))
+            return fail(std::get<Problem>(grade));
+        options.seismic = seismic;
+    }
 
     if (!csvPath.empty()) {
         if (app.get_subcommands().size() > 0)
@@ -374,7 +416,9 @@ int main(int argc, char** argv)
         if (options.headingGiven)
             return usageError("--project and --engineer head a calculation book; give --book "
                               "too");
-        const BatchOptions batch{*edition, app.count("--code") > 0, options.design};
+        const BatchOptions batch{*edition, app.count("--code") > 0, options.design,
+                                 options.seismic.value_or(std::string(openingText("seismic"))),
+                                 options.seismic.has_value()};
         return checkBatch(csvPath, batch);
     }
     if (general->parsed())

@@ -39,9 +39,11 @@ BasicInputNumbers<Num> inNumberType(const InputNumbers& numbers, bool forceWasNe
         for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
             const double value = numbers.*kNumberMembers<double>[i];
             const bool signTaken = forceWasNegative && kInputFields[i].text == &DesignInputs::vv;
-            traced.*kNumberMembers<Traced>[i] = Traced::named(
-                workingSymbol(kInputFields[i]), value,
-                signTaken ? "|" + workingNumber(-value) + "|" : workingNumber(value), forces);
+            std::string number = workingNumber(signTaken ? -value : value);
+            if (signTaken)
+                number = "|" + number + "|";
+            traced.*kNumberMembers<Traced>[i] =
+                Traced::named(workingSymbol(kInputFields[i]), value, std::move(number), forces);
         }
         return traced;
     } else {

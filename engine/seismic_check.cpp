@@ -421,6 +421,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     q.psvmin = valueOf(psvmin);
     q.smax = valueOf(hinge.spacing);
     q.dmin = valueOf(hinge.diameter);
+    q.hingeLength = valueOf(hinge.length);
 
     // The steps, in the order the clauses are judged.
     ShearCheckResult& result = outcome.result;

@@ -60,6 +60,7 @@ struct CheckQuantities {
     double smax = kNoLimit;         // the largest spacing of the edition's rules, mm
     double dmin = 0;                // the smallest diameter of the edition's rules, mm
                                     // (seismic: the hinge zone's)
+    double hingeLength = 0;         // seismic: the hinge zone's length at each end, mm
 };
 
 struct CheckOutcome {

@@ -10,8 +10,9 @@
 namespace tovrane {
 namespace {
 
-constexpr std::array<WarningId, 4> kAnsweredByStirrups{WarningId::Capacity, WarningId::MinRatio,
-                                                       WarningId::Spacing, WarningId::Diameter};
+constexpr std::array<WarningId, 6> kAnsweredByStirrups{
+    WarningId::Capacity, WarningId::MinRatio,     WarningId::Spacing,
+    WarningId::Diameter, WarningId::HingeSpacing, WarningId::HingeDiameter};
 
 std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, DesignInputs inputs)
 {
@@ -28,6 +29,11 @@ double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuanti
 {
     const EditionRule& rules = editionRule(edition);
     const double ks = checkRule(edition, kind).stirrupFactor;
+    if (q.seismicGrade != 0) {
+        const double forSeismicStrength = (q.gammaRE * q.V - q.Vc) / (ks * q.fyv * q.h0);
+        const double coefficient = seismicGradeRow(q.seismicGrade).minimumRatio;
+        return std::max(forSeismicStrength, coefficient * q.ft / q.fyv * q.b);
+    }
     const double forStrength = (q.V - q.Vc - kBentUpBarFactor * q.Tsb) / (ks * q.fyv * q.h0);
     const double strength = rules.minimumRatio.strength == ConcreteStrength::Fc ? q.fc : q.ft;
     const double forMinimumRatio = rules.minimumRatio.coefficient * strength / q.fyv * q.b;
@@ -77,6 +83,8 @@ StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs
         return design;
     }
     design.requiredText = formatFixed(design.required, 4);
+    if (outcome.quantities.seismicGrade != 0)
+        design.hingeLength = outcome.quantities.hingeLength;
 
     DesignInputs trial = inputs;
     for (const int n : kDesignLegs) {

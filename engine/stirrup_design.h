@@ -39,13 +39,18 @@ struct StirrupDesign {
     // and nothing else.
     std::vector<CheckStep> warnings;
     // Otherwise the required Asv/s, mm²/mm: the larger of
-    // (V − Vc − 0.8 Tsb) / (ks fyv h0) and the minimum ratio × b.
+    // (V − Vc − 0.8 Tsb) / (ks fyv h0) and the minimum ratio × b; under a
+    // seismic grade (γRE V − Vc) / (ks fyv h0), Vc the concrete term under
+    // reversed loads.
     double required = 0;
     std::string requiredText; // four decimals
     std::vector<StirrupArrangement> arrangements;
     // False where the edition's check has no spacing and diameter rules, so
     // the table does not apply them.
     bool detailingRulesApplied = false;
+    // Under a seismic grade: the hinge zone's length at each end, mm, where
+    // the table's stirrups go; outside it each row's spacing may double.
+    std::optional<double> hingeLength;
 };
 
 StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs& inputs);

@@ -43,9 +43,13 @@ Json stepsJson(const ShearCheckResult& result)
     return steps;
 }
 
-Json heading(Edition edition, CheckKind kind, bool ok)
+Json heading(Edition edition, CheckKind kind, int seismicGrade, bool ok)
 {
-    return {{"check", checkKindName(kind)}, {"code", editionName(edition)}, {"ok", ok}};
+    Json document = {{"check", checkKindName(kind)}, {"code", editionName(edition)}};
+    if (seismicGrade != 0) // a non-seismic document keeps its shape
+        document["seismic"] = seismicGrade;
+    document["ok"] = ok;
+    return document;
 }
 
 std::string dumped(const Json& document)
@@ -54,18 +58,21 @@ std::string dumped(const Json& document)
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-std::string codeLine(Edition edition)
+std::string codeLine(Edition edition, int seismicGrade)
 {
-    if (edition == kDefaultEdition)
-        return {};
-    return "code " + std::string(editionName(edition)) + '\n';
+    std::string text;
+    if (edition != kDefaultEdition)
+        text = "code " + std::string(editionName(edition)) + '\n';
+    if (seismicGrade != 0)
+        text += "seismic " + std::to_string(seismicGrade) + '\n';
+    return text;
 }
 
 } // namespace
 
-std::string stepsAsText(Edition edition, const ShearCheckResult& result)
+std::string stepsAsText(Edition edition, const ShearCheckResult& result, int seismicGrade)
 {
-    std::string text = codeLine(edition);
+    std::string text = codeLine(edition, seismicGrade);
     for (const CheckStep& step : result.steps) {
         if (step.kind == CheckStep::Kind::Warning) {
             text += "warning ";
@@ -82,9 +89,10 @@ std::string stepsAsText(Edition edition, const ShearCheckResult& result)
     return text;
 }
 
-std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result)
+std::string stepsAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result,
+                        int seismicGrade)
 {
-    Json document = heading(edition, kind, result.passes());
+    Json document = heading(edition, kind, seismicGrade, result.passes());
     document["steps"] = stepsJson(result);
     return dumped(document);
 }
@@ -106,9 +114,9 @@ std::string workingLineAsText(const WorkingLine& line)
 
 std::string explanationAsText(Edition edition, const ShearCheckResult& result,
                               const std::vector<WorkingLine>& working,
-                              const std::vector<std::string>& notes)
+                              const std::vector<std::string>& notes, int seismicGrade)
 {
-    std::string text = stepsAsText(edition, result);
+    std::string text = stepsAsText(edition, result, seismicGrade);
     for (const WorkingLine& line : working)
         text += workingLineAsText(line) + '\n';
     for (const std::string& note : notes)
@@ -118,7 +126,7 @@ std::string explanationAsText(Edition edition, const ShearCheckResult& result,
 
 std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckResult& result,
                               const std::vector<WorkingLine>& working,
-                              const std::vector<std::string>& notes)
+                              const std::vector<std::string>& notes, int seismicGrade)
 {
     Json lines = Json::array();
     for (const WorkingLine& line : working)
@@ -128,7 +136,7 @@ std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckR
                          {"formula", line.formula},
                          {"substituted", line.substituted},
                          {"clause", line.clause}});
-    Json document = heading(edition, kind, result.passes());
+    Json document = heading(edition, kind, seismicGrade, result.passes());
     document["steps"] = stepsJson(result);
     document["working"] = lines;
     if (!notes.empty()) // a document without notes keeps its shape
@@ -136,14 +144,16 @@ std::string explanationAsJson(Edition edition, CheckKind kind, const ShearCheckR
     return dumped(document);
 }
 
-std::string designAsText(Edition edition, const StirrupDesign& design)
+std::string designAsText(Edition edition, const StirrupDesign& design, int seismicGrade)
 {
-    std::string text = codeLine(edition);
+    std::string text = codeLine(edition, seismicGrade);
     for (const CheckStep& warning : design.warnings)
         text += "warning " + warning.text + '\n';
     if (!design.warnings.empty())
         return text;
     text += "required " + design.requiredText + " mm²/mm\n";
+    if (design.hingeLength) // the rows are the ends' stirrups; outside, s may double
+        text += "hinge-zone " + workingNumber(*design.hingeLength) + " mm\n";
     const std::optional<StirrupArrangement> lightest = lightestArrangement(design);
     for (const StirrupArrangement& arrangement : design.arrangements) {
         text += "n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d) +
@@ -157,9 +167,10 @@ std::string designAsText(Edition edition, const StirrupDesign& design)
     return text;
 }
 
-std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& design)
+std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& design,
+                         int seismicGrade)
 {
-    Json document = heading(edition, kind, design.warnings.empty());
+    Json document = heading(edition, kind, seismicGrade, design.warnings.empty());
     if (!design.warnings.empty()) {
         Json warnings = Json::array();
         for (const CheckStep& warning : design.warnings)
@@ -181,6 +192,8 @@ std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& d
     }
     // Numbers as numbers, at the precision shown.
     document["required"] = shownValue(design.requiredText);
+    if (design.hingeLength)
+        document["hingeLength"] = *design.hingeLength;
     document["arrangements"] = arrangements;
     return dumped(document);
 }

@@ -138,7 +138,42 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "general,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"},
     OutputCase{"CsvBatchByEdition", "--csv - --code gb50010-2010", "check,vv\ngeneral,100\n", 0,
                "check,vv,code,vu,psv,psvmin,utilisation,warnings\r\n"
-               "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n"}
+               "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n"},
+    // A grade-2 frame beam's end, its design shear from the end moments
+    // (the worked example of the seismic engine tests).
+    OutputCase{"SeismicGrade", "--code gb50010-2010 --seismic 2 general b=300 h=650 a=40 c=25 "
+               "fyv=300 n=2 d=8 s=100 ln=6900 mbl=-420 mbr=393 vgb=110", "", 0,
+               "code gb50010-2010\nseismic 2\nvb 251.39 kN\nvu 331.28 kN\npsv 0.3351 %\n"
+               "psvmin 0.1185 %\n"},
+    OutputCase{"SeismicJsonNamesTheGrade", "--code gb50010-2010 --json general seismic=4 vv=150 "
+               "b=300 h=650 a=40 c=25 fyv=300 s=100 d=6", "", 0,
+               "{\n  \"check\": \"general\",\n  \"code\": \"gb50010-2010\",\n  \"seismic\": 4,\n"
+               "  \"ok\": true,\n  \"steps\": [\n"
+               "    {\n      \"kind\": \"result\",\n      \"box\": \"vu\",\n      \"text\": \"236.58\",\n"
+               "      \"value\": 236.58\n    },\n"
+               "    {\n      \"kind\": \"result\",\n      \"box\": \"psv\",\n      \"text\": \"0.1885\",\n"
+               "      \"value\": 0.1885\n    },\n"
+               "    {\n      \"kind\": \"result\",\n      \"box\": \"psvmin\",\n      \"text\": \"0.1101\",\n"
+               "      \"value\": 0.1101\n    }\n  ]\n}\n"},
+    // Seismic columns add vb; an empty grade cell takes the field's opening text.
+    OutputCase{"SeismicBatch", "--csv -",
+               "check,code,seismic,vv,b,h,a,c,fyv,s,ln,mbl,mbr,vgb\n"
+               "general,gb50010-2010,2,,300,650,40,25,300,100,6900,-420,393,110\n"
+               "general,gb50010-2010,,150,300,650,40,25,300,100,,,,\n", 0,
+               "check,code,seismic,vv,b,h,a,c,fyv,s,ln,mbl,mbr,vgb,vb,vu,psv,psvmin,utilisation,warnings\r\n"
+               "general,gb50010-2010,2,,300,650,40,25,300,100,6900,-420,393,110,251.39,331.28,0.3351,0.1185,0.759,\r\n"
+               "general,gb50010-2010,0,150,300,650,40,25,300,100,,,,,,,,,,"
+               "Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！\r\n"},
+    // A grade cell is refused as an unknown code cell is: the line at fault.
+    OutputCase{"BadSeismicCell", "--csv - --code gb50010-2010", "check,seismic,vv\ngeneral,two,150\n", 2,
+               "tovrane-check: -: line 2: unknown seismic grade \"two\" (expected 0, 1, 2, 3 or 4)\n"},
+    OutputCase{"SeismicCellUnderGbj", "--csv -", "check,seismic,vv\ngeneral,0,150\ngeneral,2,150\n", 2,
+               "tovrane-check: -: line 3: gbj10-89 has no seismic clauses (seismic grade \"2\")\n"},
+    // --seismic is the grade of rows without one, and the output names it.
+    OutputCase{"SeismicBatchByOption", "--csv - --code gb50010-2010 --seismic 3", "check,vv\ngeneral,90\n", 0,
+               "check,vv,code,seismic,vu,psv,psvmin,utilisation,warnings\r\n"
+               "general,90,gb50010-2010,3,93.25,0.2793,0.1362,0.965,"
+               "Dear！梁端加密区箍筋间距大于最大间距 87.5 mm（GB 50010-2010 第 11.3.6 条），请调整！\r\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -336,7 +371,14 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     // A second --code would take the place of the first, even with the same name.
     UsageCase{"CodeTwice",       "--code gbj10-89 --code gbj10-89 general vv=150", "--code is given more than once"},
     UsageCase{"CodeTwiceAroundTheCheck", "--code gb50010-2010 general --code=gbj10-89 vv=150", "--code is given more than once"},
-    UsageCase{"CodeTwiceInABatch", "--csv - --code=gb50010-2010 --code gb50010-2010", "--code is given more than once"}
+    UsageCase{"CodeTwiceInABatch", "--csv - --code=gb50010-2010 --code gb50010-2010", "--code is given more than once"},
+    UsageCase{"UnknownSeismicGrade", "--code gb50010-2010 --seismic 5 general vv=150",
+              "unknown seismic grade \"5\" (expected 0, 1, 2, 3 or 4)"},
+    UsageCase{"SeismicGradeUnderGbj", "--seismic 2 general vv=150", "gbj10-89 has no seismic clauses"},
+    UsageCase{"SeismicFieldUnderGbj", "general vv=150 seismic=1", "gbj10-89 has no seismic clauses"},
+    UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"},
+    UsageCase{"SeismicBook", "--code gb50010-2010 general vv=150 seismic=2 --book b.html",
+              "does not hold a seismic check yet"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
