@@ -30,6 +30,33 @@ void BM_RunCheck(benchmark::State& state)
 }
 BENCHMARK(BM_RunCheck)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
+// A seismic frame beam's end, its design shear from the end moments, by the
+// two editions that have seismic clauses and both kinds.
+void BM_RunSeismicCheck(benchmark::State& state)
+{
+    tovrane::DesignInputs inputs = tovrane::openingInputs();
+    for (const auto& [field, text] : {std::pair{"seismic", "2"},
+                                      {"b", "300"},
+                                      {"h", "650"},
+                                      {"a", "40"},
+                                      {"c", "25"},
+                                      {"fyv", "300"},
+                                      {"s", "100"},
+                                      {"ln", "6900"},
+                                      {"mbl", "-420"},
+                                      {"mbr", "393"},
+                                      {"vgb", "110"}})
+        inputs.*tovrane::findInputField(field)->text = text;
+    const auto edition = tovrane::kEditionNames[static_cast<std::size_t>(state.range(0))].edition;
+    const auto kind =
+        state.range(1) == 0 ? tovrane::CheckKind::General : tovrane::CheckKind::Concentrated;
+    state.SetLabel(std::string(tovrane::editionName(edition)) + " " +
+                   std::string(tovrane::checkKindName(kind)) + " grade 2");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tovrane::runCheck(edition, kind, inputs));
+}
+BENCHMARK(BM_RunSeismicCheck)->ArgsProduct({{1, 2}, {0, 1}});
+
 void BM_ExplainGeneralCheck(benchmark::State& state)
 {
     const tovrane::DesignInputs inputs = workedExample();

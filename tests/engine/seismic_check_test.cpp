@@ -122,6 +122,21 @@ TEST(SeismicCheck, NamesWhatIsMissingAndWhy)
         << gbj.steps.front().text;
 }
 
+// The design table of the same beam: Asv/s = (γRE Vb − 0.6 αcv ft b h0) /
+// (fyv h0) = 0.634 mm²/mm, the rows at the end of the beam, in its hinge zone.
+TEST(SeismicCheck, DesignsTheEndOfThePublishedFrameBeam)
+{
+    const StirrupDesign design = designStirrups(G10, Gen, frameBeam({}));
+    ASSERT_TRUE(design.warnings.empty());
+    EXPECT_NEAR(design.required, 0.634, 0.0005);
+    EXPECT_EQ(design.hingeLength, 975); // 1.5 h
+    // 2φ8 passes at 100 mm, the hinge zone's largest spacing, not above it.
+    const auto twoEight = std::ranges::find_if(
+        design.arrangements, [](const auto& row) { return row.n == 2 && row.d == 8; });
+    ASSERT_NE(twoEight, design.arrangements.end());
+    EXPECT_EQ(twoEight->s, 100);
+}
+
 // GB 50010-2002, general loads, 300 × 500, a = 35, C25, HPB235 2φ8@200: the
 // textbook's Vu ≈ 159.8 kN takes Asv = 100.6 mm² where the check takes
 // 2 × π × 8² / 4 = 100.53.

@@ -1,6 +1,7 @@
 // The stirrup design: when it stops, the required area and that every
 // spacing it gives passes the check while the next 10 mm does not.
 
+#include "engine/seismic_check.h"
 #include "engine/stirrup_design.h"
 #include "step_matchers.h"
 
@@ -78,6 +79,7 @@ TEST_P(StirrupDesignAgrees, WithTheCheckAtEachSpacingAndTheNext)
     const DesignInputs inputs = inputsWith(c.changes);
     const StirrupDesign design = designStirrups(c.edition, c.kind, inputs);
     ASSERT_TRUE(design.warnings.empty());
+    EXPECT_EQ(design.hingeLength.has_value(), namesSeismicGrade(inputs.seismic));
     ASSERT_EQ(design.arrangements.size(), 12u);
     for (const StirrupArrangement& arrangement : design.arrangements) {
         SCOPED_TRACE("n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d));
@@ -121,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, StirrupDesignAgrees, ::testing::Values(
     DesignCase{"SpacingGoverns2010",   Edition::Gb50010_2010, CheckKind::General,      {{"vv", "120"}, {"h", "600"}, {"b", "250"}}},
     DesignCase{"MinimumRatio2010",     Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}, {"c", "60"}, {"fyv", "270"}}},
     DesignCase{"DeepBeam2010",         Edition::Gb50010_2010, CheckKind::General,      {{"vv", "400"}, {"b", "300"}, {"h", "900"}, {"c", "30"}, {"fyv", "360"}}},
-    DesignCase{"Concentrated2010",     Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}}
+    DesignCase{"Concentrated2010",     Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}},
+    // Seismic frame beams' ends: the hinge zone's rules among those the
+    // stirrups answer, by each grade, edition and kind.
+    DesignCase{"SeismicGrade1",        Edition::Gb50010_2010, CheckKind::General,      {{"seismic", "1"}, {"vv", "200"}, {"b", "300"}, {"h", "650"}, {"a", "40"}, {"c", "30"}, {"fyv", "360"}, {"dl", "20"}}},
+    DesignCase{"SeismicGrade2Moments", Edition::Gb50010_2010, CheckKind::General,      {{"seismic", "2"}, {"vv", ""}, {"b", "300"}, {"h", "650"}, {"a", "40"}, {"c", "25"}, {"fyv", "300"}, {"ln", "6900"}, {"mbl", "-420"}, {"mbr", "393"}, {"vgb", "110"}}},
+    DesignCase{"SeismicGrade3",        Edition::Gb50010_2002, CheckKind::General,      {{"seismic", "3"}, {"vv", "180"}, {"b", "250"}, {"h", "600"}, {"c", "30"}, {"fyv", "300"}, {"rhol", "2.5"}}},
+    DesignCase{"SeismicGrade4",        Edition::Gb50010_2002, CheckKind::Concentrated, {{"seismic", "4"}, {"vv", "150"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"aa", "800"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

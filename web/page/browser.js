@@ -1,9 +1,7 @@
 // What the page asks of the browser beyond drawing and storage: downloads
 // and the time of day.
 
-"use strict";
-
-function download(name, bytes, type) {
+export function download(name, bytes, type) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([bytes], { type }));
   link.download = name;
@@ -13,13 +11,13 @@ function download(name, bytes, type) {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }
 
-function today() {
+export function today() {
   const now = new Date();
   const two = (value) => String(value).padStart(2, "0");
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
-function timeOfDay() {
+export function timeOfDay() {
   const now = new Date();
   const two = (value) => String(value).padStart(2, "0");
   return `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`;

@@ -1,12 +1,10 @@
 // The window's combo box in the page.
 
-"use strict";
-
 // An editable drop-down list: an <input> that keeps what is typed, an arrow
 // that opens the entries, and Up and Down that step through them as the
 // desktop's combo box does. Opened by a finger, the list leaves the edit
 // field alone, so that no on-screen keyboard comes up over it.
-class ComboBox {
+export class ComboBox {
   constructor(name, entries) {
     this.element = document.createElement("div");
     this.element.className = "control combo";

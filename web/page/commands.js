@@ -3,8 +3,6 @@
 // come with the layout, from the table the desktop window reads too; the
 // keys, the right-click menu and the phone's command bar are made from them.
 
-"use strict";
-
 const kCommandActions = {
   working: (mainWindow) => mainWindow.showWorking(),
   design: (mainWindow) => mainWindow.showStirrupDesign(),
@@ -17,7 +15,7 @@ const kCommandActions = {
 
 // The layout's commands, each with its action; a command without one stops
 // the page from opening rather than doing nothing when chosen.
-function commandsOf(layout) {
+export function commandsOf(layout) {
   return layout.commands.map((command) => {
     const run = kCommandActions[command.name];
     if (!run) throw new Error(`the page has no action for the command ${command.name}`);
@@ -27,7 +25,7 @@ function commandsOf(layout) {
 
 // Whether a key press is a command's key: a function key whatever else is
 // held, or Ctrl (⌘ on a Mac) with a letter of either case and without Alt.
-function isCommandKey(key, event) {
+export function isCommandKey(key, event) {
   const ctrl = /^Ctrl\+(.)$/.exec(key);
   if (!ctrl) return event.key === key;
   return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toUpperCase() === ctrl[1];

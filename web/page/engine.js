@@ -4,8 +4,6 @@
 // file's bytes (each part a 32-bit little-endian byte count and its bytes)
 // in; one text out.
 
-"use strict";
-
 // The module asks the system for nothing but its standard streams, which it
 // never writes; they are answered as closed.
 const kWasiBadDescriptor = 8;
@@ -17,14 +15,14 @@ const kWasiImports = {
   },
 };
 
-function decodeBase64(text) {
+export function decodeBase64(text) {
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   return bytes;
 }
 
-class Engine {
+export class Engine {
   static async load(base64) {
     const gzipped = new Blob([decodeBase64(base64)]).stream();
     const bytes = await new Response(gzipped.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();

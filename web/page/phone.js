@@ -4,9 +4,7 @@
 // the right-click menu's commands and editions on a bar of buttons, for a
 // phone has neither a right button nor function keys.
 
-"use strict";
-
-function fitForPhone(mainWindow) {
+export function fitForPhone(mainWindow) {
   layOutInColumn(mainWindow.layout);
   buildCommandBar(mainWindow);
 }

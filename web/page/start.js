@@ -1,6 +1,9 @@
 // Opens the page: the window drawn at once, on the edition asked for.
 
-"use strict";
+import { Engine } from "./engine.js";
+import { fitForPhone } from "./phone.js";
+import { kStored, storage, takeOverSharedKeys } from "./storage.js";
+import { MainWindow } from "./window.js";
 
 // The edition: ?code=… for this visit, as tovrane --code; else the one last
 // chosen from the menu; else the default. A ?code= that is not exactly one

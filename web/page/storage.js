@@ -4,7 +4,7 @@
 // or hash): two copies in two folders keep two reports, and a copy moved to
 // another folder starts its own.
 
-"use strict";
+import { decodeBase64 } from "./engine.js";
 
 const kPageAddress = (() => {
   const address = new URL(window.location.href);
@@ -15,7 +15,7 @@ const kPageAddress = (() => {
 
 const ofThisCopy = (name) => `${name}@${kPageAddress}`;
 
-const kStored = {
+export const kStored = {
   edition: ofThisCopy("tovrane.edition"),
   report: ofThisCopy("tovrane.report"),
   heading: (field) => ofThisCopy(`tovrane.book.${field}`),
@@ -23,7 +23,7 @@ const kStored = {
 
 // The browser's storage, which a locked-down browser may refuse: then
 // nothing is kept between visits, and the page says so where it matters.
-const storage = {
+export const storage = {
   get(key) {
     try {
       return window.localStorage.getItem(key);
@@ -64,14 +64,14 @@ const storage = {
 // Before, the page kept everything under bare names that every copy shared.
 // The first copy that opens with nothing of its own takes them over, moved
 // and not copied, so that no other copy takes the same report too.
-function takeOverSharedKeys() {
+export function takeOverSharedKeys() {
   const keys = storage.keys();
   const shared = keys.filter((key) => /^tovrane\.(edition|report|book\.[a-z]+)$/.test(key));
   if (shared.length === 0 || keys.some((key) => key.slice(key.indexOf("@") + 1) === kPageAddress)) return;
   for (const key of shared) storage.move(key, ofThisCopy(key));
 }
 
-function bytesToBase64(bytes) {
+export function bytesToBase64(bytes) {
   let binary = "";
   for (const byte of bytes) binary += String.fromCharCode(byte);
   return btoa(binary);
@@ -79,7 +79,7 @@ function bytesToBase64(bytes) {
 
 // The bytes of stored base64, or null when the text is not base64: not
 // something the page wrote.
-function bytesFromBase64(text) {
+export function bytesFromBase64(text) {
   try {
     return decodeBase64(text);
   } catch {
@@ -87,10 +87,10 @@ function bytesFromBase64(text) {
   }
 }
 
-function unreadableReport(name) {
+export function unreadableReport(name) {
   return `Dear！浏览器中保存的计算书“${name}”不是本页写入的内容，无法读出，此次没有保存也没有下载，原内容保持不变；请您按“建立文本文件”重新建立计算书！`;
 }
 
-function editionNotKept(title) {
+export function editionNotKept(title) {
   return `Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选规范 ${title} 只在本次访问中有效，请您检查浏览器设置！`;
 }

@@ -2,7 +2,10 @@
 // desktop window, and what its buttons, keys and menu do: the same checks,
 // warnings, report bytes, inputs files, book and design as the desktop.
 
-"use strict";
+import { download, timeOfDay, today } from "./browser.js";
+import { ComboBox } from "./combo_box.js";
+import { commandsOf, isCommandKey } from "./commands.js";
+import { bytesFromBase64, bytesToBase64, editionNotKept, kStored, storage, unreadableReport } from "./storage.js";
 
 const kReportName = "Tovrane书.txt";
 const kInputsName = "梁输入.csv";
@@ -10,7 +13,7 @@ const kInputsName = "梁输入.csv";
 // A command that cannot go on: its text shows in the warning box.
 class Refusal extends Error {}
 
-class MainWindow {
+export class MainWindow {
   // The window is drawn and takes typing at once; a command that needs the
   // module waits for it (a few hundred milliseconds at most, on opening).
   constructor(layout, engineLoaded, edition) {
