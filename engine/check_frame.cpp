@@ -2,37 +2,6 @@
 
 namespace tovrane::check_frame {
 
-// Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
-std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
-                                          InputNumbers& numbers, bool forceMayBeEmpty)
-{
-    // The grade is read before the force is tested.
-    const std::optional<double> grade = toNumber(texts[kGrade]);
-    if (!grade)
-        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts[kGrade])};
-    const bool forceEmpty = texts[kForce].empty();
-    if (forceEmpty && !forceMayBeEmpty)
-        return InputProblem{WarningId::EmptyV, std::string(warning::kEnterShearForce)};
-
-    for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
-        const InputField& field = kInputFields[i];
-        if (ignores(rule, field.text) || (i == kForce && forceEmpty))
-            continue;
-        const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
-        if (!number)
-            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, texts[i])};
-        numbers.*kNumberMembers<double>[i] = *number;
-    }
-
-    // b divides hw and the stirrup ratio, s the stirrup terms, fyv the minimum ratio.
-    for (const auto& [name, value] :
-         {std::pair{"b", numbers.b}, std::pair{"s", numbers.s}, std::pair{"fyv", numbers.fyv}}) {
-        if (value == 0)
-            return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor(name)};
-    }
-    return std::nullopt;
-}
-
 void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
 {
     outcome.result.steps.clear();

@@ -76,9 +76,38 @@ inline constexpr std::size_t kForce = inputIndex(&DesignInputs::vv);
 inline constexpr std::size_t kGrade = inputIndex(&DesignInputs::c);
 
 // Steps 1 to 3: the texts as numbers, or the one warning that ends the check.
-// A force may be left empty where the check works it out itself.
-std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
-                                          InputNumbers& numbers, bool forceMayBeEmpty = false);
+// A force may be left empty where the check works it out itself. Inline:
+// every check takes this path.
+inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const InputTexts& texts,
+                                                 InputNumbers& numbers,
+                                                 bool forceMayBeEmpty = false)
+{
+    // The grade is read before the force is tested.
+    const std::optional<double> grade = toNumber(texts[kGrade]);
+    if (!grade)
+        return InputProblem{WarningId::NotANumber, warning::notANumber("c", texts[kGrade])};
+    const bool forceEmpty = texts[kForce].empty();
+    if (forceEmpty && !forceMayBeEmpty)
+        return InputProblem{WarningId::EmptyV, std::string(warning::kEnterShearForce)};
+
+    for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
+        const InputField& field = kInputFields[i];
+        if (ignores(rule, field.text) || (forceEmpty && i == kForce))
+            continue;
+        const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
+        if (!number)
+            return InputProblem{WarningId::NotANumber, warning::notANumber(field.name, texts[i])};
+        numbers.*kNumberMembers<double>[i] = *number;
+    }
+
+    // b divides hw and the stirrup ratio, s the stirrup terms, fyv the minimum ratio.
+    for (const auto& [name, value] :
+         {std::pair{"b", numbers.b}, std::pair{"s", numbers.s}, std::pair{"fyv", numbers.fyv}}) {
+        if (value == 0)
+            return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor(name)};
+    }
+    return std::nullopt;
+}
 
 // The check ends on this one warning: nothing was worked out.
 void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text);

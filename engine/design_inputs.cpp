@@ -1,6 +1,7 @@
 #include "engine/design_inputs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tovrane {
 
@@ -38,10 +39,12 @@ std::optional<InputField> likelyInputField(std::string_view name)
 
 InputTexts textsOf(const DesignInputs& inputs)
 {
-    InputTexts texts;
-    for (std::size_t i = 0; i < kInputFields.size(); ++i)
-        texts[i] = inputs.*kInputFields[i].text;
-    return texts;
+    // Unrolled while compiling: each check starts here.
+    return [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return InputTexts{std::string_view(inputs.*kInputFields[I].text)...};
+    }
+    (std::make_index_sequence<kInputFields.size()>{});
 }
 
 DesignInputs inputsOf(const InputTexts& texts)

@@ -30,27 +30,23 @@ struct SeismicNumbers {
 };
 
 struct SeismicField {
-    std::string DesignInputs::*text;
+    std::size_t index; // in kInputFields and InputTexts
     std::optional<double> SeismicNumbers::*number;
 };
 
 constexpr std::array<SeismicField, 6> kSeismicNumbers{{
-    {&DesignInputs::ln, &SeismicNumbers::ln},
-    {&DesignInputs::mbl, &SeismicNumbers::mbl},
-    {&DesignInputs::mbr, &SeismicNumbers::mbr},
-    {&DesignInputs::vgb, &SeismicNumbers::vgb},
-    {&DesignInputs::dl, &SeismicNumbers::dl},
-    {&DesignInputs::rhol, &SeismicNumbers::rhol},
+    {inputIndex(&DesignInputs::ln), &SeismicNumbers::ln},
+    {inputIndex(&DesignInputs::mbl), &SeismicNumbers::mbl},
+    {inputIndex(&DesignInputs::mbr), &SeismicNumbers::mbr},
+    {inputIndex(&DesignInputs::vgb), &SeismicNumbers::vgb},
+    {inputIndex(&DesignInputs::dl), &SeismicNumbers::dl},
+    {inputIndex(&DesignInputs::rhol), &SeismicNumbers::rhol},
 }};
 
 // The four inputs of the design shear from the end moments: all or none.
-constexpr std::array<std::string DesignInputs::*, 4> kDesignShearInputs{
-    &DesignInputs::ln, &DesignInputs::mbl, &DesignInputs::mbr, &DesignInputs::vgb};
-
-const InputField& fieldOf(std::string DesignInputs::*text)
-{
-    return *std::ranges::find(kInputFields, text, &InputField::text);
-}
+constexpr std::array<std::size_t, 4> kDesignShearInputs{
+    inputIndex(&DesignInputs::ln), inputIndex(&DesignInputs::mbl), inputIndex(&DesignInputs::mbr),
+    inputIndex(&DesignInputs::vgb)};
 
 // The seismic inputs as numbers, or the warning that ends the check: a text
 // that is no number, or some of the design shear's inputs without the rest.
@@ -59,29 +55,28 @@ std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
                                               SeismicNumbers& numbers)
 {
     for (const SeismicField& field : kSeismicNumbers) {
-        const std::size_t index = findInputIndex(fieldOf(field.text).name).value_or(0);
-        if (texts[index].empty())
+        if (texts[field.index].empty())
             continue;
-        const std::optional<double> number = toNumber(texts[index]);
+        const std::optional<double> number = toNumber(texts[field.index]);
         if (!number)
-            return InputProblem{WarningId::NotANumber,
-                                warning::notANumber(fieldOf(field.text).name, texts[index])};
+            return InputProblem{
+                WarningId::NotANumber,
+                warning::notANumber(kInputFields[field.index].name, texts[field.index])};
         numbers.*field.number = *number;
     }
-    std::string missing;
-    std::size_t given = 0;
-    for (std::string DesignInputs::*text : kDesignShearInputs) {
-        const std::size_t index = findInputIndex(fieldOf(text).name).value_or(0);
-        if (!texts[index].empty()) {
-            ++given;
-            continue;
+    const auto given = std::ranges::count_if(
+        kDesignShearInputs, [&](std::size_t index) { return !texts[index].empty(); });
+    if (given != 0 && given != std::ssize(kDesignShearInputs)) {
+        std::string missing;
+        for (const std::size_t index : kDesignShearInputs) {
+            if (!texts[index].empty())
+                continue;
+            if (!missing.empty())
+                missing += "、";
+            missing += kInputFields[index].name;
         }
-        if (!missing.empty())
-            missing += "、";
-        missing += fieldOf(text).name;
-    }
-    if (given != 0 && given != kDesignShearInputs.size())
         return InputProblem{WarningId::SeismicInputs, filledIn(catalogue.seismicInputs, missing)};
+    }
     if (numbers.ln && *numbers.ln == 0)
         return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor("ln")};
     return std::nullopt;
@@ -98,19 +93,25 @@ template <class Num, class Texts> Num written(double value, Texts&& texts)
     }
 }
 
-template <class Num>
-Num namedInput(std::string_view symbol, double value, std::string number, ForceUnit forces)
+// A value put into formulas by its symbol, its text made for the working alone.
+template <class Num, class Text>
+Num namedInput(std::string_view symbol, double value, Text&& number, ForceUnit forces)
 {
     if constexpr (std::is_same_v<Num, Traced>)
-        return Traced::named(symbol, value, std::move(number), forces);
+        return Traced::named(symbol, value, number(), forces);
     else
         return value;
 }
 
 // "|−420|": a moment taken by its magnitude.
-std::string magnitudeText(double value)
+auto magnitudeText(double value)
 {
-    return "|" + workingNumber(value) + "|";
+    return [value] { return "|" + workingNumber(value) + "|"; };
+}
+
+auto numberText(double value)
+{
+    return [value] { return workingNumber(value); };
 }
 
 // The design shear's terms and the checked force.
@@ -133,7 +134,7 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     if (!fromMoments) {
         shear.checked = numbers.vv;
         shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
-        if (e.ln && row.etaVb == 0)
+        if (Worksheet<Num>::keepsNotes && e.ln && row.etaVb == 0)
             sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算（第 " +
                        std::string(seismic.clauses.designShear) + " 条）。");
         return shear;
@@ -145,23 +146,25 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     Num sum;
     if (bothHogging && row.hoggingPairTakesLarger) {
         sum = written<Num>(std::max(std::fabs(*e.mbl), std::fabs(*e.mbr)), [&] {
-            return std::pair{std::string("max(|Mbl|, |Mbr|)"),
-                             "max(" + magnitudeText(*e.mbl) + ", " + magnitudeText(*e.mbr) + ")"};
+            return std::pair{std::string("max(|Mbl|, |Mbr|)"), "max(" + magnitudeText(*e.mbl)() +
+                                                                   ", " + magnitudeText(*e.mbr)() +
+                                                                   ")"};
         });
-        sheet.note("一级框架梁两端弯矩均为负弯矩时，绝对值较小的弯矩取零（第 " +
-                   std::string(clause) + " 条）。");
+        if constexpr (Worksheet<Num>::keepsNotes)
+            sheet.note("一级框架梁两端弯矩均为负弯矩时，绝对值较小的弯矩取零（第 " +
+                       std::string(clause) + " 条）。");
     } else {
         sum = namedInput<Num>("|Mbl|", std::fabs(*e.mbl), magnitudeText(*e.mbl), forces) +
               namedInput<Num>("|Mbr|", std::fabs(*e.mbr), magnitudeText(*e.mbr), forces);
-        if (bothHogging)
+        if (Worksheet<Num>::keepsNotes && bothHogging)
             sheet.note("两端弯矩均为负弯矩，两者绝对值相加，偏于安全（第 " + std::string(clause) +
                        " 条）。");
     }
     sum = sheet.line(Quantity::sumMb, sum, clause);
     const Num ln = sheet.line(
-        Quantity::ln,
-        namedInput<Num>("ln", *e.ln, workingNumber(*e.ln), forces) / constant<Num>(1000), clause);
-    const Num vgb = namedInput<Num>("VGb", *e.vgb, workingNumber(*e.vgb), forces);
+        Quantity::ln, namedInput<Num>("ln", *e.ln, numberText(*e.ln), forces) / constant<Num>(1000),
+        clause);
+    const Num vgb = namedInput<Num>("VGb", *e.vgb, numberText(*e.vgb), forces);
     const Num vb = sheet.line(Quantity::Vb, eta * sum / ln + vgb, clause);
     const ShownNumber shown = formatShown(valueOf(vb), 2);
     if (!shown.value)
@@ -172,9 +175,11 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     // Named as a force, so that a working in kN writes it without the 1000.
     const Num larger =
         forceTyped
-            ? namedInput<Num>("max(vv, Vb)", shear.checked,
-                              "max(" + workingNumber(typed) + ", " + shown.text + ")", forces)
-            : namedInput<Num>("Vb", shear.checked, shown.text, forces);
+            ? namedInput<Num>(
+                  "max(vv, Vb)", shear.checked,
+                  [&] { return "max(" + workingNumber(typed) + ", " + shown.text + ")"; }, forces)
+            : namedInput<Num>(
+                  "Vb", shear.checked, [&] { return shown.text; }, forces);
     shear.V = sheet.line(Quantity::V, unitFactor<Num>(1000) * larger);
     return shear;
 }
@@ -331,10 +336,9 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
 
     std::optional<double> spanDepth;
     if (e.ln) {
-        const Num ratio =
-            sheet.line(Quantity::lnOverH,
-                       namedInput<Num>("ln", *e.ln, workingNumber(*e.ln), sheet.forces()) / x.h,
-                       clauses.section);
+        const Num ratio = sheet.line(
+            Quantity::lnOverH,
+            namedInput<Num>("ln", *e.ln, numberText(*e.ln), sheet.forces()) / x.h, clauses.section);
         spanDepth = valueOf(ratio);
     }
     const bool shortSpan = spanDepth && *spanDepth <= seismic.shortSpanUpTo;
@@ -343,7 +347,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num limit = sheet.line(
         Quantity::limitCoefficient,
         constant<Num>(shortSpan ? seismic.shortSpanLimit : seismic.longSpanLimit), clauses.section);
-    if (shortSpan && !seismic.writesShortSpanLimit)
+    if (Worksheet<Num>::keepsNotes && shortSpan && !seismic.writesShortSpanLimit)
         sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范只给出 " +
                    workingNumber(seismic.longSpanLimit) + " 一档，按跨高比不大于 " +
                    workingNumber(seismic.shortSpanUpTo) + " 的梁取 " +
