@@ -37,4 +37,19 @@ inline constexpr std::array kCommands{
 // The editions are chosen under this heading, after the commands.
 inline constexpr const char* kEditionHeading = "规范";
 
+// The 抗震等级 menu beside it: a frame beam's seismic grade, 0 for none.
+inline constexpr const char* kSeismicHeading = "抗震等级";
+struct SeismicGradeTitle {
+    int grade;
+    const char* title;     // as the menu offers it
+    const char* reportTag; // ends a report line, after the edition; empty for none
+};
+inline constexpr std::array<SeismicGradeTitle, 5> kSeismicGradeTitles{{
+    {0, "非抗震", ""},
+    {1, "一级", "抗震一级"},
+    {2, "二级", "抗震二级"},
+    {3, "三级", "抗震三级"},
+    {4, "四级", "抗震四级"},
+}};
+
 } // namespace tovrane::form

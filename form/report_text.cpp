@@ -9,8 +9,10 @@ std::string reportDataLine(const ReportRow& line)
         text += "  ";
         text += *piece;
     }
-    if (!line.edition.empty())
-        text += "  " + line.edition;
+    for (const std::string* tag : {&line.edition, &line.seismic}) {
+        if (!tag->empty())
+            text += "  " + *tag;
+    }
     return text;
 }
 

@@ -26,10 +26,11 @@ inline constexpr std::array<std::string_view, 5> kReportTitleLines{
 struct ReportRow {
     std::string vv, fyv, c, b, h, a, vu, psv, psvmin;
     std::string edition;
+    std::string seismic; // "抗震二级" after the edition; empty for none
 };
 
-// Two spaces before each of the nine texts, and before the edition's tag when
-// there is one; nothing else.
+// Two spaces before each of the nine texts, and before the edition's and the
+// seismic grade's tags when there are; nothing else.
 std::string reportDataLine(const ReportRow& line);
 
 } // namespace tovrane::form

@@ -1,6 +1,8 @@
 #include "form/session.h"
 
+#include "engine/seismic_check.h"
 #include "engine/shear_check.h"
+#include "form/commands.h"
 #include "form/control_table.h"
 #include "form/window_texts.h"
 
@@ -84,7 +86,21 @@ bool Session::chooseEdition(Edition edition)
     if (edition_ == edition)
         return false;
     edition_ = edition;
+    if (!editionRule(edition).seismic)
+        inputs_.seismic = openingText("seismic");
     return clearResults();
+}
+
+int Session::seismicGrade() const
+{
+    return parseSeismicGrade(inputs_.seismic).value_or(0);
+}
+
+bool Session::chooseSeismicGrade(int grade)
+{
+    if (grade != 0 && !editionRule(edition_).seismic)
+        return false; // the menu offers none there
+    return editInput("seismic", std::to_string(grade));
 }
 
 ShearCheckResult Session::startCheck(CheckKind kind)
@@ -178,12 +194,16 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine() const
                      result(ResultBox::vu).text,
                      result(ResultBox::psv).text,
                      result(ResultBox::psvmin).text,
-                     std::string(editionReportTag(edition_))};
+                     std::string(editionReportTag(edition_)),
+                     kSeismicGradeTitles[static_cast<std::size_t>(seismicGrade())].reportTag};
 }
 
 std::string windowCaption(const Session& session)
 {
     std::string caption = windowCaption(session.edition());
+    if (const int grade = session.seismicGrade(); grade != 0)
+        caption +=
+            "    " + std::string(kSeismicGradeTitles[static_cast<std::size_t>(grade)].reportTag);
     if (const std::optional<ListPosition> place = session.listPosition()) {
         caption += "    ";
         if (!place->member.empty())

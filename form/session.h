@@ -90,7 +90,12 @@ public:
     // to paint them again.
     bool editInput(std::string_view field, std::string_view text);
     bool putInputs(const DesignInputs& inputs, CheckKind kind);
+    // An edition without seismic clauses takes the grade back to 0.
     bool chooseEdition(Edition edition);
+    // A frame beam's seismic grade, 0 for none: the seismic field, chosen
+    // from the 抗震等级 menu.
+    int seismicGrade() const;
+    bool chooseSeismicGrade(int grade);
     bool clearResults();
 
     // A check of the inputs on screen: the results are cleared and the
@@ -114,8 +119,9 @@ private:
     void show(const SavedInputs& beam);
 };
 
-// The caption: the version and the edition, and in a list the beam's member
-// and place ("Tovrane v2002.09.01    GBJ 10-89    KL-3 支座  3/40").
+// The caption: the version, the edition and any seismic grade, and in a list
+// the beam's member and place ("Tovrane v2002.09.01    GBJ 10-89    KL-3 支座
+// 3/40", "Tovrane v2002.09.01    GB 50010-2010    抗震二级").
 std::string windowCaption(const Session& session);
 
 // "Dear！…": what 保存数据 says when it writes nothing.

@@ -16,6 +16,7 @@
 
 #include "book/calculation_book.h"
 #include "engine/messages.h"
+#include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "records/inputs_file.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget* parent)
     createConnections();
     createActions();
     createEditionMenu();
+    createSeismicMenu();
     adaptReportTooltips();
 }
 
@@ -222,6 +224,46 @@ void MainWindow::createEditionMenu()
     }
 }
 
+void MainWindow::createSeismicMenu()
+{
+    seismicMenu_ = new QMenu(fromUtf8(form::kSeismicHeading), this);
+    auto* group = new QActionGroup(seismicMenu_);
+    for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles) {
+        QAction* action = seismicMenu_->addAction(fromUtf8(grade.title));
+        action->setCheckable(true);
+        action->setData(grade.grade);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, chosen = grade.grade] {
+            setSeismicGrade(chosen);
+            emit seismicGradeChosen(chosen);
+        });
+    }
+    paintSeismicMenu();
+}
+
+// The grade checked, and the menu offered only where the edition has
+// seismic clauses, saying why where not.
+void MainWindow::paintSeismicMenu()
+{
+    for (QAction* action : seismicMenu_->actions())
+        action->setChecked(action->data().toInt() == session_.seismicGrade());
+    const bool offered = editionRule(session_.edition()).seismic.has_value();
+    seismicMenu_->menuAction()->setEnabled(offered);
+    seismicMenu_->menuAction()->setToolTip(
+        offered ? QString()
+                : fromUtf8(std::string(editionTitle(session_.edition())) +
+                           " 没有框架梁的抗震验算条文，请选用 GB 50010-2002 或 GB 50010-2010"));
+}
+
+void MainWindow::setSeismicGrade(int grade)
+{
+    if (session_.chooseSeismicGrade(grade))
+        paintResults();
+    setWindowTitle(QString::fromStdString(form::windowCaption(session_)));
+    paintSeismicMenu();
+    showWhetherOutdated();
+}
+
 QList<QAction*> MainWindow::editionActions() const
 {
     return editionMenu_->actions();
@@ -233,9 +275,12 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     // The window's Chinese face, not the desktop's menu font.
     menu.setFont(font());
     editionMenu_->setFont(font());
+    seismicMenu_->setFont(font());
+    menu.setToolTipsVisible(true); // why 抗震等级 is not offered
     menu.addActions(actions());
     menu.addSeparator();
     menu.addMenu(editionMenu_);
+    menu.addMenu(seismicMenu_);
     menu.exec(event->globalPos());
 }
 
@@ -264,6 +309,7 @@ void MainWindow::setEdition(Edition edition)
     }
     for (QAction* action : editionMenu_->actions())
         action->setChecked(action->data().toString() == QString::fromUtf8(editionName(edition)));
+    paintSeismicMenu(); // an edition without seismic clauses took the grade back to 0
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
     showWhetherOutdated();

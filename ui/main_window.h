@@ -75,6 +75,10 @@ public:
     // and the report lines follow it; what was typed stays.
     void setEdition(Edition edition);
     Edition edition() const { return session_.edition(); }
+    // A frame beam's seismic grade (0 for none), from the 抗震等级 menu: the
+    // checks, the caption and the report lines follow it. Offered only by
+    // an edition with seismic clauses.
+    void setSeismicGrade(int grade);
     const form::Session& session() const { return session_; }
 
     // The project, member and engineer that head the calculation book.
@@ -101,6 +105,7 @@ public:
     // and its 规范 entries, one per edition.
     QList<QAction*> contextActions() const { return actions(); }
     QList<QAction*> editionActions() const;
+    QMenu* seismicMenu() const { return seismicMenu_; }
     // The windows, once opened.
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
@@ -108,6 +113,8 @@ public:
 signals:
     // The user chose an edition from the menu.
     void editionChosen(Edition edition);
+    // The user chose a seismic grade from the menu.
+    void seismicGradeChosen(int grade);
     // The user changed the book's heading in 计算过程.
     void bookHeadingEdited(const book::BookHeading& heading);
 
@@ -148,6 +155,9 @@ private:
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
     QMenu* editionMenu_ = nullptr;
+    QMenu* seismicMenu_ = nullptr;
+    void createSeismicMenu();
+    void paintSeismicMenu();
 
     WarningPresenter presentWarning_;
     HelpPresenter presentHelp_;

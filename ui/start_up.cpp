@@ -2,6 +2,8 @@
 
 #include "ui/main_window.h"
 
+#include "engine/seismic_check.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +14,7 @@ namespace tovrane::ui {
 namespace {
 
 const QString kEditionKey = QStringLiteral("code");
+const QString kSeismicKey = QStringLiteral("seismic");
 
 } // namespace
 
@@ -35,6 +38,16 @@ std::optional<Edition> storedEdition(const QSettings& settings)
 void storeEdition(QSettings& settings, Edition edition)
 {
     settings.setValue(kEditionKey, QString::fromUtf8(editionName(edition)));
+}
+
+int storedSeismicGrade(const QSettings& settings)
+{
+    return parseSeismicGrade(settings.value(kSeismicKey).toString().toStdString()).value_or(0);
+}
+
+void storeSeismicGrade(QSettings& settings, int grade)
+{
+    settings.setValue(kSeismicKey, QString::number(grade));
 }
 
 book::BookHeading storedBookHeading(const QSettings& settings)
@@ -93,6 +106,14 @@ qsizetype qtOptionLength(const QStringList& arguments, qsizetype i)
     return 0;
 }
 
+// The arguments refused, and why.
+StartOptions refused(const QString& problem)
+{
+    StartOptions options;
+    options.problem = problem;
+    return options;
+}
+
 } // namespace
 
 StartOptions readStartOptions(const QStringList& arguments)
@@ -102,6 +123,15 @@ StartOptions readStartOptions(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         QString name;
+        if (argument == QStringLiteral("--seismic") && i + 1 < arguments.size()) {
+            const QString grade = arguments[++i];
+            options.seismicGrade = parseSeismicGrade(grade.toStdString());
+            if (!options.seismicGrade)
+                return refused(
+                    QStringLiteral("unknown seismic grade \"%1\" (expected 0, 1, 2, 3 or 4)")
+                        .arg(grade));
+            continue;
+        }
         if (argument == QStringLiteral("--code") && i + 1 < arguments.size()) {
             name = arguments[++i];
         } else if (argument.startsWith(QStringLiteral("--code="))) {
@@ -110,19 +140,18 @@ StartOptions readStartOptions(const QStringList& arguments)
             i += length - 1;
             continue;
         } else {
-            return {std::nullopt,
-                    QStringLiteral("unknown argument \"%1\"; tovrane takes --code %2")
-                        .arg(argument, QString::fromStdString(editionChoices("|", "|")))};
+            return refused(
+                QStringLiteral("unknown argument \"%1\"; tovrane takes --code %2 and --seismic 0-4")
+                    .arg(argument, QString::fromStdString(editionChoices("|", "|"))));
         }
         // A second --code would silently take the place of the first.
         if (codeGiven)
-            return {std::nullopt,
-                    QStringLiteral("--code is given more than once; name one edition")};
+            return refused(QStringLiteral("--code is given more than once; name one edition"));
         codeGiven = true;
         options.edition = parseEdition(name.toStdString());
         if (!options.edition)
-            return {std::nullopt, QStringLiteral("unknown code \"%1\" (expected %2)")
-                                      .arg(name, QString::fromStdString(editionChoices()))};
+            return refused(QStringLiteral("unknown code \"%1\" (expected %2)")
+                               .arg(name, QString::fromStdString(editionChoices())));
     }
     return options;
 }
@@ -136,6 +165,13 @@ std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOpti
         options.edition.value_or(storedEdition(settings).value_or(kDefaultEdition));
     if (edition != kDefaultEdition)
         form1->setEdition(edition);
+    // A grade the edition has no clauses for is not taken.
+    form1->setSeismicGrade(options.seismicGrade.value_or(storedSeismicGrade(settings)));
+    QObject::connect(form1.get(), &MainWindow::seismicGradeChosen, form1.get(),
+                     [&settings](int chosen) {
+                         storeSeismicGrade(settings, chosen);
+                         settings.sync();
+                     });
     QObject::connect(form1.get(), &MainWindow::editionChosen, form1.get(),
                      [&settings](Edition chosen) {
                          storeEdition(settings, chosen);

@@ -27,6 +27,9 @@ bool installChineseTranslations(QApplication& app);
 // The edition chosen from the 规范 menu last time, if any.
 std::optional<Edition> storedEdition(const QSettings& settings);
 void storeEdition(QSettings& settings, Edition edition);
+// The seismic grade chosen from the 抗震等级 menu last time, 0 for none.
+int storedSeismicGrade(const QSettings& settings);
+void storeSeismicGrade(QSettings& settings, int grade);
 
 // The project, member and engineer the last book was headed with.
 book::BookHeading storedBookHeading(const QSettings& settings);
@@ -38,7 +41,8 @@ void storeBookHeading(QSettings& settings, const book::BookHeading& heading);
 // offscreen, -style, ...) are passed over, for QApplication to take.
 struct StartOptions {
     std::optional<Edition> edition;
-    QString problem; // what is wrong with the arguments, or empty
+    std::optional<int> seismicGrade; // --seismic N, for this run
+    QString problem;                 // what is wrong with the arguments, or empty
 };
 StartOptions readStartOptions(const QStringList& arguments);
 

@@ -3,6 +3,7 @@
 
 #include "form/session.h"
 
+#include "form/control_table.h"
 #include "form/window_texts.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,35 @@ TEST(Session, ReportsTheCheckedInputsWithTheirResultsAndEdition)
               "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010");
     EXPECT_TRUE(session.result(ResultBox::vu).marked);
     EXPECT_FALSE(session.result(ResultBox::psv).marked);
+}
+
+// A frame beam's seismic grade: the caption and the report line name it, a
+// change clears the results, and an edition without seismic clauses takes
+// it back to 0 and offers none.
+TEST(Session, NamesTheSeismicGradeItChecksBy)
+{
+    Session session(Edition::Gb50010_2010);
+    session.editInput("vv", "150");
+    EXPECT_FALSE(session.chooseSeismicGrade(0));
+    session.chooseSeismicGrade(2);
+    EXPECT_EQ(session.seismicGrade(), 2);
+    EXPECT_TRUE(windowCaption(session).ends_with("    GB 50010-2010    抗震二级"))
+        << windowCaption(session);
+    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
+        session.takeStep(step);
+    const auto line = session.reportLine();
+    ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
+    EXPECT_TRUE(reportDataLine(std::get<ReportRow>(line)).ends_with("  GB50010-2010  抗震二级"))
+        << reportDataLine(std::get<ReportRow>(line));
+
+    EXPECT_TRUE(session.chooseSeismicGrade(3)); // the results were grade 2's
+    EXPECT_FALSE(session.hasResults());
+
+    session.chooseEdition(Edition::Gbj10_89);
+    EXPECT_EQ(session.seismicGrade(), 0);
+    EXPECT_FALSE(session.chooseSeismicGrade(2));
+    EXPECT_EQ(session.seismicGrade(), 0);
+    EXPECT_EQ(windowCaption(session), windowCaption(Edition::Gbj10_89));
 }
 
 TEST(Session, AnEditThatChangesNothingKeepsTheResults)

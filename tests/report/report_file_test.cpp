@@ -29,12 +29,12 @@ const QByteArray kTitleBlock = QByteArray::fromHex(
     "2020562020206679762020206320202062202020206820202061202020202056752020202020"
     "a6d12825292020a6d16d696e2825290d0a"); // the headings, 53 bytes
 
-const ReportRow kOpeningRow{"150", "210", "20", "240", "350", "35", "", "", "", ""};
-const ReportRow kWorkedRow{"150", "210",    "20",     "240",    "350",
-                           "35",  "119.42", "0.2793", "0.0952", ""};
+const ReportRow kOpeningRow{"150", "210", "20", "240", "350", "35", "", "", "", "", ""};
+const ReportRow kWorkedRow{"150",    "210",    "20",     "240", "350", "35",
+                           "119.42", "0.2793", "0.0952", "",    ""};
 // Checked by a later edition: its tag ends the line.
-const ReportRow kRow2010{"150", "210",    "20",     "240",    "350",
-                         "35",  "102.55", "0.2793", "0.1257", "GB50010-2010"};
+const ReportRow kRow2010{"150",    "210",    "20",     "240",          "350", "35",
+                         "102.55", "0.2793", "0.1257", "GB50010-2010", ""};
 
 class ReportFileTest : public ::testing::Test {
 protected:

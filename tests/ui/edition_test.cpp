@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -89,6 +91,44 @@ TEST_F(EditionTest, LaterEditionChecksAndSavesByItsRules)
     window->showWorking();
     EXPECT_TRUE(window->workingWindow()->document().toPlainText().contains(
         QStringLiteral("GB 50010-2010")));
+}
+
+// The 抗震等级 menu: offered by the later editions only, saying why under
+// GBJ 10-89; a grade chosen checks the window's inputs as a frame beam's end
+// and ends the report line with the edition and the grade.
+TEST_F(EditionTest, SeismicGradeIsOfferedByTheLaterEditionsAndSaved)
+{
+    QMenu* menu = window->seismicMenu();
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+    EXPECT_TRUE(menu->menuAction()->toolTip().contains(QStringLiteral("GBJ 10-89")));
+    choose(Edition::Gb50010_2010);
+    ASSERT_TRUE(menu->menuAction()->isEnabled());
+    std::vector<int> chosen;
+    QObject::connect(window.get(), &MainWindow::seismicGradeChosen,
+                     [&](int grade) { chosen.push_back(grade); });
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("二级"))
+            action->trigger();
+    }
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("    GB 50010-2010    抗震二级")))
+        << window->windowTitle().toStdString();
+
+    // V typed, no end moments: the seismic capacity (÷ γRE) and the hinge zone.
+    box("vv")->setText("60");
+    click("Command1");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("加密区箍筋间距")))
+        << warnings[0].text.toStdString();
+    EXPECT_EQ(box("vu")->text(), "93.25");
+    click("Command12");
+    const QString saved = QStringDecoder("GBK").decode(report());
+    EXPECT_TRUE(saved.endsWith(QStringLiteral("  GB50010-2010  抗震二级\r\n")))
+        << saved.toStdString();
+
+    choose(Edition::Gbj10_89); // no seismic clauses: back to non-seismic
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+    EXPECT_TRUE(menu->actions().front()->isChecked());
 }
 
 TEST_F(EditionTest, BackToTheDefaultEverythingIsAsItWas)
@@ -193,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartArguments, ::testing::Values(
     StartCase{"QtPlatform",   {"tovrane", "-platform", "offscreen", "--code", "gb50010-2010"}, Edition::Gb50010_2010, false},
     StartCase{"QtOptionsBothWays", {"tovrane", "--style", "fusion", "-reverse", "--code=gb50010-2002"}, Edition::Gb50010_2002, false},
     StartCase{"QtStyleEquals", {"tovrane", "-style=fusion", "-qwindowtitle", "beam.csv"}, std::nullopt,       false},
-    StartCase{"QtValueIsNoCode", {"tovrane", "-name", "--code"},      std::nullopt,           false}
+    StartCase{"QtValueIsNoCode", {"tovrane", "-name", "--code"},      std::nullopt,           false},
+    // --seismic N is this run's grade; a grade not 0 to 4 is refused.
+    StartCase{"SeismicGrade", {"tovrane", "--code", "gb50010-2010", "--seismic", "2"}, Edition::Gb50010_2010, false},
+    StartCase{"UnknownSeismicGrade", {"tovrane", "--seismic", "5"},   std::nullopt,           true}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
