@@ -5,6 +5,7 @@
 #include "book/section_drawing.h"
 #include "book/typefaces.h"
 #include "engine/number_text.h"
+#include "engine/seismic_check.h"
 #include "engine/shown_text.h"
 #include "engine/traced.h"
 
@@ -581,6 +582,17 @@ void appendBookBody(std::string& html, const BookContent& content)
             escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
     appendHeading(html, content);
     appendInputs(html, content);
+    if (namesSeismicGrade(content.inputs.seismic)) {
+        // The book's comparisons are the non-seismic check's: a seismic
+        // check is not put into them, where they would state what it did
+        // not judge.
+        html += "<p class=\"notice\">本计算书尚不包括框架梁梁端的抗震验算（抗震等级 " +
+                escapeHtml(content.inputs.seismic) +
+                "）：其结果见窗口或 tovrane-check，警告见下，各量的计算过程请用 tovrane-check "
+                "--explain 查看。</p>\n";
+        appendWarnings(html, content.outcome);
+        return;
+    }
     appendDrawing(html, content);
     appendWorking(html, content.outcome.working);
     appendComparisons(html, content);

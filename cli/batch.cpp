@@ -412,10 +412,12 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
     return std::nullopt;
 }
 
-std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback)
+std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback,
+                                                               std::string_view seismic)
 {
     BatchOptions options;
     options.edition = fallback;
+    options.seismic = seismic;
     CsvReader reader(input);
     Header header;
     std::vector<SavedInputs> beams;
@@ -443,6 +445,7 @@ std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input
         beam.kind = choice.kind;
         beam.edition = choice.edition;
         beam.inputs = leftOutInputs();
+        beam.inputs.seismic = options.seismic; // unless the row has its own
         if (header.columns.member)
             beam.member = record.fields[*header.columns.member];
         for (std::size_t i = 0; i < record.fields.size(); ++i) {

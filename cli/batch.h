@@ -49,8 +49,9 @@ std::optional<Problem> runBatch(std::string_view csvText, std::ostream& out,
 
 // The rows of a batch file as beams, for a project's book: read as the batch
 // reads them, so the same file is refused with the same problem, a row
-// without a code takes the edition given, and an empty cell the field's
-// opening text.
-std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback);
+// without a code takes the edition given, one without a grade the grade
+// given, and an empty cell the field's opening text.
+std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input, Edition fallback,
+                                                               std::string_view seismic = "0");
 
 } // namespace tovrane::cli

@@ -127,7 +127,7 @@ int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeam
     if (isFileAt(input->descriptor(), options.bookPath))
         return usageError("the book would replace its input file \"" + csvPath +
                           "\"; write it to another file");
-    auto read = readBatchBeams(*input, fallback);
+    auto read = readBatchBeams(*input, fallback, options.seismic.value_or(openingText("seismic")));
     if (auto* stopped = std::get_if<Problem>(&read)) {
         stopped->detail = csvPath + ": " + describe(*stopped);
         stopped->line.reset();
@@ -392,9 +392,16 @@ int main(int argc, char** argv)
     if (!edition)
         return usageError("unknown code \"" + code + "\" (expected " + editionChoices() + ")");
     if (seismicOption->count() > 0) {
-        if (const auto grade = seismicGradeOf(seismic, *edition);
-            std::holds_alternative<Problem>(grade))
-            return fail(std::get<Problem>(grade));
+        // A batch's rows may name other editions: each row's grade is judged
+        // by its own edition.
+        if (!csvPath.empty() && !parseSeismicGrade(seismic))
+            return usageError("unknown seismic grade \"" + seismic +
+                              "\" (expected 0, 1, 2, 3 or 4)");
+        if (csvPath.empty()) {
+            if (const auto grade = seismicGradeOf(seismic, *edition);
+                std::holds_alternative<Problem>(grade))
+                return fail(std::get<Problem>(grade));
+        }
         options.seismic = seismic;
     }
 

@@ -5,10 +5,12 @@
 // shear_check.cpp and seismic_check.cpp alone.
 
 #include "engine/check_rules.h"
+#include "engine/concrete_grades.h"
 #include "engine/design_inputs.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
+#include "engine/shear_quantities.h"
 #include "engine/traced.h"
 #include "engine/working.h"
 
@@ -136,6 +138,38 @@ void noteUnlistedSteel(const EditionRule& edition, double fyv, Worksheet<Num>& s
             return;
         sheet.note(unlistedSteelNote(edition, fyv));
     }
+}
+
+// The concrete's and the stirrups' strengths, the lines every check's working
+// starts with: fc and ft from the edition's table (0 for a grade it lacks,
+// where that does not stop the check), βc, and fyv after the edition's cap
+// (a line only where it has one), with a note for a steel it does not list.
+template <class Num> struct Strengths {
+    Num fc{}, ft{}, betaC{}, fyv{};
+};
+
+template <class Num>
+Strengths<Num> strengthLines(const EditionRule& edition, const ConcreteGrade* grade,
+                             const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
+                             Worksheet<Num>& sheet)
+{
+    const Clauses& clause = edition.clauses;
+    Strengths<Num> s;
+    s.fc = sheet.line(Quantity::fc,
+                      tableValue<Num>(grade ? grade->fc : 0, Quantity::fc, "C", "C", numbers.c),
+                      clause.concrete);
+    s.ft = sheet.line(Quantity::ft,
+                      tableValue<Num>(grade ? grade->ft : 0, Quantity::ft, "C", "C", numbers.c),
+                      clause.concrete);
+    s.betaC =
+        sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
+    s.fyv =
+        edition.stirrupStrengthCap
+            ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
+                         clause.strength)
+            : x.fyv;
+    noteUnlistedSteel(edition, numbers.fyv, sheet);
+    return s;
 }
 
 } // namespace tovrane::check_frame

@@ -257,7 +257,7 @@ inline constexpr std::array kGb50010DetailingWorking{
     Quantity::Vc,    Quantity::smax, Quantity::dmin};
 inline constexpr std::array kSeismicWorking{
     Quantity::fc,     Quantity::ft,      Quantity::betaC,   Quantity::fyv,     Quantity::etaVb,
-    Quantity::sumMb,  Quantity::ln,      Quantity::VGb,     Quantity::Vb,      Quantity::V,
+    Quantity::sumMb,  Quantity::ln,      Quantity::Vb,      Quantity::V,
     Quantity::h0,     Quantity::lnOverH, Quantity::gammaRE, Quantity::limitCoefficient,
     Quantity::shearLimit, Quantity::lambda, Quantity::alphaCv, Quantity::Vc,  Quantity::Asv,
     Quantity::Tsv,    Quantity::Vu,      Quantity::VOverVu, Quantity::psv,     Quantity::psvmin,

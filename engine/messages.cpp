@@ -10,6 +10,11 @@ std::string notANumber(std::string_view field, std::string_view text)
            "”不是有效数字，请您检查！";
 }
 
+std::string notPositive(std::string_view field)
+{
+    return "Dear！" + std::string(field) + " 须大于 0，无法计算，请您检查！";
+}
+
 std::string zeroDivisor(std::string_view field)
 {
     return "Dear！" + std::string(field) + " 不能为 0，无法计算，请您检查！";

@@ -43,7 +43,6 @@ enum class Quantity : std::uint8_t {
     etaVb,
     sumMb,
     ln,
-    VGb,
     Vb,
     lnOverH,
     gammaRE,
@@ -73,7 +72,7 @@ struct QuantityRow {
 };
 
 // clang-format off
-inline constexpr std::array<QuantityRow, 35> kQuantities{{
+inline constexpr std::array<QuantityRow, 34> kQuantities{{
     {Quantity::fc,               "fc",     "fc",      "f<sub>c</sub>",              "混凝土轴心抗压强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::ft,               "ft",     "ft",      "f<sub>t</sub>",              "混凝土轴心抗拉强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::betaC,            "βc",     "βc",      "β<sub>c</sub>",              "混凝土强度影响系数",             "",      Shown::AsItIs},
@@ -102,7 +101,6 @@ inline constexpr std::array<QuantityRow, 35> kQuantities{{
     {Quantity::etaVb,            "ηvb",    "ηvb",     "η<sub>vb</sub>",             "梁端剪力增大系数",               "",      Shown::AsItIs},
     {Quantity::sumMb,            "ΣMb",    "ΣMb",     "ΣM<sub>b</sub>",             "梁左右端弯矩设计值之和",         "kN·m",  Shown::AsItIs},
     {Quantity::ln,               "ln",     "ln",      "l<sub>n</sub>",              "梁净跨",                         "m",     Shown::AsItIs},
-    {Quantity::VGb,              "VGb",    "VGb",     "V<sub>Gb</sub>",             "重力荷载代表值作用下的梁端剪力", "kN",    Shown::AsItIs},
     {Quantity::Vb,               "Vb",     "Vb",      "V<sub>b</sub>",              "梁端剪力设计值（强剪弱弯）",     "kN",    Shown::TwoDecimals},
     {Quantity::lnOverH,          "ln/h",   "ln/h",    "l<sub>n</sub>/h",            "梁净跨与截面高度之比",           "",      Shown::FourSignificant},
     {Quantity::gammaRE,          "γRE",    "γRE",     "γ<sub>RE</sub>",             "承载力抗震调整系数",             "",      Shown::AsItIs},

@@ -43,13 +43,17 @@ constexpr std::array<SeismicField, 6> kSeismicNumbers{{
     {inputIndex(&DesignInputs::rhol), &SeismicNumbers::rhol},
 }};
 
-// The four inputs of the design shear from the end moments: all or none.
+// The inputs of the design shear from the end moments: the moments and VGb
+// all or none, and with them the clear span, which may also stand alone for
+// the span's own rules.
 constexpr std::array<std::size_t, 4> kDesignShearInputs{
     inputIndex(&DesignInputs::ln), inputIndex(&DesignInputs::mbl), inputIndex(&DesignInputs::mbr),
     inputIndex(&DesignInputs::vgb)};
+constexpr std::size_t kSpan = inputIndex(&DesignInputs::ln);
 
 // The seismic inputs as numbers, or the warning that ends the check: a text
-// that is no number, or some of the design shear's inputs without the rest.
+// that is no number, a span or bar not above 0, or some of the design
+// shear's inputs without the rest.
 std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
                                               const WarningCatalogue& catalogue,
                                               SeismicNumbers& numbers)
@@ -64,9 +68,12 @@ std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
                 warning::notANumber(kInputFields[field.index].name, texts[field.index])};
         numbers.*field.number = *number;
     }
-    const auto given = std::ranges::count_if(
-        kDesignShearInputs, [&](std::size_t index) { return !texts[index].empty(); });
-    if (given != 0 && given != std::ssize(kDesignShearInputs)) {
+    const auto given = std::ranges::count_if(kDesignShearInputs, [&](std::size_t index) {
+        return index != kSpan && !texts[index].empty();
+    });
+    const bool partly =
+        given != 0 && (given != std::ssize(kDesignShearInputs) - 1 || texts[kSpan].empty());
+    if (partly) {
         std::string missing;
         for (const std::size_t index : kDesignShearInputs) {
             if (!texts[index].empty())
@@ -77,8 +84,10 @@ std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
         }
         return InputProblem{WarningId::SeismicInputs, filledIn(catalogue.seismicInputs, missing)};
     }
-    if (numbers.ln && *numbers.ln == 0)
-        return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor("ln")};
+    for (const auto& [name, value] : {std::pair{"ln", numbers.ln}, std::pair{"dl", numbers.dl}}) {
+        if (value && !(*value > 0))
+            return InputProblem{WarningId::NotPositive, warning::notPositive(name)};
+    }
     return std::nullopt;
 }
 
@@ -130,13 +139,19 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
                                             Worksheet<Num>& sheet)
 {
     DesignShear<Num> shear;
-    const bool fromMoments = e.ln && row.etaVb > 0;
+    const bool fromMoments = e.mbl && row.etaVb > 0;
     if (!fromMoments) {
         shear.checked = numbers.vv;
         shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
-        if (Worksheet<Num>::keepsNotes && e.ln && row.etaVb == 0)
-            sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算（第 " +
-                       std::string(seismic.clauses.designShear) + " 条）。");
+        if constexpr (Worksheet<Num>::keepsNotes) {
+            const std::string clause =
+                "（第 " + std::string(seismic.clauses.designShear) + " 条）。";
+            if (row.etaVb == 0)
+                sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算" + clause);
+            else // the window's way, without the end moments
+                sheet.note("未输入梁端弯矩：V 按输入值验算，应已是按强剪弱弯调整（ηvb = " +
+                           workingNumber(row.etaVb) + "）后的梁端剪力设计值" + clause);
+        }
         return shear;
     }
     const std::string_view clause = seismic.clauses.designShear;
@@ -164,7 +179,10 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     const Num ln = sheet.line(
         Quantity::ln, namedInput<Num>("ln", *e.ln, numberText(*e.ln), forces) / constant<Num>(1000),
         clause);
-    const Num vgb = namedInput<Num>("VGb", *e.vgb, numberText(*e.vgb), forces);
+    // Analyses give the gravity shear with its sign; its magnitude is added.
+    const Num vgb = namedInput<Num>(
+        "VGb", std::fabs(*e.vgb),
+        [v = *e.vgb] { return v < 0 ? "|" + workingNumber(v) + "|" : workingNumber(v); }, forces);
     const Num vb = sheet.line(Quantity::Vb, eta * sum / ln + vgb, clause);
     const ShownNumber shown = formatShown(valueOf(vb), 2);
     if (!shown.value)
@@ -191,10 +209,11 @@ template <class Num> struct HingeLimits {
 };
 
 template <class Num>
-HingeLimits<Num> hingeLimits(const SeismicRule& seismic, const SeismicGradeRow& row,
+HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& row,
                              const SeismicNumbers& e, const InputNumbers& numbers,
                              Worksheet<Num>& sheet)
 {
+    const SeismicRule& seismic = *edition.seismic;
     const std::string_view clause = seismic.clauses.hingeTable;
     const double h = numbers.h;
     HingeLimits<Num> limits;
@@ -237,8 +256,13 @@ HingeLimits<Num> hingeLimits(const SeismicRule& seismic, const SeismicGradeRow& 
 
     const bool heavy = e.rhol && *e.rhol > seismic.heavyTensionRatio;
     const double own = row.dmin + (heavy ? seismic.heavyExtraD : 0);
-    const double nonSeismic = kDiameterTable.front().hUpTo >= h ? kDiameterTable.front().dmin
-                                                                : kDiameterTable.back().dmin;
+    double nonSeismic = 0; // the edition's own smallest diameter at this height
+    for (const DiameterRow& rule : edition.diameter) {
+        if (h <= rule.hUpTo) {
+            nonSeismic = rule.dmin;
+            break;
+        }
+    }
     limits.diameter =
         sheet.line(Quantity::hingeDiameter,
                    written<Num>(std::max(own, nonSeismic),
@@ -295,7 +319,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     SeismicNumbers e;
     if (const std::optional<InputProblem> failed = readSeismicInputs(texts, catalogue, e))
         return endWithWarning(outcome, failed->id, failed->text);
-    const bool fromMoments = e.ln && row.etaVb > 0;
+    const bool fromMoments = e.mbl && row.etaVb > 0;
     InputNumbers numbers;
     if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers, fromMoments))
         return endWithWarning(outcome, failed->id, failed->text);
@@ -307,23 +331,9 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const bool forceWasNegative = numbers.vv < 0;
     numbers.vv = std::fabs(numbers.vv);
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
-    const Clauses& clause = edition.clauses;
 
     // The working, each quantity a line, in the order the formulas need them.
-    const Num fc =
-        sheet.line(Quantity::fc, tableValue<Num>(concrete->fc, Quantity::fc, "C", "C", numbers.c),
-                   clause.concrete);
-    const Num ft =
-        sheet.line(Quantity::ft, tableValue<Num>(concrete->ft, Quantity::ft, "C", "C", numbers.c),
-                   clause.concrete);
-    const Num betaC =
-        sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
-    const Num fyv =
-        edition.stirrupStrengthCap
-            ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
-                         clause.strength)
-            : x.fyv;
-    noteUnlistedSteel(edition, numbers.fyv, sheet);
+    const auto [fc, ft, betaC, fyv] = strengthLines(edition, concrete, numbers, x, sheet);
     const std::optional<DesignShear<Num>> shear =
         designShear(seismic, row, e, numbers, forceTyped, x, sheet);
     if (!shear)
@@ -342,6 +352,11 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
         spanDepth = valueOf(ratio);
     }
     const bool shortSpan = spanDepth && *spanDepth <= seismic.shortSpanUpTo;
+    if (Worksheet<Num>::keepsNotes && !spanDepth)
+        sheet.note("未输入 ln：截面限制取 " + workingNumber(seismic.longSpanLimit) +
+                   "，未验算跨高比（第 " + std::string(clauses.section) + "、" +
+                   std::string(clauses.spanDepth) + " 条）；跨高比不大于 " +
+                   workingNumber(seismic.shortSpanUpTo) + " 的梁应输入 ln。");
     const Num gammaRE =
         sheet.line(Quantity::gammaRE, constant<Num>(seismic.gammaRE), clauses.capacity);
     const Num limit = sheet.line(
@@ -381,7 +396,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num psvmin =
         sheet.line(Quantity::psvmin, formula::minimumStirrupRatioPercent(row.minimumRatio, ft, fyv),
                    clauses.minRatio);
-    const HingeLimits<Num> hinge = hingeLimits(seismic, row, e, numbers, sheet);
+    const HingeLimits<Num> hinge = hingeLimits(edition, row, e, numbers, sheet);
     if constexpr (Worksheet<Num>::keepsNotes) {
         if (numbers.asb != 0)
             sheet.note("抗震验算不计弯起钢筋的受剪承载力（第 " + std::string(clauses.capacity) +
@@ -429,7 +444,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
 
     // The steps, in the order the clauses are judged.
     ShearCheckResult& result = outcome.result;
-    result.steps.reserve(8);
+    result.steps.reserve(10);
     if (spanDepth && *spanDepth < seismic.leastSpanDepth)
         result.warn(WarningId::SpanDepth,
                     filledIn(catalogue.spanDepth, quantityText(Quantity::lnOverH, *spanDepth)));

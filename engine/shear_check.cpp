@@ -115,21 +115,11 @@ std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& ru
                                  ShearTerms<Num>& t)
 {
     const Clauses& clause = edition.clauses;
-    t.fc = sheet.line(Quantity::fc,
-                      tableValue<Num>(grade ? grade->fc : 0, Quantity::fc, "C", "C", numbers.c),
-                      clause.concrete);
-    t.ft = sheet.line(Quantity::ft,
-                      tableValue<Num>(grade ? grade->ft : 0, Quantity::ft, "C", "C", numbers.c),
-                      clause.concrete);
-    t.betaC =
-        sheet.line(Quantity::betaC, formula::concreteFactor(x.c, edition.betaC), clause.section);
-    // The working shows the stirrups' strength only where the edition caps it.
-    t.fyv =
-        edition.stirrupStrengthCap
-            ? sheet.line(Quantity::fyv, formula::stirrupStrength(x.fyv, edition.stirrupStrengthCap),
-                         clause.strength)
-            : x.fyv;
-    noteUnlistedSteel(edition, numbers.fyv, sheet);
+    const Strengths<Num> strengths = strengthLines(edition, grade, numbers, x, sheet);
+    t.fc = strengths.fc;
+    t.ft = strengths.ft;
+    t.betaC = strengths.betaC;
+    t.fyv = strengths.fyv;
     t.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
     t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
@@ -209,6 +199,9 @@ void keepQuantities(const ShearTerms<Num>& t, const InputNumbers& numbers, Check
     q.psvmin = valueOf(t.psvmin);
     q.smax = kNoLimit; // until the edition's rules say otherwise
     q.dmin = 0;
+    q.seismicGrade = 0; // an outcome used again may have held a seismic check
+    q.gammaRE = 1;
+    q.hingeLength = 0;
 }
 
 // Vu as the code writes it, beside the working: the coefficient as the

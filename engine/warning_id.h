@@ -25,14 +25,15 @@ enum class WarningId {
     Spacing,       // the spacing above the largest the edition allows
     Diameter,      // the diameter below the smallest the edition allows
     SeismicGrade,  // a seismic grade that is not 0 to 4, or one the edition has no clauses for
-    SeismicInputs, // some of ln, Mbl, Mbr and VGb given, not all
+    SeismicInputs, // some of Mbl, Mbr and VGb given, not all, or without ln
+    NotPositive,   // a length that must be above 0 (ln, dl) is not
     SpanDepth,     // ln / h below what the seismic clauses ask for
     HingeSpacing,  // the hinge zone's spacing above its largest
     HingeDiameter, // the hinge zone's diameter below its smallest
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 17> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 18> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
@@ -47,6 +48,7 @@ inline constexpr std::array<std::pair<WarningId, std::string_view>, 17> kWarning
     {WarningId::Diameter,    "diameter"},
     {WarningId::SeismicGrade,  "seismic-grade"},
     {WarningId::SeismicInputs, "seismic-inputs"},
+    {WarningId::NotPositive,   "not-positive"},
     {WarningId::SpanDepth,     "span-depth"},
     {WarningId::HingeSpacing,  "hinge-spacing"},
     {WarningId::HingeDiameter, "hinge-diameter"},
@@ -76,6 +78,7 @@ constexpr bool isInputWarning(WarningId id)
     case WarningId::Grade:
     case WarningId::SeismicGrade:
     case WarningId::SeismicInputs:
+    case WarningId::NotPositive:
         return true;
     default:
         return false;

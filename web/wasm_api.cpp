@@ -10,6 +10,7 @@
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
 #include "engine/messages.h"
+#include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "form/commands.h"
@@ -74,6 +75,13 @@ std::string problem(std::string_view text)
 std::string malformed(std::string_view what)
 {
     return JsonObject().text("malformed", what).finish();
+}
+
+// The seismic grade a request checks by, as tovrane-check --json names it
+// (a grade not 0 to 4 is the check's own warning, and named as none).
+int gradeOf(const CheckRequest& request)
+{
+    return parseSeismicGrade(request.inputs.seismic).value_or(0);
 }
 
 // What the page shows, as the page's request carries it.
@@ -212,7 +220,7 @@ std::string check(const PageRequest& request)
     if (!read)
         return malformed("check: code, check and inputs");
     const ShearCheckResult result = runCheck(read->edition, read->kind, read->inputs);
-    return outputs::stepsAsJson(read->edition, read->kind, result);
+    return outputs::stepsAsJson(read->edition, read->kind, result, gradeOf(*read));
 }
 
 // count, and as check: the same check count times, for the benchmark that
@@ -425,7 +433,8 @@ std::string sessionCheck(const PageRequest& request)
     showInSession(*read);
     checkUnderway = session.startCheck(read->kind);
     return JsonObject()
-        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway))
+        .raw("result",
+             outputs::stepsAsJson(read->edition, read->kind, checkUnderway, gradeOf(*read)))
         .raw("view", sessionView())
         .finish();
 }

@@ -164,11 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "general,gb50010-2010,2,,300,650,40,25,300,100,6900,-420,393,110,251.39,331.28,0.3351,0.1185,0.759,\r\n"
                "general,gb50010-2010,0,150,300,650,40,25,300,100,,,,,,,,,,"
                "Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！\r\n"},
-    // A grade cell is refused as an unknown code cell is: the line at fault.
-    OutputCase{"BadSeismicCell", "--csv - --code gb50010-2010", "check,seismic,vv\ngeneral,two,150\n", 2,
-               "tovrane-check: -: line 2: unknown seismic grade \"two\" (expected 0, 1, 2, 3 or 4)\n"},
-    OutputCase{"SeismicCellUnderGbj", "--csv -", "check,seismic,vv\ngeneral,0,150\ngeneral,2,150\n", 2,
-               "tovrane-check: -: line 3: gbj10-89 has no seismic clauses (seismic grade \"2\")\n"},
     // --seismic is the grade of rows without one, and the output names it.
     OutputCase{"SeismicBatchByOption", "--csv - --code gb50010-2010 --seismic 3", "check,vv\ngeneral,90\n", 0,
                "check,vv,code,seismic,vu,psv,psvmin,utilisation,warnings\r\n"
@@ -176,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "Dear！梁端加密区箍筋间距大于最大间距 87.5 mm（GB 50010-2010 第 11.3.6 条），请调整！\r\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// A grade cell is refused as an unknown code cell is: the line at fault,
+// status 2, nothing written.
+TEST(TovraneCheck, RefusesABatchRowsSeismicGradeWithItsLine)
+{
+    const struct {
+        const char* arguments;
+        const char* input;
+        const char* message;
+    } rows[] = {
+        {"--csv - --code gb50010-2010", "check,seismic,vv\ngeneral,two,150\n",
+         "tovrane-check: -: line 2: unknown seismic grade \"two\" (expected 0, 1, 2, 3 or 4)"},
+        {"--csv -", "check,seismic,vv\ngeneral,0,150\ngeneral,2,150\n",
+         "tovrane-check: -: line 3: gbj10-89 has no seismic clauses (seismic grade \"2\")"},
+        // --seismic is judged by each row's own edition.
+        {"--csv - --seismic 2", "check,code,vv\ngeneral,gb50010-2010,150\ngeneral,,150\n",
+         "tovrane-check: -: line 3: gbj10-89 has no seismic clauses (seismic grade \"2\")"},
+    };
+    for (const auto& row : rows) {
+        const ProgramRun run = runProgram(row.arguments, row.input);
+        EXPECT_EQ(run.status, 2) << row.input;
+        EXPECT_EQ(run.output.rfind(row.message, 0), 0u) << run.output; // and nothing before it
+    }
+}
 
 TEST(TovraneCheck, DesignsTheStirrupsOfTheWorkedExample)
 {

@@ -107,7 +107,37 @@ INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
     SeismicRow{"UnknownGrade", G10, Gen, {{"seismic", "5"}}, {{"warning", "seismic-grade"}}},
     SeismicRow{"GradeUnderGbj", Edition::Gbj10_89, Gen, {}, {{"warning", "seismic-grade"}}},
     SeismicRow{"MistypedMoment", G10, Gen, {{"mbl", "-42o"}}, {{"warning", "not-a-number"}}},
-    SeismicRow{"ZeroSpan", G10, Gen, {{"ln", "0"}}, {{"warning", "zero-divisor"}}}
+    SeismicRow{"ZeroSpan", G10, Gen, {{"ln", "0"}}, {{"warning", "not-positive"}}},
+    SeismicRow{"NegativeBar", G10, Gen, {{"dl", "-20"}}, {{"warning", "not-positive"}}},
+    // An analysis's signed gravity shear counts by its magnitude.
+    SeismicRow{"NegativeGravityShear", G10, Gen, {{"vgb", "-110"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    // The span alone: its own rules, V as typed (ln/h = 1625 / 650 = 2.5: the
+    // short spans' limit 0.15 βc fc b h0 / γRE = 384.3 kN, and below 4).
+    SeismicRow{"SpanAloneAtTwoAndAHalf", G10, Gen,
+               {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "1625"}, {"vv", "390"}},
+               {{"warning", "span-depth"}, {"warning", "section"}, {"vu", "331.28"},
+                {"warning", "capacity"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"SpanAtFourPasses", G10, Gen,
+               {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "2600"}, {"vv", "300"}},
+               {{"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
+    // The edges of the hinge rules: ρl of 2 % adds nothing, three legs of
+    // 14 or grade 3 lift no cap, and a deep beam's grade-4 stirrups are at
+    // least the non-seismic 8 mm.
+    SeismicRow{"TensionRatioAtTwo", G10, Gen, {{"rhol", "2"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    SeismicRow{"ThreeLegsLiftNoCap", G10, Gen, {{"d", "14"}, {"n", "3"}, {"s", "150"}},
+               {{"vb", "251.39"}, {"vu", "777.68"}, {"psv", "1.0263"}, kSeismicRatio2,
+                {"warning", "hinge-spacing"}}},
+    SeismicRow{"Grade3LiftsNoCap", G10, Gen, {{"seismic", "3"}, {"d", "14"}, {"n", "4"}, {"s", "160"}},
+               {{"vb", "239.61"}, {"vu", "943.39"}, {"psv", "1.2828"}, {"psvmin", "0.1101"},
+                {"warning", "hinge-spacing"}}},
+    SeismicRow{"DeepBeamGrade4", G10, Gen,
+               {{"seismic", "4"}, {"vv", "300"}, {"h", "900"}, {"d", "6"}, {"ln", ""}, {"mbl", ""},
+                {"mbr", ""}, {"vgb", ""}},
+               {{"vu", "333.54"}, {"psv", "0.1885"}, {"psvmin", "0.1101"},
+                {"warning", "hinge-diameter"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
