@@ -34,10 +34,11 @@ table.summary a { color: inherit; text-decoration: none; }
 </style>
 )";
 
-// The texts the check put into its result boxes: Vu, ρsv, ρsv,min.
-std::array<std::string, 3> resultTexts(const BookContent& beam)
+// The texts the check put into its result boxes: Vu, ρsv, ρsv,min (and a
+// seismic check's Vb).
+std::array<std::string, kResultBoxes> resultTexts(const BookContent& beam)
 {
-    std::array<std::string, 3> texts;
+    std::array<std::string, kResultBoxes> texts;
     for (const CheckStep& step : beam.outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult)
             texts[static_cast<std::size_t>(step.target)] = step.text;
@@ -102,7 +103,7 @@ void appendSummary(std::string& html, const ProjectBook& project, Reader reader)
     for (std::size_t i = 0; i < project.beams.size(); ++i) {
         const BookContent& beam = project.beams[i];
         const BeamVerdict verdict = beamVerdict(beam);
-        const std::array<std::string, 3> results = resultTexts(beam);
+        const std::array<std::string, kResultBoxes> results = resultTexts(beam);
         const std::string member =
             beam.heading.member.empty() ? std::string("—") : escapeHtml(beam.heading.member);
         html +=

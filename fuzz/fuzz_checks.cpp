@@ -1,7 +1,7 @@
-// Both checks with all fourteen texts fuzzed, with their working and the
-// stirrup design. A check gives either exactly one "Dear！…" warning and no
-// result, or result texts that read back with two (vu) or four (psv,
-// psvmin) decimals; the working never changes the steps; a design line
+// Both checks with every field's text fuzzed, the seismic ones too, with
+// their working and the stirrup design. A check gives either exactly one
+// "Dear！…" warning and no result, or result texts that read back with two
+// (vu, vb) or four (psv, psvmin) decimals; the working never changes the steps; a design line
 // passes the check at its spacing.
 
 #include "engine/number_text.h"
@@ -36,13 +36,14 @@ void checkSteps(const ShearCheckResult& result)
             continue;
         }
         FUZZ_ASSERT(toNumber(step.text).has_value());
-        FUZZ_ASSERT(hasDecimals(step.text, step.target == ResultBox::vu ? 2 : 4));
+        const bool kilonewtons = step.target == ResultBox::vu || step.target == ResultBox::vb;
+        FUZZ_ASSERT(hasDecimals(step.text, kilonewtons ? 2 : 4));
     }
     // One warning, or the section, detailing, spacing and diameter ones.
     if (results == 0)
         FUZZ_ASSERT(result.steps.size() <= 4);
     else
-        FUZZ_ASSERT(results == 3);
+        FUZZ_ASSERT(results == (result.shown(ResultBox::vb).empty() ? 3 : 4));
 }
 
 } // namespace

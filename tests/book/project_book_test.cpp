@@ -76,6 +76,28 @@ TEST(ProjectBook, SummarisesEveryBeamAndMarksThoseThatFail)
     EXPECT_EQ(summary.find("<b>"), std::string::npos); // the member's text stays text
 }
 
+// A seismic frame beam's end in a project: its row holds its results (Vb
+// among them, which once overran the row's three boxes), and its book says
+// that it does not hold the seismic check rather than judge it by the
+// non-seismic comparisons.
+TEST(ProjectBook, HoldsASeismicBeamWithoutJudgingIt)
+{
+    const BookContent seismic = bookOf(Edition::Gb50010_2010, CheckKind::General,
+                                       inputsWith({{"seismic", "2"},
+                                                   {"vv", "60"},
+                                                   {"ln", "6900"},
+                                                   {"mbl", "-50"},
+                                                   {"mbr", "40"},
+                                                   {"vgb", "30"}}),
+                                       false, "2002.09.0007", "2026-12-13");
+    const ProjectBook project{{"综合楼", {}, "张工"}, {seismic}, "2002.09.0007", "2026-12-13"};
+    EXPECT_NE(renderProjectSummary(project).find("<td class=\"number\">93.25</td>"),
+              std::string::npos);
+    const std::string page = renderProjectBook(project);
+    EXPECT_NE(page.find("本计算书尚不包括框架梁梁端的抗震验算（抗震等级 2）"), std::string::npos);
+    EXPECT_EQ(page.find("<svg"), std::string::npos); // no drawing, working or comparison
+}
+
 // Each beam's pages are its own book, word for word, on pages named after it
 // whose running head names its member.
 TEST(ProjectBook, GivesEachBeamItsOwnBookOnPagesHeadedByItsMember)
