@@ -18,6 +18,7 @@
 namespace tovrane {
 namespace {
 
+using test::CheckRow;
 using test::inputsWith;
 using test::Step;
 using test::stepIds;
@@ -28,19 +29,6 @@ constexpr Edition G02 = Edition::Gb50010_2002;
 constexpr Edition G10 = Edition::Gb50010_2010;
 constexpr CheckKind Gen = CheckKind::General;
 constexpr CheckKind Con = CheckKind::Concentrated;
-
-struct CheckRow {
-    const char* name;
-    Edition edition;
-    CheckKind kind;
-    Changes changes;
-    std::vector<Step> expected;
-};
-
-void PrintTo(const CheckRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 class CheckTable : public ::testing::TestWithParam<CheckRow> {};
 

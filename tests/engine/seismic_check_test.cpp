@@ -17,6 +17,7 @@
 namespace tovrane {
 namespace {
 
+using test::CheckRow;
 using test::inputsWith;
 using test::Step;
 using test::stepIds;
@@ -38,24 +39,11 @@ DesignInputs frameBeam(const Changes& changes)
     return inputsWith(all);
 }
 
-struct SeismicRow {
-    const char* name;
-    Edition edition;
-    CheckKind kind;
-    Changes changes;
-    std::vector<Step> expected;
-};
-
-void PrintTo(const SeismicRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-class SeismicTable : public ::testing::TestWithParam<SeismicRow> {};
+class SeismicTable : public ::testing::TestWithParam<CheckRow> {};
 
 TEST_P(SeismicTable, GivesTheStepsInOrder)
 {
-    const SeismicRow& row = GetParam();
+    const CheckRow& row = GetParam();
     EXPECT_EQ(stepIds(runCheck(row.edition, row.kind, frameBeam(row.changes))), row.expected);
 }
 
@@ -68,72 +56,72 @@ const Step kRatio{"psv", "0.3351"};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
-    SeismicRow{"FromTheMoments", G10, Gen, {},
+    CheckRow{"FromTheMoments", G10, Gen, {},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"TypedForceAboveVb", G10, Gen, {{"vv", "340"}},
+    CheckRow{"TypedForceAboveVb", G10, Gen, {{"vv", "340"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, {"warning", "capacity"}, kRatio, kSeismicRatio2}},
     // Grade 1, both ends hogging: the smaller moment counts as zero.
-    SeismicRow{"Grade1BothHogging", G10, Gen, {{"seismic", "1"}, {"mbr", "-393"}},
+    CheckRow{"Grade1BothHogging", G10, Gen, {{"seismic", "1"}, {"mbr", "-393"}},
                {{"vb", "189.13"}, {"vu", "331.28"}, kRatio, {"psvmin", "0.1270"},
                 {"warning", "hinge-diameter"}}},
     // Grade 2 adds them, on the safe side.
-    SeismicRow{"Grade2BothHogging", G10, Gen, {{"mbr", "-393"}},
+    CheckRow{"Grade2BothHogging", G10, Gen, {{"mbr", "-393"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"Grade4TakesVAsTyped", G10, Gen, {{"seismic", "4"}, {"vv", "150"}},
+    CheckRow{"Grade4TakesVAsTyped", G10, Gen, {{"seismic", "4"}, {"vv", "150"}},
                {{"vu", "331.28"}, kRatio, {"psvmin", "0.1101"}}},
-    SeismicRow{"HingeSpacing", G10, Gen, {{"s", "150"}},
+    CheckRow{"HingeSpacing", G10, Gen, {{"s", "150"}},
                {{"vb", "251.39"}, {"vu", "259.13"}, {"psv", "0.2234"}, kSeismicRatio2,
                 {"warning", "hinge-spacing"}}},
     // d > 12 with four legs lifts the 100 mm cap to 150.
-    SeismicRow{"LargeStirrupsLiftTheCap", G10, Gen, {{"d", "14"}, {"n", "4"}, {"s", "150"}},
+    CheckRow{"LargeStirrupsLiftTheCap", G10, Gen, {{"d", "14"}, {"n", "4"}, {"s", "150"}},
                {{"vb", "251.39"}, {"vu", "998.62"}, {"psv", "1.3683"}, kSeismicRatio2}},
-    SeismicRow{"LongitudinalBarLimitsSpacing", G10, Gen, {{"dl", "12"}},
+    CheckRow{"LongitudinalBarLimitsSpacing", G10, Gen, {{"dl", "12"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2,
                 {"warning", "hinge-spacing"}}},
-    SeismicRow{"HeavyTensionSteel", G10, Gen, {{"rhol", "2.5"}},
+    CheckRow{"HeavyTensionSteel", G10, Gen, {{"rhol", "2.5"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2,
                 {"warning", "hinge-diameter"}}},
-    SeismicRow{"ShortSpan", G10, Gen, {{"ln", "1500"}},
+    CheckRow{"ShortSpan", G10, Gen, {{"ln", "1500"}},
                {{"warning", "span-depth"}, {"vb", "760.40"}, {"warning", "section"},
                 {"vu", "331.28"}, {"warning", "capacity"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"Concentrated", G10, Con, {{"aa", "1000"}},
+    CheckRow{"Concentrated", G10, Con, {{"aa", "1000"}},
                {{"vb", "251.39"}, {"vu", "325.21"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"General2002", G02, Gen, {},
+    CheckRow{"General2002", G02, Gen, {},
                {{"vb", "251.39"}, {"vu", "385.38"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"SomeMomentsMissing", G10, Gen, {{"mbr", ""}, {"vgb", ""}},
+    CheckRow{"SomeMomentsMissing", G10, Gen, {{"mbr", ""}, {"vgb", ""}},
                {{"warning", "seismic-inputs"}}},
-    SeismicRow{"NoForceNoMoments", G10, Gen, {{"ln", ""}, {"mbl", ""}, {"mbr", ""}, {"vgb", ""}},
+    CheckRow{"NoForceNoMoments", G10, Gen, {{"ln", ""}, {"mbl", ""}, {"mbr", ""}, {"vgb", ""}},
                {{"warning", "empty-v"}}},
-    SeismicRow{"UnknownGrade", G10, Gen, {{"seismic", "5"}}, {{"warning", "seismic-grade"}}},
-    SeismicRow{"GradeUnderGbj", Edition::Gbj10_89, Gen, {}, {{"warning", "seismic-grade"}}},
-    SeismicRow{"MistypedMoment", G10, Gen, {{"mbl", "-42o"}}, {{"warning", "not-a-number"}}},
-    SeismicRow{"ZeroSpan", G10, Gen, {{"ln", "0"}}, {{"warning", "not-positive"}}},
-    SeismicRow{"NegativeBar", G10, Gen, {{"dl", "-20"}}, {{"warning", "not-positive"}}},
+    CheckRow{"UnknownGrade", G10, Gen, {{"seismic", "5"}}, {{"warning", "seismic-grade"}}},
+    CheckRow{"GradeUnderGbj", Edition::Gbj10_89, Gen, {}, {{"warning", "seismic-grade"}}},
+    CheckRow{"MistypedMoment", G10, Gen, {{"mbl", "-42o"}}, {{"warning", "not-a-number"}}},
+    CheckRow{"ZeroSpan", G10, Gen, {{"ln", "0"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeBar", G10, Gen, {{"dl", "-20"}}, {{"warning", "not-positive"}}},
     // An analysis's signed gravity shear counts by its magnitude.
-    SeismicRow{"NegativeGravityShear", G10, Gen, {{"vgb", "-110"}},
+    CheckRow{"NegativeGravityShear", G10, Gen, {{"vgb", "-110"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
     // The span alone: its own rules, V as typed (ln/h = 1625 / 650 = 2.5: the
     // short spans' limit 0.15 βc fc b h0 / γRE = 384.3 kN, and below 4).
-    SeismicRow{"SpanAloneAtTwoAndAHalf", G10, Gen,
+    CheckRow{"SpanAloneAtTwoAndAHalf", G10, Gen,
                {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "1625"}, {"vv", "390"}},
                {{"warning", "span-depth"}, {"warning", "section"}, {"vu", "331.28"},
                 {"warning", "capacity"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"SpanAtFourPasses", G10, Gen,
+    CheckRow{"SpanAtFourPasses", G10, Gen,
                {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "2600"}, {"vv", "300"}},
                {{"vu", "331.28"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
+    CheckRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
     // The edges of the hinge rules: ρl of 2 % adds nothing, three legs of
     // 14 or grade 3 lift no cap, and a deep beam's grade-4 stirrups are at
     // least the non-seismic 8 mm.
-    SeismicRow{"TensionRatioAtTwo", G10, Gen, {{"rhol", "2"}},
+    CheckRow{"TensionRatioAtTwo", G10, Gen, {{"rhol", "2"}},
                {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2}},
-    SeismicRow{"ThreeLegsLiftNoCap", G10, Gen, {{"d", "14"}, {"n", "3"}, {"s", "150"}},
+    CheckRow{"ThreeLegsLiftNoCap", G10, Gen, {{"d", "14"}, {"n", "3"}, {"s", "150"}},
                {{"vb", "251.39"}, {"vu", "777.68"}, {"psv", "1.0263"}, kSeismicRatio2,
                 {"warning", "hinge-spacing"}}},
-    SeismicRow{"Grade3LiftsNoCap", G10, Gen, {{"seismic", "3"}, {"d", "14"}, {"n", "4"}, {"s", "160"}},
+    CheckRow{"Grade3LiftsNoCap", G10, Gen, {{"seismic", "3"}, {"d", "14"}, {"n", "4"}, {"s", "160"}},
                {{"vb", "239.61"}, {"vu", "943.39"}, {"psv", "1.2828"}, {"psvmin", "0.1101"},
                 {"warning", "hinge-spacing"}}},
-    SeismicRow{"DeepBeamGrade4", G10, Gen,
+    CheckRow{"DeepBeamGrade4", G10, Gen,
                {{"seismic", "4"}, {"vv", "300"}, {"h", "900"}, {"d", "6"}, {"ln", ""}, {"mbl", ""},
                 {"mbr", ""}, {"vgb", ""}},
                {{"vu", "333.54"}, {"psv", "0.1885"}, {"psvmin", "0.1101"},

@@ -62,6 +62,21 @@ inline void PrintTo(const CheckCase& row, std::ostream* os)
     *os << row.name;
 }
 
+// One row of a table over editions and kinds: a check, changes to its
+// inputs and the steps they give.
+struct CheckRow {
+    const char* name;
+    Edition edition;
+    CheckKind kind;
+    std::vector<std::pair<std::string, std::string>> changes;
+    std::vector<Step> expected;
+};
+
+inline void PrintTo(const CheckRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 // One check by one edition, for tables that run over all of them.
 struct EditionCheck {
     Edition edition;
