@@ -9,7 +9,16 @@
 
 namespace tovrane::form {
 
-enum class Command { Working, Design, SaveInputs, OpenInputs, Help, PreviousBeam, NextBeam };
+enum class Command {
+    Working,
+    Design,
+    BeamEnd,
+    SaveInputs,
+    OpenInputs,
+    Help,
+    PreviousBeam,
+    NextBeam
+};
 
 struct CommandDescription {
     Command command;
@@ -25,6 +34,8 @@ struct CommandDescription {
 inline constexpr std::array kCommands{
     CommandDescription{Command::Working,      "working",      "计算过程",   "F2"},
     CommandDescription{Command::Design,       "design",       "配箍设计",   "F3"},
+    // A seismic frame beam's end: its moments, Vb and the hinge zone.
+    CommandDescription{Command::BeamEnd,      "beamEnd",      "梁端剪力设计值", "F4"},
     CommandDescription{Command::SaveInputs,   "saveInputs",   "保存输入…",  "Ctrl+S"},
     CommandDescription{Command::OpenInputs,   "openInputs",   "打开输入…",  "Ctrl+O"},
     CommandDescription{Command::Help,         "help",         "帮助",       "F1", true},

@@ -86,4 +86,10 @@ std::string bookUnwritable(std::string_view path, std::string_view reason)
            "），请您检查！";
 }
 
+std::string noSeismicClauses(Edition edition)
+{
+    return std::string(editionTitle(edition)) +
+           " 没有框架梁的抗震验算条文，请选用 GB 50010-2002 或 GB 50010-2010";
+}
+
 } // namespace tovrane::form

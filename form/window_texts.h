@@ -4,6 +4,8 @@
 // front ends: every warning ("Dear！…") of the window, its report and its
 // books that the check itself does not give.
 
+#include "engine/edition.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -57,6 +59,14 @@ std::string reportUnwritable(std::string_view shownPath, std::string_view reason
 std::string noTextEditor(std::string_view shownPath);
 std::string editorCannotStart(std::string_view editor, std::string_view shownPath);
 std::string editorEnded(std::string_view editor, int exitCode, std::string_view shownPath);
+
+// Why the 抗震等级 menu is not offered, and F4 works nothing out, under an
+// edition without seismic clauses.
+std::string noSeismicClauses(Edition edition);
+
+// What F4 says before a grade is chosen.
+inline constexpr std::string_view kNoSeismicGradeChosen =
+    "尚未选择抗震等级：请在“抗震等级”菜单中选择一级至四级。";
 
 // 计算过程's 保存为 PDF.
 std::string bookUnwritable(std::string_view path, std::string_view reason);

@@ -1,9 +1,11 @@
 #include "ui/main_window.h"
 
+#include "form/beam_end.h"
 #include "form/control_table.h"
 #include "form/list_book.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
+#include "ui/beam_end_window.h"
 #include "ui/chinese_fonts.h"
 #include "ui/clock.h"
 #include "ui/design_window.h"
@@ -73,6 +75,11 @@ WorkingWindow* MainWindow::workingWindow() const
 DesignWindow* MainWindow::designWindow() const
 {
     return design_.get();
+}
+
+BeamEndWindow* MainWindow::beamEndWindow() const
+{
+    return beamEnd_.get();
 }
 
 void MainWindow::setWarningPresenter(WarningPresenter presenter)
@@ -194,6 +201,8 @@ void MainWindow::runCommand(form::Command command)
         return showWorking();
     case form::Command::Design:
         return showStirrupDesign();
+    case form::Command::BeamEnd:
+        return showBeamEnd();
     case form::Command::SaveInputs:
         return saveInputs();
     case form::Command::OpenInputs:
@@ -251,8 +260,7 @@ void MainWindow::paintSeismicMenu()
     seismicMenu_->menuAction()->setEnabled(offered);
     seismicMenu_->menuAction()->setToolTip(
         offered ? QString()
-                : fromUtf8(std::string(editionTitle(session_.edition())) +
-                           " 没有框架梁的抗震验算条文，请选用 GB 50010-2002 或 GB 50010-2010"));
+                : fromUtf8(form::noSeismicClauses(session_.edition())));
 }
 
 void MainWindow::setSeismicGrade(int grade)
@@ -261,6 +269,7 @@ void MainWindow::setSeismicGrade(int grade)
         paintResults();
     setWindowTitle(QString::fromStdString(form::windowCaption(session_)));
     paintSeismicMenu();
+    showBeamEndOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -312,6 +321,7 @@ void MainWindow::setEdition(Edition edition)
     paintSeismicMenu(); // an edition without seismic clauses took the grade back to 0
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
+    showBeamEndOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -349,6 +359,7 @@ void MainWindow::inputEdited(std::string_view field, const QString& text)
 {
     if (session_.editInput(field, toUtf8(text)))
         paintResults();
+    showBeamEndOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -378,6 +389,7 @@ void MainWindow::runCheck(CheckKind kind)
         showBookOfLastCheck();
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
+    showBeamEndOfCurrentInputs();
     showWhetherOutdated();
     applyCheckResult(result);
 }
@@ -492,6 +504,42 @@ void MainWindow::showDesignOfCurrentInputs()
     showWhetherOutdated();
 }
 
+void MainWindow::showBeamEnd()
+{
+    if (!beamEnd_) {
+        beamEnd_ = std::make_unique<BeamEndWindow>(nullptr);
+        beamEnd_->setFont(font());
+        connect(beamEnd_.get(), &BeamEndWindow::inputEdited, this,
+                [this](const std::string& field, const QString& text) {
+                    beamEndEdited(field, text);
+                });
+        // Vb goes into V as if typed there; the edit clears the results.
+        connect(beamEnd_.get(), &BeamEndWindow::vbTaken, this,
+                [this](const QString& vb) { controls_.inputs.vv->setText(vb); });
+    }
+    beamEnd_->showInputs(session_.inputs());
+    beamEnd_->show();
+    beamEnd_->raise();
+    beamEnd_->activateWindow();
+    showBeamEndOfCurrentInputs();
+}
+
+// The window's inputs are the session's own: no control of this window holds
+// them, so an edit there goes to the session alone.
+void MainWindow::beamEndEdited(std::string_view field, const QString& text)
+{
+    if (session_.editInput(field, toUtf8(text)))
+        paintResults();
+    showBeamEndOfCurrentInputs();
+    showWhetherOutdated();
+}
+
+void MainWindow::showBeamEndOfCurrentInputs()
+{
+    if (beamEnd_ && beamEnd_->isVisible())
+        beamEnd_->showView(form::beamEndView(session_.edition(), session_.kind(), designInputs()));
+}
+
 void MainWindow::putArrangement(int n, int d, int s)
 {
     controls_.inputs.n->setEditText(QString::number(n));
@@ -564,7 +612,10 @@ void MainWindow::stepBeams(int by)
 void MainWindow::showBeamOnScreen()
 {
     paintInputs();
+    if (beamEnd_)
+        beamEnd_->showInputs(session_.inputs());
     setEdition(session_.edition());
+    paintSeismicMenu();
     paintResults();
     if (working_)
         showBookOfLastCheck();

@@ -52,6 +52,7 @@ class QMenu;
 
 namespace tovrane::ui {
 
+class BeamEndWindow;
 class DesignWindow;
 class WorkingWindow;
 
@@ -94,6 +95,8 @@ public:
     // The added commands, as F2, F3, Ctrl+S, Ctrl+O and F1 run them.
     void showWorking();
     void showStirrupDesign();
+    // F4 梁端剪力设计值, the seismic inputs of the beam's end and their Vb.
+    void showBeamEnd();
     void saveInputs();
     void openInputs();
     void showHelp();
@@ -109,6 +112,7 @@ public:
     // The windows, once opened.
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
+    BeamEndWindow* beamEndWindow() const;
 
 signals:
     // The user chose an edition from the menu.
@@ -136,6 +140,8 @@ private:
     void showFailure(const ReportError& error);
     void showBookOfLastCheck();
     void showDesignOfCurrentInputs();
+    void showBeamEndOfCurrentInputs();
+    void beamEndEdited(std::string_view field, const QString& text);
     void adaptReportTooltips();
     void putArrangement(int n, int d, int s);
     void paintInputs();
@@ -154,6 +160,7 @@ private:
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
+    std::unique_ptr<BeamEndWindow> beamEnd_;
     QMenu* editionMenu_ = nullptr;
     QMenu* seismicMenu_ = nullptr;
     void createSeismicMenu();

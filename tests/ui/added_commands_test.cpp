@@ -2,6 +2,7 @@
 // saving and opening the inputs (Ctrl+S, Ctrl+O), the context menu, and the
 // seams that never take a null.
 
+#include "ui/beam_end_window.h"
 #include "ui/design_window.h"
 #include "ui/working_window.h"
 #include "window_fixture.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -551,6 +553,46 @@ TEST_F(InputsCommand, CancelledDialogsDoNothing)
     EXPECT_TRUE(warnings.empty());
 }
 
+// F4 梁端剪力设计值 under a seismic grade: its inputs go to the session,
+// whether the window stays open or not, Vb goes into V as if typed, and the
+// check and 保存数据 give the grade's line. The beam is a published design
+// text's (GB 50010-2010, grade 2, ln 6.9 m, ΣMb 813 kN·m, VGb 110 kN:
+// Vb = 251.39 kN).
+TEST_F(AddedCommand, BeamEndPutsVbIntoVForTheSeismicCheck)
+{
+    window->setEdition(Edition::Gb50010_2010);
+    window->setSeismicGrade(2);
+    for (const auto& [name, text] : {std::pair{"b", "300"}, {"h", "650"}, {"a", "40"},
+                                     {"c", "25"}, {"fyv", "300"}, {"s", "100"}})
+        combo(name)->setEditText(text);
+    press(window.get(), Qt::Key_F4);
+    BeamEndWindow* beamEnd = window->beamEndWindow();
+    ASSERT_NE(beamEnd, nullptr);
+    ASSERT_TRUE(beamEnd->isVisible());
+    auto* putVb = beamEnd->findChild<QPushButton*>(QStringLiteral("putVb"));
+    EXPECT_FALSE(putVb->isEnabled()); // no moments yet
+    for (const auto& [name, text] :
+         {std::pair{"ln", "6900"}, {"mbl", "-413"}, {"mbr", "400"}, {"vgb", "110"}, {"dl", "20"}})
+        QTest::keyClicks(beamEnd->field(name), QString::fromUtf8(text));
+    ASSERT_TRUE(putVb->isEnabled());
+    beamEnd->close(); // the session keeps the inputs
+    press(window.get(), Qt::Key_F4);
+    EXPECT_EQ(beamEnd->field("ln")->text(), "6900");
+    putVb->click();
+    EXPECT_EQ(box("vv")->text(), "251.39");
+
+    click("Command1");
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(shownResults(), (std::array<QString, 3>{"331.28", "0.3351", "0.1185"}));
+    click("Command12");
+    QFile report(reportPath);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString saved = QStringDecoder("GBK").decode(report.readAll());
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(
+        "  251.39  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级\r\n")))
+        << saved.toStdString();
+}
+
 using ContextMenu = AddedCommand;
 
 TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
@@ -559,7 +601,7 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
     for (const QAction* action : window->contextActions())
         listed << action->text() + u' ' + action->shortcut().toString();
     EXPECT_EQ(listed,
-              (QStringList{"计算过程 F2", "配箍设计 F3", "保存输入… Ctrl+S", "打开输入… Ctrl+O",
+              (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "保存输入… Ctrl+S", "打开输入… Ctrl+O",
                            "帮助 F1", "上一根梁 PgUp", "下一根梁 PgDown"}));
 
     int helpShown = 0;
