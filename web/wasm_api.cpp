@@ -13,6 +13,7 @@
 #include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
+#include "form/beam_end.h"
 #include "form/commands.h"
 #include "form/control_table.h"
 #include "form/design_texts.h"
@@ -138,11 +139,14 @@ std::string layout(const PageRequest&)
     JsonArray editions;
     JsonObject editionLists;
     for (const EditionName& edition : kEditionNames) {
-        editions.raw(JsonObject()
-                         .text("code", edition.name)
-                         .text("title", edition.title)
-                         .text("caption", form::windowCaption(edition.edition))
-                         .finish());
+        JsonObject entry;
+        entry.text("code", edition.name)
+            .text("title", edition.title)
+            .text("caption", form::windowCaption(edition.edition));
+        // Whether its 抗震等级 menu is offered, and why not.
+        if (!editionRule(edition.edition).seismic)
+            entry.text("noSeismic", form::noSeismicClauses(edition.edition));
+        editions.raw(entry.finish());
         JsonObject own;
         for (const form::EditionListDescription& list : form::editionLists()) {
             if (list.edition == edition.edition)
@@ -187,6 +191,23 @@ std::string layout(const PageRequest&)
     JsonArray designColumns;
     for (const std::string_view column : form::kDesignColumns)
         designColumns.text(column);
+    // The fields the session keeps beside the controls, with their opening
+    // texts, and the F4 window's.
+    JsonObject seismicFields;
+    for (const InputField& field : kInputFields) {
+        if (field.scope == FieldScope::Seismic)
+            seismicFields.text(field.name, field.opening);
+    }
+    JsonArray seismicGrades;
+    for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
+        seismicGrades.raw(
+            JsonObject().number("grade", grade.grade).text("title", grade.title).finish());
+    JsonArray beamEndFields;
+    for (const char* name : form::kBeamEndFields)
+        beamEndFields.raw(JsonObject()
+                              .text("name", name)
+                              .text("label", form::beamEndFieldLabel(*findInputField(name)))
+                              .finish());
     return JsonObject()
         .text("window", form::kWindowName)
         .number("width", form::kClientWidth)
@@ -197,6 +218,14 @@ std::string layout(const PageRequest&)
         .raw("editions", editions.finish())
         .raw("commands", commands.finish())
         .text("editionHeading", form::kEditionHeading)
+        .text("seismicHeading", form::kSeismicHeading)
+        .raw("seismicGrades", seismicGrades.finish())
+        .raw("seismicFields", seismicFields.finish())
+        .raw("beamEnd", JsonObject()
+                            .text("title", form::kBeamEndTitle)
+                            .text("putVb", form::kPutVbIntoV)
+                            .raw("fields", beamEndFields.finish())
+                            .finish())
         .raw("controls", controls.finish())
         .raw("lists", lists.finish())
         .raw("editionLists", editionLists.finish())
@@ -286,12 +315,38 @@ std::string design(const PageRequest& request)
     return answer.finish();
 }
 
-// The beam on screen, as the page puts it into its boxes, and where it
-// stands in a list opened from a file.
+// As check: what F4 梁端剪力设计值 shows of the beam's end.
+std::string beamEnd(const PageRequest& request)
+{
+    const std::optional<CheckRequest> read = request.check();
+    if (!read)
+        return malformed("beam-end: code, check and inputs");
+    const form::BeamEndView view = form::beamEndView(read->edition, read->kind, read->inputs);
+    JsonArray lines;
+    for (const form::BeamEndLine& line : view.lines)
+        lines.raw(JsonObject()
+                      .text("symbol", line.symbol)
+                      .text("title", line.title)
+                      .text("text", line.text)
+                      .text("clause", line.clause)
+                      .finish());
+    JsonArray notes;
+    for (const std::string& note : view.notes)
+        notes.text(note);
+    return JsonObject()
+        .text("notice", view.notice)
+        .raw("lines", lines.finish())
+        .raw("notes", notes.finish())
+        .text("vb", view.vb)
+        .finish();
+}
+
+// The beam on screen, as the page puts it into its boxes and keeps beside
+// them, and where it stands in a list opened from a file.
 std::string beamOnScreen()
 {
     JsonObject inputs;
-    for (const InputField& field : kEveryCheckInputFields)
+    for (const InputField& field : kInputFields)
         inputs.text(field.name, session.inputs().*field.text);
     return JsonObject()
         .text("check", checkKindName(session.kind()))
@@ -478,6 +533,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"inputs-step", stepBeams},
     {"report-title", reportTitle},
     {"report-line", reportLine},
+    {"beam-end", beamEnd},
     {"session-edit", sessionEdit},
     {"session-put", sessionPut},
     {"session-edition", sessionEdition},

@@ -565,7 +565,9 @@ TEST_F(AddedCommand, BeamEndPutsVbIntoVForTheSeismicCheck)
     for (const auto& [name, text] : {std::pair{"b", "300"}, {"h", "650"}, {"a", "40"},
                                      {"c", "25"}, {"fyv", "300"}, {"s", "100"}})
         combo(name)->setEditText(text);
-    press(window.get(), Qt::Key_F4);
+    // From a list, too: the window's key comes before the list's own F4.
+    combo("s")->setFocus();
+    press(combo("s"), Qt::Key_F4);
     BeamEndWindow* beamEnd = window->beamEndWindow();
     ASSERT_NE(beamEnd, nullptr);
     ASSERT_TRUE(beamEnd->isVisible());

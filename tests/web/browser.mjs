@@ -183,7 +183,7 @@ export function expectedFromSteps(steps) {
   const warnings = [];
   for (const step of steps) {
     if (step.kind === "warning") warnings.push({ title: "注意", text: step.text, boxes: Object.values(boxes) });
-    else boxes[step.box] = step.text;
+    else if (step.box in boxes) boxes[step.box] = step.text; // Vb has no box in the window
   }
   return { warnings, boxes: Object.values(boxes) };
 }

@@ -51,7 +51,9 @@ export class ComboBox {
   }
 
   onKey(event) {
-    const opens = (event.altKey && event.key === "ArrowDown") || event.key === "F4";
+    // Alt+↓ opens the list; F4 is the window's command, as on the desktop,
+    // where the window's keys come before a list's.
+    const opens = event.altKey && event.key === "ArrowDown";
     if (this.list) {
       if (event.key === "ArrowDown" || event.key === "ArrowUp") {
         this.highlight(this.highlighted + (event.key === "ArrowDown" ? 1 : -1));

@@ -45,7 +45,7 @@ function layOutInColumn(layout) {
 }
 
 // The commands in the table's order, then the editions' heading, which
-// opens their choice below it.
+// opens their choice, and the seismic grades', below it.
 function buildCommandBar(mainWindow) {
   const bar = document.getElementById("commandBar");
   const button = (name, text) => {
@@ -63,6 +63,7 @@ function buildCommandBar(mainWindow) {
   const heading = mainWindow.layout.editionHeading;
   editions.setAttribute("aria-label", heading);
   mainWindow.appendEditions(editions);
+  mainWindow.appendSeismicGrades(editions);
   const chooser = button("editions", heading);
   chooser.setAttribute("aria-haspopup", "menu");
   chooser.addEventListener("click", () => {

@@ -17,6 +17,7 @@ const ofThisCopy = (name) => `${name}@${kPageAddress}`;
 
 export const kStored = {
   edition: ofThisCopy("tovrane.edition"),
+  seismic: ofThisCopy("tovrane.seismic"),
   report: ofThisCopy("tovrane.report"),
   heading: (field) => ofThisCopy(`tovrane.book.${field}`),
 };

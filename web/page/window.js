@@ -16,7 +16,7 @@ class Refusal extends Error {}
 export class MainWindow {
   // The window is drawn and takes typing at once; a command that needs the
   // module waits for it (a few hundred milliseconds at most, on opening).
-  constructor(layout, engineLoaded, edition) {
+  constructor(layout, engineLoaded, edition, seismicGrade) {
     this.layout = layout;
     this.engine = null;
     // The module keeps the window's session; once it is in, it learns what
@@ -32,6 +32,9 @@ export class MainWindow {
     this.combos = new Map();
     this.client = document.getElementById(layout.window);
     this.warningOpen = false;
+    // What the session keeps beside the controls: the seismic grade and F4's
+    // inputs, sent with every beam.
+    this.seismicInputs = { ...layout.seismicFields };
 
     this.buildControls();
     this.buildLines();
@@ -41,6 +44,7 @@ export class MainWindow {
     this.buildMenu();
     this.connectSession();
     this.setEdition(edition);
+    this.setSeismicGrade(seismicGrade);
     this.startClock();
     this.adaptReportTooltips();
     this.field("vv").focus();
@@ -166,12 +170,17 @@ export class MainWindow {
   }
 
   // The beam on screen as the module's requests name it.
-  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs()) {
-    return { code: edition, check: kind, inputs: Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]])) };
+  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), seismic = this.seismicInputs) {
+    const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
+    return { code: edition, check: kind, inputs: { ...seismic, ...shown } };
   }
 
+  // A beam's inputs: the controls' into the controls, the others kept.
   setInputs(inputs) {
-    for (const [name, text] of Object.entries(inputs)) this.field(name).value = text;
+    for (const [name, text] of Object.entries(inputs)) {
+      if (name in this.seismicInputs) this.seismicInputs[name] = text;
+      else this.field(name).value = text;
+    }
   }
 
   // The session holds the inputs, the edition and the results: every edit
@@ -182,8 +191,9 @@ export class MainWindow {
     document.getElementById("designOutdated").textContent = this.layout.designOutdated;
     const fields = new Set(this.layout.fields);
     this.client.addEventListener("input", (event) => {
-      if (this.engine && fields.has(event.target.id))
-        this.paint(this.engine.ask("session-edit", { field: event.target.id, text: event.target.value }));
+      if (!this.engine || !fields.has(event.target.id)) return;
+      this.paint(this.engine.ask("session-edit", { field: event.target.id, text: event.target.value }));
+      this.showBeamEndOfCurrentInputs();
     });
   }
 
@@ -204,7 +214,10 @@ export class MainWindow {
     document.getElementById("workingOutdated").hidden = !view.outdated;
     const shown = this.designShown;
     document.getElementById("designOutdated").hidden =
-      !shown || (shown.edition === this.edition && shown.inputs.every((text, i) => text === this.inputs()[i]));
+      !shown ||
+      (shown.edition === this.edition &&
+        shown.inputs.every((text, i) => text === this.inputs()[i]) &&
+        Object.entries(shown.seismic).every(([name, text]) => this.seismicInputs[name] === text));
   }
 
   clearResults() {
@@ -223,8 +236,43 @@ export class MainWindow {
     }
     for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
+    // An edition without seismic clauses takes the grade back to none.
+    if (!this.offersSeismic()) this.seismicInputs.seismic = this.layout.seismicFields.seismic;
+    this.paintSeismicMenu();
     if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
+    this.showBeamEndOfCurrentInputs();
+  }
+
+  offersSeismic(code = this.edition) {
+    return this.editions.get(code).noSeismic === undefined;
+  }
+
+  // A frame beam's seismic grade, 0 for none, where the edition offers one.
+  setSeismicGrade(grade) {
+    if (grade !== 0 && !this.offersSeismic()) return;
+    this.seismicInputs.seismic = String(grade);
+    this.paintSeismicMenu();
+    if (this.engine) this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
+    if (this.design.open) this.showDesignOfCurrentInputs();
+    this.showBeamEndOfCurrentInputs();
+  }
+
+  chooseSeismicGrade(grade) {
+    this.setSeismicGrade(grade);
+    storage.set(kStored.seismic, String(grade));
+  }
+
+  // The grade in force marked; under an edition without seismic clauses
+  // the grades are not offered, and say why.
+  paintSeismicMenu() {
+    if (this.edition === undefined) return; // the menu is built before the edition is set
+    const why = this.editions.get(this.edition).noSeismic;
+    for (const item of document.querySelectorAll(".menu [data-grade]")) {
+      item.setAttribute("aria-checked", String(item.dataset.grade === this.seismicInputs.seismic));
+      item.setAttribute("aria-disabled", String(why !== undefined));
+      item.title = why ?? "";
+    }
   }
 
   chooseEdition(code) {
@@ -291,12 +339,14 @@ export class MainWindow {
 
   async applyCheck(kind) {
     const inputs = this.inputs();
-    this.lastCheck = { edition: this.edition, kind, inputs };
+    const seismic = { ...this.seismicInputs };
+    this.lastCheck = { edition: this.edition, kind, inputs, seismic };
     this.lastKind = kind;
     // The book and the design follow the check before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
-    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs));
+    this.showBeamEndOfCurrentInputs();
+    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, seismic));
     this.paint(view);
     for (const [index, step] of result.steps.entries()) {
       if (step.kind === "warning") await this.showWarning(step.text);
@@ -404,7 +454,10 @@ export class MainWindow {
     this.lastKind = beam.check;
     this.lastCheck = null;
     this.setEdition(beam.code);
+    this.paintSeismicMenu();
     this.putIntoSession();
+    this.fillBeamEndFields();
+    this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
 
@@ -421,6 +474,7 @@ export class MainWindow {
     this.working = document.getElementById("workingWindow");
     this.design = document.getElementById("designWindow");
     this.help = document.getElementById("helpWindow");
+    this.beamEnd = document.getElementById("beamEndWindow");
     this.book = document.getElementById("book");
 
     for (const name of ["project", "member", "engineer"]) {
@@ -435,7 +489,8 @@ export class MainWindow {
     document.getElementById("closeWorking").addEventListener("click", () => this.working.close());
     document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
     document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
-    for (const panel of [this.working, this.design]) {
+    document.getElementById("closeBeamEnd").addEventListener("click", () => this.beamEnd.close());
+    for (const panel of [this.working, this.design, this.beamEnd]) {
       panel.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -459,6 +514,7 @@ export class MainWindow {
       else return;
       event.preventDefault();
     });
+    this.buildBeamEnd();
     // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
     // which HTML does not take back as JSON and JavaScript do.
     const help = document.getElementById("helpSource").textContent;
@@ -467,9 +523,9 @@ export class MainWindow {
 
   showBookOfLastCheck() {
     const heading = Object.fromEntries(["project", "member", "engineer"].map((name) => [name, document.getElementById(name).value]));
-    const { edition, kind, inputs } = this.lastCheck ?? {};
+    const { edition, kind, inputs, seismic } = this.lastCheck ?? {};
     this.book.srcdoc = this.lastCheck
-      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs) })
+      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs, seismic) })
       : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
   }
 
@@ -485,7 +541,7 @@ export class MainWindow {
   }
 
   showDesignOfCurrentInputs() {
-    this.designShown = { edition: this.edition, inputs: this.inputs() };
+    this.designShown = { edition: this.edition, inputs: this.inputs(), seismic: { ...this.seismicInputs } };
     document.getElementById("designOutdated").hidden = true;
     const design = this.engine.ask("design", this.beam());
     this.designRows = design.rows;
@@ -538,6 +594,73 @@ export class MainWindow {
     this.putIntoSession(); // the results shown were for other stirrups
   }
 
+  // ---- F4 梁端剪力设计值 ---------------------------------------------------
+
+  buildBeamEnd() {
+    const { title, putVb, fields } = this.layout.beamEnd;
+    document.getElementById("beamEndTitle").textContent = title;
+    const grid = document.getElementById("beamEndFields");
+    for (const { name, label } of fields) {
+      const text = document.createElement("label");
+      text.htmlFor = `beamEnd-${name}`;
+      text.textContent = label;
+      const box = document.createElement("input");
+      box.id = `beamEnd-${name}`;
+      box.dataset.field = name;
+      box.autocomplete = "off";
+      box.spellcheck = false;
+      // The session keeps what is typed here, the window open or not.
+      box.addEventListener("input", () => {
+        this.seismicInputs[name] = box.value;
+        if (!this.engine) return;
+        this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
+        this.showBeamEndOfCurrentInputs();
+      });
+      grid.append(text, box);
+    }
+    const button = document.getElementById("putVb");
+    button.textContent = putVb;
+    // Vb goes into V as if typed there: the results shown are cleared.
+    button.addEventListener("click", () => {
+      const vv = this.field("vv");
+      vv.value = this.beamEndVb;
+      vv.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+  }
+
+  fillBeamEndFields() {
+    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.seismicInputs[box.dataset.field];
+  }
+
+  showBeamEnd() {
+    this.fillBeamEndFields();
+    if (!this.beamEnd.open) this.beamEnd.show();
+    this.showBeamEndOfCurrentInputs();
+    document.querySelector("#beamEndFields input").focus();
+  }
+
+  // ηvb, Vb, the span's rules and the hinge zone's limits, as the working
+  // writes them, or why there are none.
+  showBeamEndOfCurrentInputs() {
+    if (!this.engine || !this.beamEnd?.open) return;
+    const view = this.engine.ask("beam-end", this.beam());
+    const notice = document.getElementById("beamEndNotice");
+    notice.textContent = view.notice;
+    notice.hidden = view.notice === "";
+    const body = document.querySelector("#beamEndLines tbody");
+    body.replaceChildren();
+    for (const { symbol, title, text, clause } of view.lines) {
+      const line = document.createElement("tr");
+      for (const cell of [symbol, text, clause]) line.insertCell().textContent = cell;
+      line.cells[0].title = title;
+      body.append(line);
+    }
+    document.getElementById("beamEndLines").hidden = view.lines.length === 0;
+    document.getElementById("beamEndNotes").textContent = view.notes.join("\n");
+    this.beamEndVb = view.vb;
+    document.getElementById("putVb").disabled = view.vb === "";
+  }
+
   showHelp() {
     // Modal, so that it opens above a warning too.
     if (!this.help.open) this.help.showModal();
@@ -563,6 +686,7 @@ export class MainWindow {
     group.textContent = this.layout.editionHeading;
     this.menu.append(group);
     this.appendEditions(this.menu);
+    this.appendSeismicGrades(this.menu);
 
     this.client.addEventListener("contextmenu", (event) => {
       if (event.target instanceof HTMLInputElement) return; // the browser's own edit menu
@@ -591,6 +715,28 @@ export class MainWindow {
       });
       menu.append(entry);
     }
+  }
+
+  // The 抗震等级 heading and its grades, the one in force marked.
+  appendSeismicGrades(menu) {
+    menu.append(document.createElement("hr"));
+    const group = document.createElement("div");
+    group.className = "group";
+    group.textContent = this.layout.seismicHeading;
+    menu.append(group);
+    for (const { grade, title } of this.layout.seismicGrades) {
+      const entry = document.createElement("div");
+      entry.setAttribute("role", "menuitemradio");
+      entry.dataset.grade = String(grade);
+      entry.textContent = title;
+      entry.addEventListener("click", () => {
+        if (entry.getAttribute("aria-disabled") === "true") return;
+        this.hideMenus();
+        this.chooseSeismicGrade(grade);
+      });
+      menu.append(entry);
+    }
+    this.paintSeismicMenu();
   }
 
   // At the point asked for, or as near as the window leaves room.
