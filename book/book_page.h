@@ -14,9 +14,11 @@ namespace tovrane::book {
 std::string bookStyleSheet();
 
 // The @page rule that heads each printed page with the project and the
-// member and foots it with "第 1 页 共 N 页"; a named page's rule when a
-// name is given, for a project's beams.
-std::string pageBoxes(const BookHeading& heading, std::string_view pageName = {});
+// member (and the seismic grade, "抗震二级", of a seismic check) and foots
+// it with "第 1 页 共 N 页"; a named page's rule when a name is given, for a
+// project's beams.
+std::string pageBoxes(const BookHeading& heading, std::string_view pageName = {},
+                      std::string_view seismic = {});
 
 // A quantity's symbol in the book's italics: <i>h<sub>0</sub></i>.
 std::string symbol(Quantity quantity);

@@ -3,6 +3,7 @@
 #include "book/book_page.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
+#include "book/seismic_sections.h"
 #include "book/typefaces.h"
 #include "engine/number_text.h"
 #include "engine/seismic_check.h"
@@ -46,6 +47,25 @@ using book::symbol; // and the quantities', from book_page.h
 std::string verdict(bool met)
 {
     return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
+}
+
+// The sections' numbers in turn: "一、", "二、", …
+class SectionNumbers {
+public:
+    std::string next()
+    {
+        static constexpr std::array<std::string_view, 10> kNumerals{"一", "二", "三", "四", "五",
+                                                                    "六", "七", "八", "九", "十"};
+        return std::string(kNumerals[at_++]) + "、";
+    }
+
+private:
+    std::size_t at_ = 0;
+};
+
+bool isSeismic(const BookContent& content)
+{
+    return !seismicTitle(content).empty();
 }
 
 } // namespace
@@ -118,9 +138,10 @@ std::string inputCells(std::string DesignInputs::*text, const BookContent& conte
 }
 
 // Two inputs a row, so the inputs and the drawing share the first page.
-void appendInputs(std::string& html, const BookContent& content)
+void appendInputs(std::string& html, const BookContent& content, std::string_view number)
 {
-    html += "<h2>一、设计条件</h2>\n<table class=\"inputs\" width=\"100%\">\n"
+    html += "<h2>" + std::string(number) +
+            "设计条件</h2>\n<table class=\"inputs\" width=\"100%\">\n"
             "<tr><th width=\"28%\">参数</th><th width=\"6%\">符号</th><th width=\"7%\">输入值</th>"
             "<th width=\"9%\">单位</th><th width=\"28%\">参数</th><th width=\"6%\">符号</th>"
             "<th width=\"7%\">输入值</th><th width=\"9%\">单位</th></tr>\n";
@@ -129,11 +150,13 @@ void appendInputs(std::string& html, const BookContent& content)
         html += "<tr>" + inputCells(kInputOrder[i], content) +
                 inputCells(kInputOrder[i + half], content) + "</tr>\n";
     html += "</table>\n";
+    if (isSeismic(content))
+        appendSeismicInputs(html, content);
 }
 
-void appendDrawing(std::string& html, const BookContent& content)
+void appendDrawing(std::string& html, const BookContent& content, std::string_view number)
 {
-    html += "<h2>二、截面</h2>\n";
+    html += "<h2>" + std::string(number) + "截面</h2>\n";
     const SectionDrawing drawing = sectionDrawing(content.kind, content.inputs);
     if (drawing.svg.empty()) {
         html += "<p>截面尺寸无法按比例绘制，请检查 b、h、a、hf′、hf 的输入。</p>\n";
@@ -158,10 +181,11 @@ std::string resultText(const WorkingLine& line)
     return number;
 }
 
-void appendWorking(std::string& html, const std::vector<WorkingLine>& working)
+void appendWorking(std::string& html, const std::vector<WorkingLine>& working,
+                   std::string_view number)
 {
     // The working starts a page of its own: the first holds what was given.
-    html += "<h2 class=\"new-page\">三、计算过程</h2>\n";
+    html += "<h2 class=\"new-page\">" + std::string(number) + "计算过程</h2>\n";
     if (working.empty()) {
         html += "<p>输入不完整或有误，未进行计算（见“提示”）。</p>\n";
         return;
@@ -196,7 +220,8 @@ std::string sectionLimitTerm(const BookContent& content)
     if (editionRule(content.edition).concreteTerm == ConcreteTermRule::KdFcbh0)
         return symbol(Quantity::fcbh0);
     return symbol(Quantity::betaC) + " " + symbol(Quantity::fc) + " " + symbol(&DesignInputs::b) +
-           " " + symbol(Quantity::h0);
+           " " + symbol(Quantity::h0) +
+           (content.outcome.quantities.seismicGrade != 0 ? " / " + symbol(Quantity::gammaRE) : "");
 }
 
 // A force in kN to two decimals, or to as many more as tell it from the
@@ -224,12 +249,15 @@ struct JudgedRule {
 };
 
 // clang-format off
-constexpr std::array<JudgedRule, 5> kJudgedRules{{
-    {WarningId::Section,  "截面限制条件", "须调整截面尺寸或混凝土强度等级"},
-    {WarningId::Capacity, "受剪承载力",   "须调整配筋"},
-    {WarningId::MinRatio, "最小配箍率",   "须调整配筋"},
-    {WarningId::Spacing,  "箍筋最大间距", "须调整配筋"},
-    {WarningId::Diameter, "箍筋最小直径", "须调整配筋"},
+constexpr std::array<JudgedRule, 8> kJudgedRules{{
+    {WarningId::Section,       "截面限制条件",       "须调整截面尺寸或混凝土强度等级"},
+    {WarningId::Capacity,      "受剪承载力",         "须调整配筋"},
+    {WarningId::MinRatio,      "最小配箍率",         "须调整配筋"},
+    {WarningId::Spacing,       "箍筋最大间距",       "须调整配筋"},
+    {WarningId::Diameter,      "箍筋最小直径",       "须调整配筋"},
+    {WarningId::SpanDepth,     "梁净跨与截面高度之比", "宜调整跨度或截面高度"},
+    {WarningId::HingeSpacing,  "加密区箍筋最大间距", "须调整配筋"},
+    {WarningId::HingeDiameter, "加密区箍筋最小直径", "须调整配筋"},
 }};
 // clang-format on
 
@@ -269,10 +297,12 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
             symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met, " ≤ ",
             " &gt; ", symbol(Quantity::Vc) + " = " + kilonewtons(q.Vc / 1000, q.V / 1000) + " kN");
     case WarningId::Capacity: {
-        // As the check compares them: the capacity as shown, the force as typed.
+        // As the check compares them: the capacity as shown, the force as
+        // typed (under a seismic grade, the force checked: V or Vb as shown).
         const std::string_view vu = result.shown(ResultBox::vu);
         const std::optional<double> shownVu = toNumber(vu);
-        const std::optional<double> vv = toNumber(content.inputs.vv);
+        const std::optional<double> vv =
+            q.seismicGrade != 0 ? std::optional(q.V / 1000) : toNumber(content.inputs.vv);
         if (!shownVu || !vv)
             return std::nullopt;
         return compared(symbol(Quantity::V) + " = " + kilonewtons(std::fabs(*vv), *shownVu) + " kN",
@@ -287,8 +317,30 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
         return compared(symbol(Quantity::psv) + " = " + std::string(psv) + "%", met, " ≥ ",
                         " &lt; ", symbol(Quantity::psvmin) + " = " + std::string(psvmin) + "%");
     }
+    case WarningId::SpanDepth: {
+        if (!(q.lnOverH > 0))
+            return std::nullopt;
+        const double least = editionRule(content.edition).seismic->leastSpanDepth;
+        return compared(symbol(Quantity::lnOverH) + " = " +
+                            quantityText(Quantity::lnOverH, q.lnOverH),
+                        met, " ≥ ", " &lt; ", workingNumber(least));
+    }
+    case WarningId::HingeSpacing:
+    case WarningId::HingeDiameter: {
+        const bool spacing = id == WarningId::HingeSpacing;
+        const std::optional<double> given = toNumber(spacing ? content.inputs.s : content.inputs.d);
+        if (!given || q.seismicGrade == 0)
+            return std::nullopt;
+        return compared(symbol(spacing ? &DesignInputs::s : &DesignInputs::d) + " = " +
+                            withUnit(*given, "mm"),
+                        met, spacing ? " ≤ " : " ≥ ", spacing ? " &gt; " : " &lt; ",
+                        symbol(spacing ? Quantity::hingeSpacing : Quantity::hingeDiameter) + " = " +
+                            withUnit(spacing ? q.smax : q.dmin, "mm"));
+    }
     case WarningId::Spacing: {
         const std::optional<double> s = toNumber(content.inputs.s);
+        if (q.seismicGrade != 0) // the hinge zone's rules take its place
+            return std::nullopt;
         if (!s || !std::isfinite(q.smax))
             return std::nullopt;
         return compared(symbol(&DesignInputs::s) + " = " + withUnit(*s, "mm"), met, " ≤ ", " &gt; ",
@@ -296,7 +348,7 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
     }
     case WarningId::Diameter: {
         const std::optional<double> d = toNumber(content.inputs.d);
-        if (!d || !(q.dmin > 0))
+        if (!d || !(q.dmin > 0) || q.seismicGrade != 0)
             return std::nullopt;
         return compared(symbol(&DesignInputs::d) + " = " + withUnit(*d, "mm"), met, " ≥ ", " &lt; ",
                         symbol(Quantity::dmin) + " = " + withUnit(q.dmin, "mm"));
@@ -367,7 +419,8 @@ std::string conclusion(const BookContent& content)
                 if (const auto c = comparisonOf(id, content))
                     parts.push_back(c->text);
         }
-        for (const WarningId id : {WarningId::Spacing, WarningId::Diameter})
+        for (const WarningId id : {WarningId::Spacing, WarningId::Diameter, WarningId::HingeSpacing,
+                                   WarningId::HingeDiameter})
             if (const auto c = comparisonOf(id, content))
                 parts.push_back(c->text);
         std::string text;
@@ -394,11 +447,40 @@ std::string conclusion(const BookContent& content)
     return text + "，" + std::string(rule ? rule->remedy : "须调整设计") + "。";
 }
 
-void appendComparisons(std::string& html, const BookContent& content)
+// A seismic check's comparisons, each with its clause.
+void appendSeismicComparisons(std::string& html, const BookContent& content)
+{
+    const SeismicClauses& clauses = editionRule(content.edition).seismic->clauses;
+    const auto clause = [](std::string_view name, std::string_view number) {
+        return std::string(name) + "（" + (number.starts_with("表") ? "" : "第 ") +
+               escapeHtml(number) + (number.starts_with("表") ? "" : " 条") + "）";
+    };
+    html += "<ol>\n";
+    appendJudged(html, clause("跨高比", clauses.spanDepth),
+                 comparisonOf(WarningId::SpanDepth, content));
+    appendJudged(html, clause("截面限制条件", clauses.section),
+                 comparisonOf(WarningId::Section, content));
+    appendJudged(html, clause("受剪承载力", clauses.capacity),
+                 comparisonOf(WarningId::Capacity, content));
+    appendJudged(html, clause("最小配箍率", clauses.minRatio),
+                 comparisonOf(WarningId::MinRatio, content));
+    appendJudged(html, clause("加密区箍筋最大间距", clauses.hingeTable),
+                 comparisonOf(WarningId::HingeSpacing, content));
+    appendJudged(html, clause("加密区箍筋最小直径", clauses.hingeTable),
+                 comparisonOf(WarningId::HingeDiameter, content));
+    html += "</ol>\n";
+}
+
+void appendComparisons(std::string& html, const BookContent& content, std::string_view number)
 {
     const CheckOutcome& outcome = content.outcome;
-    html += "<h2>四、验算</h2>\n";
-    if (outcome.reach != CheckReach::Inputs) {
+    html += "<h2>" + std::string(number) + "验算</h2>\n";
+    if (outcome.reach != CheckReach::Inputs && isSeismic(content)) {
+        appendSeismicComparisons(html, content);
+        if (outcome.utilisation)
+            html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
+                    formatFixed(*outcome.utilisation, 3) + "</p>\n";
+    } else if (outcome.reach != CheckReach::Inputs) {
         const Clauses& clauses = editionRule(content.edition).clauses;
         html += "<ol>\n";
         appendJudged(html, "截面限制条件", comparisonOf(WarningId::Section, content));
@@ -435,9 +517,9 @@ void appendComparisons(std::string& html, const BookContent& content)
     html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
 
-void appendWarnings(std::string& html, const CheckOutcome& outcome)
+void appendWarnings(std::string& html, const CheckOutcome& outcome, std::string_view number)
 {
-    html += "<h2>五、提示</h2>\n";
+    html += "<h2>" + std::string(number) + "提示</h2>\n";
     std::string items;
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::Warning)
@@ -448,9 +530,9 @@ void appendWarnings(std::string& html, const CheckOutcome& outcome)
     html += items.empty() ? "<p>无。</p>\n" : "<ul>\n" + items + "</ul>\n";
 }
 
-void appendDesign(std::string& html, const StirrupDesign& design)
+void appendDesign(std::string& html, const StirrupDesign& design, std::string_view number)
 {
-    html += "<h2>六、配箍设计</h2>\n";
+    html += "<h2>" + std::string(number) + "配箍设计</h2>\n";
     if (!design.warnings.empty()) {
         html += "<p>不进行配箍设计：</p>\n<ul>\n";
         for (const CheckStep& warning : design.warnings)
@@ -481,6 +563,13 @@ void appendDesign(std::string& html, const StirrupDesign& design)
             (design.detailingRulesApplied
                  ? "已按构造要求核对箍筋最大间距与最小直径。"
                  : "本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。") +
+            (design.hingeLength
+                 ? "表中为梁端加密区的箍筋（加密区长度 " + symbol(Quantity::hingeLength) + " = " +
+                       workingNumber(*design.hingeLength) +
+                       " mm），已按加密区的最大间距与最小直径核对；加密区以外箍筋间距不大于加密区间"
+                       "距的 "
+                       "2 倍。"
+                 : "") +
             "</p>\n";
 }
 
@@ -522,10 +611,14 @@ std::string cssString(std::string_view text)
     return out + "\"";
 }
 
-std::string pageBoxes(const BookHeading& heading, std::string_view pageName)
+std::string pageBoxes(const BookHeading& heading, std::string_view pageName,
+                      std::string_view seismic)
 {
     const std::string head = shownText(heading.project.empty() ? "" : "工程：" + heading.project);
-    const std::string member = shownText(heading.member.empty() ? "" : "构件：" + heading.member);
+    std::string member = heading.member.empty() ? "" : "构件：" + heading.member;
+    if (!seismic.empty())
+        member += (member.empty() ? "" : "　") + std::string(seismic);
+    member = shownText(member);
     const std::string box = "font-family: " + std::string(kBookFacesCss) + "; font-size: 9pt; }\n";
     return "@page" + (pageName.empty() ? "" : " " + std::string(pageName)) +
            " {\n  @top-left { content: " + cssString(head) + "; " + box +
@@ -550,7 +643,7 @@ void appendHeading(std::string& html, const BookContent& content)
 void appendSignatures(std::string& html, const BookContent& content, std::string_view number)
 {
     html += "<h2 class=\"signing\">" + std::string(number) +
-            "、签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
+            "签字</h2>\n<table class=\"signatures\" width=\"99%\">\n";
     for (const auto& [role, name, date] :
          {std::tuple{"计算", content.heading.engineer, content.date},
           std::tuple{"校核", std::string(), std::string()},
@@ -576,38 +669,37 @@ std::string headingCells(std::string_view name, std::string_view value)
 
 void appendBookBody(std::string& html, const BookContent& content)
 {
-    html += "<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) + "）</h1>\n";
-    html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
-            std::string(editionTitle(content.edition)) + " 验算斜截面受剪承载力<br>Tovrane " +
-            escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
+    const std::string_view seismic = seismicTitle(content);
+    const std::string grade = seismic.empty() ? "" : "（" + std::string(seismic) + "）";
+    html += "<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
+            (seismic.empty() ? "" : " · " + std::string(seismic)) + "）</h1>\n";
+    html +=
+        "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
+        std::string(editionTitle(content.edition)) +
+        (seismic.empty() ? " 验算斜截面受剪承载力" : " 验算框架梁梁端斜截面受剪承载力" + grade) +
+        "<br>Tovrane " + escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
     appendHeading(html, content);
-    appendInputs(html, content);
-    if (namesSeismicGrade(content.inputs.seismic)) {
-        // The book's comparisons are the non-seismic check's: a seismic
-        // check is not put into them, where they would state what it did
-        // not judge.
-        html += "<p class=\"notice\">本计算书尚不包括框架梁梁端的抗震验算（抗震等级 " +
-                escapeHtml(content.inputs.seismic) +
-                "）：其结果见窗口或 tovrane-check，警告见下，各量的计算过程请用 tovrane-check "
-                "--explain 查看。</p>\n";
-        appendWarnings(html, content.outcome);
-        return;
-    }
-    appendDrawing(html, content);
-    appendWorking(html, content.outcome.working);
-    appendComparisons(html, content);
+    SectionNumbers numbers;
+    appendInputs(html, content, numbers.next());
+    appendDrawing(html, content, numbers.next());
+    if (!seismic.empty())
+        appendDesignShear(html, content, numbers.next());
+    appendWorking(html, content.outcome.working, numbers.next());
+    appendComparisons(html, content, numbers.next());
+    if (!seismic.empty())
+        appendHingeZone(html, content, numbers.next());
     // The last section and the signatures are kept on one page: the lines
     // to sign never stand alone.
     const std::string closing = "<div class=\"closing\">\n";
     if (content.design) {
-        appendWarnings(html, content.outcome);
+        appendWarnings(html, content.outcome, numbers.next());
         html += closing;
-        appendDesign(html, *content.design);
+        appendDesign(html, *content.design, numbers.next());
     } else {
         html += closing;
-        appendWarnings(html, content.outcome);
+        appendWarnings(html, content.outcome, numbers.next());
     }
-    appendSignatures(html, content, content.design ? "七" : "六");
+    appendSignatures(html, content, numbers.next());
     html += "</div>\n";
 }
 
@@ -616,7 +708,7 @@ std::string renderCalculationBook(const BookContent& content)
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>箍筋抗剪计算书</title>\n";
     html += bookStyleSheet();
-    html += "<style>\n" + pageBoxes(content.heading) + "</style>\n";
+    html += "<style>\n" + pageBoxes(content.heading, {}, seismicTitle(content)) + "</style>\n";
     html += "</head>\n<body>\n";
     appendBookBody(html, content);
     html += "</body>\n</html>\n";

@@ -2,9 +2,13 @@
 
 #include "book/book_page.h"
 #include "book/html.h"
+#include "book/seismic_sections.h"
+#include "engine/number_text.h"
 #include "engine/quantities.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace tovrane::book {
 namespace {
@@ -44,6 +48,19 @@ std::array<std::string, kResultBoxes> resultTexts(const BookContent& beam)
             texts[static_cast<std::size_t>(step.target)] = step.text;
     }
     return texts;
+}
+
+// The force the beam was checked for: V as typed, or under a seismic grade
+// the larger of it and Vb from the end moments, as shown.
+std::string checkedForce(const BookContent& beam,
+                         const std::array<std::string, kResultBoxes>& results)
+{
+    const std::string& vb = results[static_cast<std::size_t>(ResultBox::vb)];
+    const std::optional<double> shownVb = toNumber(vb);
+    const std::optional<double> typed = toNumber(beam.inputs.vv);
+    if (shownVb && (!typed || *shownVb > std::fabs(*typed)))
+        return vb;
+    return beam.inputs.vv;
 }
 
 // A number, an edition or a verdict, kept on one line by either reader.
@@ -111,8 +128,9 @@ void appendSummary(std::string& html, const ProjectBook& project, Reader reader)
         html += "<td class=\"number\">" + std::to_string(i + 1) + "</td><td class=\"member\">" +
                 (linked ? "<a href=\"#" + beamAnchor(i) + "\">" + member + "</a>" : member) +
                 "</td><td class=\"kind\">" + std::string(checkKindTitle(beam.kind)) + "</td>" +
-                cell(editionTitle(beam.edition)) + cell(beam.inputs.vv) + cell(results[0]) +
-                cell(results[1]) + cell(results[2]) + verdictCell(verdict) + "</tr>\n";
+                cell(editionTitle(beam.edition)) + cell(checkedForce(beam, results)) +
+                cell(results[0]) + cell(results[1]) + cell(results[2]) + verdictCell(verdict) +
+                "</tr>\n";
     }
     html += "</table>\n";
 }
@@ -163,7 +181,7 @@ std::string renderProjectBook(const ProjectBook& project)
     std::string html = pageHead(project, Reader::Browser);
     // Each beam's pages are named after it, so their heads name its member.
     for (std::size_t i = 0; i < project.beams.size(); ++i)
-        html += pageBoxes(project.beams[i].heading, beamAnchor(i));
+        html += pageBoxes(project.beams[i].heading, beamAnchor(i), seismicTitle(project.beams[i]));
     html += "</style>\n</head>\n<body>\n";
     appendSummary(html, project, Reader::Browser);
     for (std::size_t i = 0; i < project.beams.size(); ++i) {

@@ -223,9 +223,6 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
     const auto grade = seismicGradeOf(inputs.seismic, edition);
     if (const auto* problem = std::get_if<Problem>(&grade))
         return fail(*problem);
-    if (options.book && std::get<int>(grade) != 0)
-        return usageError("the calculation book does not hold a seismic check yet; use "
-                          "--explain for its working");
     if (options.book)
         return writeBook(edition, kind, inputs, options);
     FileSink output(STDOUT_FILENO);

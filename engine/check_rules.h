@@ -123,7 +123,8 @@ inline constexpr std::array<StirrupSteel, 4> kStirrupSteels2010{{{"HPB300", 270,
 // beam and the hinge zone's stirrups (箍筋加密区).
 struct SeismicGradeRow {
     int grade;
-    double etaVb;                // ηvb of Vb = ηvb ΣMb / ln + VGb; 0: V is taken as given
+    std::string_view title; // "抗震二级": the caption, the report line and the book name it
+    double etaVb;           // ηvb of Vb = ηvb ΣMb / ln + VGb; 0: V is taken as given
     bool hoggingPairTakesLarger; // both end moments hogging: the smaller counts as 0
     double minimumRatio;         // ρsv,min = minimumRatio × ft / fyv
     double hingeLengthPerH;      // the hinge zone's length: max(factor × h, least length)
@@ -137,13 +138,13 @@ struct SeismicGradeRow {
 
 // clang-format off
 inline constexpr std::array<SeismicGradeRow, 4> kSeismicGrades{{
-    {.grade = 1, .etaVb = 1.3, .hoggingPairTakesLarger = true,  .minimumRatio = 0.30, .hingeLengthPerH = 2.0,
+    {.grade = 1, .title = "抗震一级", .etaVb = 1.3, .hoggingPairTakesLarger = true,  .minimumRatio = 0.30, .hingeLengthPerH = 2.0,
      .spacingPerDl = 6, .spacingCap = 100, .spacingMayRise = true,  .dmin = 10, .legSpacing = 200, .legSpacingGrowsWithD = true},
-    {.grade = 2, .etaVb = 1.2, .hoggingPairTakesLarger = false, .minimumRatio = 0.28, .hingeLengthPerH = 1.5,
+    {.grade = 2, .title = "抗震二级", .etaVb = 1.2, .hoggingPairTakesLarger = false, .minimumRatio = 0.28, .hingeLengthPerH = 1.5,
      .spacingPerDl = 8, .spacingCap = 100, .spacingMayRise = true,  .dmin = 8,  .legSpacing = 250, .legSpacingGrowsWithD = true},
-    {.grade = 3, .etaVb = 1.1, .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
+    {.grade = 3, .title = "抗震三级", .etaVb = 1.1, .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
      .spacingPerDl = 8, .spacingCap = 150, .spacingMayRise = false, .dmin = 8,  .legSpacing = 250, .legSpacingGrowsWithD = true},
-    {.grade = 4, .etaVb = 0,   .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
+    {.grade = 4, .title = "抗震四级", .etaVb = 0,   .hoggingPairTakesLarger = false, .minimumRatio = 0.26, .hingeLengthPerH = 1.5,
      .spacingPerDl = 8, .spacingCap = 150, .spacingMayRise = false, .dmin = 6,  .legSpacing = 300, .legSpacingGrowsWithD = false},
 }};
 // clang-format on

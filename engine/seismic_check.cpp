@@ -21,6 +21,11 @@ std::optional<int> parseSeismicGrade(std::string_view text)
     return std::nullopt;
 }
 
+double hingeLegSpacing(const SeismicGradeRow& row, double d)
+{
+    return row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * d) : row.legSpacing;
+}
+
 namespace check_frame {
 namespace {
 
@@ -288,8 +293,7 @@ HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& 
                        workingNumber(seismic.raiseFromLegs) + " 肢，最大间距放宽到 " +
                        workingNumber(seismic.raisedSpacingCap) + " mm；此时箍筋肢距不宜大于 " +
                        workingNumber(seismic.raisedSpacingCap) + " mm（" + hinge + "）。");
-        const double legs =
-            row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * numbers.d) : row.legSpacing;
+        const double legs = hingeLegSpacing(row, numbers.d);
         sheet.note(
             "加密区长度 " + workingNumber(valueOf(limits.length)) + " mm 内箍筋肢距不宜大于 " +
             workingNumber(legs) + " mm，第一个箍筋距框架节点边缘不大于 " +
@@ -441,6 +445,8 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     q.smax = valueOf(hinge.spacing);
     q.dmin = valueOf(hinge.diameter);
     q.hingeLength = valueOf(hinge.length);
+    q.hingeLegSpacing = hingeLegSpacing(row, numbers.d);
+    q.lnOverH = spanDepth.value_or(0);
 
     // The steps, in the order the clauses are judged.
     ShearCheckResult& result = outcome.result;

@@ -28,6 +28,9 @@ constexpr bool namesSeismicGrade(std::string_view text)
     return !text.empty() && text != "0";
 }
 
+// The hinge zone's largest leg spacing for stirrups of diameter d, mm.
+double hingeLegSpacing(const SeismicGradeRow& row, double d);
+
 namespace check_frame {
 
 // The seismic runner, for double and for Traced.

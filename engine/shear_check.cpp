@@ -202,6 +202,8 @@ void keepQuantities(const ShearTerms<Num>& t, const InputNumbers& numbers, Check
     q.seismicGrade = 0; // an outcome used again may have held a seismic check
     q.gammaRE = 1;
     q.hingeLength = 0;
+    q.hingeLegSpacing = 0;
+    q.lnOverH = 0;
 }
 
 // Vu as the code writes it, beside the working: the coefficient as the

@@ -61,6 +61,8 @@ struct CheckQuantities {
     double dmin = 0;                // the smallest diameter of the edition's rules, mm
                                     // (seismic: the hinge zone's)
     double hingeLength = 0;         // seismic: the hinge zone's length at each end, mm
+    double hingeLegSpacing = 0;     // seismic: the hinge zone's largest leg spacing, mm
+    double lnOverH = 0;             // seismic: ln / h, 0 when ln is not given
 };
 
 struct CheckOutcome {

@@ -10,9 +10,9 @@ namespace tovrane::form {
 namespace {
 
 // The quantities the window shows, in the working's order.
-constexpr std::array kShown{Quantity::etaVb,   Quantity::sumMb,       Quantity::ln,
-                            Quantity::Vb,      Quantity::V,           Quantity::lnOverH,
-                            Quantity::gammaRE, Quantity::hingeLength, Quantity::hingeSpacing,
+constexpr std::array kShown{Quantity::etaVb,        Quantity::sumMb,       Quantity::ln,
+                            Quantity::Vb,           Quantity::V,           Quantity::lnOverH,
+                            Quantity::gammaRE,      Quantity::hingeLength, Quantity::hingeSpacing,
                             Quantity::hingeDiameter};
 
 // "ηvb × ΣMb / ln + VGb = 1.2 × 813 / 6.9 + 110 = 251.39 kN": each form
@@ -63,8 +63,8 @@ BeamEndView beamEndView(Edition edition, CheckKind kind, const DesignInputs& inp
         if (std::ranges::find(kShown, line.quantity) == kShown.end())
             continue;
         const QuantityRow& row = quantityRow(line.quantity);
-        view.lines.push_back({std::string(row.symbol), std::string(row.title), lineText(line),
-                              line.clause});
+        view.lines.push_back(
+            {std::string(row.symbol), std::string(row.title), lineText(line), line.clause});
     }
     view.notes = outcome.notes;
     view.vb = std::string(outcome.result.shown(ResultBox::vb));

@@ -22,8 +22,7 @@ inline constexpr const char* kPutVbIntoV = "Vb 填入 V";
 
 // The fields the window edits: every seismic field but the grade, which the
 // 抗震等级 menu chooses, in the field table's order.
-inline constexpr std::array<const char*, 6> kBeamEndFields{"ln", "mbl", "mbr",
-                                                           "vgb", "dl",  "rhol"};
+inline constexpr std::array<const char*, 6> kBeamEndFields{"ln", "mbl", "mbr", "vgb", "dl", "rhol"};
 
 // A field's label: "ln 梁净跨 (mm)".
 std::string beamEndFieldLabel(const InputField& field);

@@ -52,15 +52,14 @@ inline constexpr const char* kEditionHeading = "规范";
 inline constexpr const char* kSeismicHeading = "抗震等级";
 struct SeismicGradeTitle {
     int grade;
-    const char* title;     // as the menu offers it
-    const char* reportTag; // ends a report line, after the edition; empty for none
+    const char* title; // as the menu offers it
 };
 inline constexpr std::array<SeismicGradeTitle, 5> kSeismicGradeTitles{{
-    {0, "非抗震", ""},
-    {1, "一级", "抗震一级"},
-    {2, "二级", "抗震二级"},
-    {3, "三级", "抗震三级"},
-    {4, "四级", "抗震四级"},
+    {0, "非抗震"},
+    {1, "一级"},
+    {2, "二级"},
+    {3, "三级"},
+    {4, "四级"},
 }};
 
 } // namespace tovrane::form

@@ -1,6 +1,7 @@
 #include "form/design_texts.h"
 
 #include "engine/number_text.h"
+#include "engine/traced.h"
 
 #include <algorithm>
 
@@ -37,6 +38,10 @@ std::string designSummary(CheckKind kind, const StirrupDesign& design)
                    std::to_string(lightest->d) + "@" + std::to_string(*lightest->s) +
                    "（已选中）。";
     summary += "选一行按 Enter，其 n、d、s 即填入主窗口。";
+    if (design.hingeLength)
+        summary += "\n表中为梁端加密区的箍筋，加密区长度 " + workingNumber(*design.hingeLength) +
+                   " mm（梁两端各）；加密区以外箍筋间距不大于加密区间距的 2 倍，"
+                   "并满足非抗震的最大间距和最小直径。";
     if (!design.detailingRulesApplied)
         summary += "\n本规范的验算不含箍筋最大间距与最小直径的构造要求，表中未核对。";
     return summary;

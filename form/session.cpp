@@ -185,25 +185,19 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine() const
         if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
             return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
     }
-    return ReportRow{inputs_.vv,
-                     inputs_.fyv,
-                     inputs_.c,
-                     inputs_.b,
-                     inputs_.h,
-                     inputs_.a,
-                     result(ResultBox::vu).text,
-                     result(ResultBox::psv).text,
-                     result(ResultBox::psvmin).text,
-                     std::string(editionReportTag(edition_)),
-                     kSeismicGradeTitles[static_cast<std::size_t>(seismicGrade())].reportTag};
+    return ReportRow{inputs_.vv, inputs_.fyv, inputs_.c, inputs_.b, inputs_.h, inputs_.a,
+                     result(ResultBox::vu).text, result(ResultBox::psv).text,
+                     result(ResultBox::psvmin).text, std::string(editionReportTag(edition_)),
+                     // ends the line after the edition; nothing for none
+                     seismicGrade() == 0 ? std::string()
+                                         : std::string(seismicGradeRow(seismicGrade()).title)};
 }
 
 std::string windowCaption(const Session& session)
 {
     std::string caption = windowCaption(session.edition());
     if (const int grade = session.seismicGrade(); grade != 0)
-        caption +=
-            "    " + std::string(kSeismicGradeTitles[static_cast<std::size_t>(grade)].reportTag);
+        caption += "    " + std::string(seismicGradeRow(grade).title);
     if (const std::optional<ListPosition> place = session.listPosition()) {
         caption += "    ";
         if (!place->member.empty())

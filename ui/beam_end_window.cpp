@@ -42,8 +42,8 @@ BeamEndWindow::BeamEndWindow(QWidget* parent)
     notice_->setWordWrap(true);
     notice_->setTextFormat(Qt::PlainText); // warnings repeat what was typed
     lines_->setObjectName(QStringLiteral("lines"));
-    lines_->setHorizontalHeaderLabels({QStringLiteral("量"), QStringLiteral("计算"),
-                                       QStringLiteral("条文")});
+    lines_->setHorizontalHeaderLabels(
+        {QStringLiteral("量"), QStringLiteral("计算"), QStringLiteral("条文")});
     lines_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);

@@ -259,8 +259,7 @@ void MainWindow::paintSeismicMenu()
     const bool offered = editionRule(session_.edition()).seismic.has_value();
     seismicMenu_->menuAction()->setEnabled(offered);
     seismicMenu_->menuAction()->setToolTip(
-        offered ? QString()
-                : fromUtf8(form::noSeismicClauses(session_.edition())));
+        offered ? QString() : fromUtf8(form::noSeismicClauses(session_.edition())));
 }
 
 void MainWindow::setSeismicGrade(int grade)
@@ -509,10 +508,9 @@ void MainWindow::showBeamEnd()
     if (!beamEnd_) {
         beamEnd_ = std::make_unique<BeamEndWindow>(nullptr);
         beamEnd_->setFont(font());
-        connect(beamEnd_.get(), &BeamEndWindow::inputEdited, this,
-                [this](const std::string& field, const QString& text) {
-                    beamEndEdited(field, text);
-                });
+        connect(
+            beamEnd_.get(), &BeamEndWindow::inputEdited, this,
+            [this](const std::string& field, const QString& text) { beamEndEdited(field, text); });
         // Vb goes into V as if typed there; the edit clears the results.
         connect(beamEnd_.get(), &BeamEndWindow::vbTaken, this,
                 [this](const QString& vb) { controls_.inputs.vv->setText(vb); });

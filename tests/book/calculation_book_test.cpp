@@ -211,8 +211,9 @@ TEST_P(Verdict, EndsTheCheckSection)
     const std::string html = bookFor(c.kind, inputsWith(c.changes), false, c.edition);
     const std::string line = readLine(html, "<p class=\"with-check conclusion\">", "</p>");
     EXPECT_EQ(line, c.conclusion);
-    EXPECT_LT(html.find("<h2>四、验算</h2>"), html.find("<p class=\"with-check conclusion\">"));
-    EXPECT_LT(html.find("<p class=\"with-check conclusion\">"), html.find("<h2>五、提示</h2>"));
+    const std::size_t conclusion = html.find("<p class=\"with-check conclusion\">");
+    EXPECT_LT(html.find("验算</h2>"), conclusion);
+    EXPECT_LT(conclusion, html.find("提示</h2>"));
 }
 
 // clang-format off
@@ -246,6 +247,78 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, Verdict, ::testing::Values(
                 "结论：输入有误，未进行验算，无结论（见“提示”）。"},
     VerdictCase{"NoForce",           Edition::Gbj10_89,     CheckKind::Concentrated, {},
                 "结论：输入有误，未进行验算，无结论（见“提示”）。"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+// A seismic frame beam's end: a published design text's beam (GB 50010-2010,
+// grade 2, 300 × 650, a 40, C25, fyv 300, ln 6.9 m, ΣMb 813 kN·m,
+// VGb 110 kN: Vb = 251.39 kN), 2 legs of 8 mm at 100 mm.
+const Changes kSeismicBeam{{"seismic", "2"}, {"b", "300"},   {"h", "650"},   {"a", "40"},
+                           {"c", "25"},      {"fyv", "300"}, {"s", "100"},   {"ln", "6900"},
+                           {"mbl", "-413"},  {"mbr", "400"}, {"vgb", "110"}, {"dl", "20"}};
+
+Changes seismicBeamWith(Changes more)
+{
+    Changes changes = kSeismicBeam;
+    changes.insert(changes.end(), more.begin(), more.end());
+    return changes;
+}
+
+// The book names the grade in its title and running head, derives the
+// design shear, judges the seismic rules with their clauses and gives the
+// hinge zone's detailing as a table to tick.
+TEST(SeismicBook, DerivesTheDesignShearAndTicksTheHingeZone)
+{
+    const std::string html =
+        bookFor(CheckKind::General, inputsWith(kSeismicBeam), false, Edition::Gb50010_2010);
+    expectHolds(html, {
+                          "<h1>箍筋抗剪计算书（GB 50010-2010 · 抗震二级）</h1>",
+                          "验算框架梁梁端斜截面受剪承载力（抗震二级）",
+                          "@top-right { content: \"抗震二级\"; ",
+                          "<h2>三、梁端剪力设计值</h2>",
+                          "<h2 class=\"new-page\">四、计算过程</h2>",
+                          "<h2>五、验算</h2>",
+                          "<h2>六、梁端箍筋加密区</h2>",
+                          "<h2>七、提示</h2>",
+                          "八、签字",
+                      });
+    EXPECT_EQ(readLine(html, "<p class=\"equation\">", "</p>"),
+              "ηvb = 1.2（第 11.3.2 条）\n"
+              "ΣMb = |Mbl| + |Mbr| = |−413| + |400| = 813 kN·m（第 11.3.2 条）\n"
+              "ln = ln / 1000 = 6900 / 1000 = 6.9 m（第 11.3.2 条）\n"
+              "Vb = ηvb × ΣMb / ln + VGb = 1.2 × 813 / 6.9 + 110 = 251.39 kN（第 11.3.2 条）\n"
+              "V = Vb = 251.39 kN\n");
+    EXPECT_EQ(
+        readLine(html, "<h2>五、验算</h2>", "</ol>"),
+        "五、验算\n\n"
+        "跨高比（第 11.3.5 条）：ln/h = 10.62 ≥ 4，满足。\n"
+        "截面限制条件（第 11.3.3 条）：V = 251.39 kN ≤ 0.2 βc fc b h0 / γRE = 512.40 kN，满足。\n"
+        "受剪承载力（第 11.3.4 条）：V = 251.39 kN ≤ Vu = 331.28 kN，满足。\n"
+        "最小配箍率（第 11.3.9 条）：ρsv = 0.3351% ≥ ρsv,min = 0.1185%，满足。\n"
+        "加密区箍筋最大间距（表 11.3.6-2）：s = 100 mm ≤ sh,max = 100 mm，满足。\n"
+        "加密区箍筋最小直径（表 11.3.6-2）：d = 8 mm ≥ dh,min = 8 mm，满足。\n");
+    const std::string hinge = readLine(html, "<h2>六、梁端箍筋加密区</h2>", "</table>");
+    for (const std::string_view row :
+         {"加密区长度（梁两端各）≥ lh = 975 mm见施工图□",
+          "箍筋最大间距sh,max = 100 mms = 100 mm满足", "箍筋肢距≤ 250 mm见施工图□",
+          "第一个箍筋距框架节点边缘≤ 50 mm见施工图□", "加密区以外箍筋间距≤ 2 × 100 = 200 mm"})
+        EXPECT_NE(hinge.find(row), std::string::npos) << row << " in " << hinge;
+    // The design table is the hinge zone's.
+    const std::string designed =
+        bookFor(CheckKind::General, inputsWith(kSeismicBeam), true, Edition::Gb50010_2010);
+    EXPECT_NE(designed.find("表中为梁端加密区的箍筋（加密区长度 <i>l<sub>h</sub></i> = 975 mm）"),
+              std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Seismic, Verdict, ::testing::Values(
+    VerdictCase{"SeismicPasses",        Edition::Gb50010_2010, CheckKind::General, kSeismicBeam,
+                "结论：V = 251.39 kN ≤ Vu = 331.28 kN，ρsv = 0.3351% ≥ ρsv,min = 0.1185%，s = 100 mm ≤ sh,max = 100 mm，d = 8 mm ≥ dh,min = 8 mm，满足。"},
+    VerdictCase{"SeismicHingeSpacing",  Edition::Gb50010_2010, CheckKind::General, seismicBeamWith({{"s", "150"}}),
+                "结论：s = 150 mm > sh,max = 100 mm，加密区箍筋最大间距不满足，须调整配筋。"},
+    // The typed force governs where it is above Vb.
+    VerdictCase{"SeismicTypedForce",    Edition::Gb50010_2002, CheckKind::General, seismicBeamWith({{"vv", "400"}}),
+                "结论：V = 400.00 kN > Vu = 385.38 kN，受剪承载力不满足，须调整配筋。"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

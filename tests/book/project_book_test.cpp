@@ -80,22 +80,27 @@ TEST(ProjectBook, SummarisesEveryBeamAndMarksThoseThatFail)
 // among them, which once overran the row's three boxes), and its book says
 // that it does not hold the seismic check rather than judge it by the
 // non-seismic comparisons.
-TEST(ProjectBook, HoldsASeismicBeamWithoutJudgingIt)
+// A seismic beam's row gives the force it was checked for (here Vb from the
+// end moments, above the V typed), and its pages name the grade in their
+// running head.
+TEST(ProjectBook, HoldsASeismicBeamByTheForceItWasCheckedFor)
 {
-    const BookContent seismic = bookOf(Edition::Gb50010_2010, CheckKind::General,
-                                       inputsWith({{"seismic", "2"},
-                                                   {"vv", "60"},
-                                                   {"ln", "6900"},
-                                                   {"mbl", "-50"},
-                                                   {"mbr", "40"},
-                                                   {"vgb", "30"}}),
-                                       false, "2002.09.0007", "2026-12-13");
+    BookContent seismic = bookOf(Edition::Gb50010_2010, CheckKind::General,
+                                 inputsWith({{"seismic", "2"},
+                                             {"vv", "40"},
+                                             {"ln", "6900"},
+                                             {"mbl", "-50"},
+                                             {"mbr", "40"},
+                                             {"vgb", "30"}}),
+                                 false, "2002.09.0007", "2026-12-13");
+    seismic.heading.member = "KL-1";
     const ProjectBook project{{"综合楼", {}, "张工"}, {seismic}, "2002.09.0007", "2026-12-13"};
-    EXPECT_NE(renderProjectSummary(project).find("<td class=\"number\">93.25</td>"),
+    EXPECT_NE(renderProjectSummary(project).find("<td class=\"number\">45.65</td>"
+                                                 "<td class=\"number\">93.25</td>"),
               std::string::npos);
     const std::string page = renderProjectBook(project);
-    EXPECT_NE(page.find("本计算书尚不包括框架梁梁端的抗震验算（抗震等级 2）"), std::string::npos);
-    EXPECT_EQ(page.find("<svg"), std::string::npos); // no drawing, working or comparison
+    EXPECT_NE(page.find("@top-right { content: \"构件：KL-1　抗震二级\"; "), std::string::npos);
+    EXPECT_NE(page.find("梁端剪力设计值</h2>"), std::string::npos);
 }
 
 // Each beam's pages are its own book, word for word, on pages named after it

@@ -395,9 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
               "unknown seismic grade \"5\" (expected 0, 1, 2, 3 or 4)"},
     UsageCase{"SeismicGradeUnderGbj", "--seismic 2 general vv=150", "gbj10-89 has no seismic clauses"},
     UsageCase{"SeismicFieldUnderGbj", "general vv=150 seismic=1", "gbj10-89 has no seismic clauses"},
-    UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"},
-    UsageCase{"SeismicBook", "--code gb50010-2010 general vv=150 seismic=2 --book b.html",
-              "does not hold a seismic check yet"}
+    UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -492,6 +490,10 @@ TEST_P(BookFile, IsWrittenWhereItsNameLeads)
 #define STATUS "; echo \"status $?\"; "
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Books, BookFile, ::testing::Values(
+    // A seismic check's book names the grade.
+    InputCase{"Seismic",          "cd @DIR@ && @CHECK@ --code gb50010-2010 --seismic 2 general b=300 h=650 a=40 c=25 fyv=300 s=100 "
+                                  "ln=6900 mbl=-413 mbr=400 vgb=110 --book s.html" STATUS "grep -o '<h1>[^<]*</h1>' s.html",
+              0, "status 0\n<h1>箍筋抗剪计算书（GB 50010-2010 · 抗震二级）</h1>\n"},
     InputCase{"ThroughALink",     "cd @DIR@ && printf old > t.html && ln -s t.html l.html && " BOOK "l.html" STATUS
                                   "test -L l.html && echo link kept; grep -c '<svg' t.html; LC_ALL=C ls -A",
               0, "status 3\nlink kept\n1\nbeams.csv\nl.html\nt.html\n"},

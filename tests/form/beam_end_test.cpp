@@ -3,6 +3,8 @@
 
 #include "form/beam_end.h"
 
+#include "engine/stirrup_design.h"
+#include "form/design_texts.h"
 #include "form/window_texts.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,25 @@ TEST(BeamEnd, SaysWhyNothingIsWorkedOut)
     EXPECT_EQ(typed.vb, "");
     EXPECT_EQ(lineOf(typed, "Vb"), nullptr);
     EXPECT_NE(lineOf(typed, "sh,max"), nullptr);
+}
+
+// 配箍设计 of a seismic beam says its rows are the hinge zone's stirrups, how
+// long the zone is and what spacing is allowed outside it.
+TEST(BeamEnd, DesignNamesTheHingeZone)
+{
+    const DesignInputs seismic = exampleBeam("2");
+    DesignInputs plain = seismic;
+    plain.seismic = "0";
+    plain.vv = "250";
+    const auto summary = [](const DesignInputs& inputs) {
+        return designSummary(CheckKind::General,
+                             designStirrups(Edition::Gb50010_2010, CheckKind::General, inputs));
+    };
+    EXPECT_NE(summary(seismic).find(
+                  "加密区长度 975 mm（梁两端各）；加密区以外箍筋间距不大于加密区间距的 2 倍"),
+              std::string::npos)
+        << summary(seismic);
+    EXPECT_EQ(summary(plain).find("加密区"), std::string::npos);
 }
 
 } // namespace

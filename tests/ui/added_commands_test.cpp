@@ -562,8 +562,12 @@ TEST_F(AddedCommand, BeamEndPutsVbIntoVForTheSeismicCheck)
 {
     window->setEdition(Edition::Gb50010_2010);
     window->setSeismicGrade(2);
-    for (const auto& [name, text] : {std::pair{"b", "300"}, {"h", "650"}, {"a", "40"},
-                                     {"c", "25"}, {"fyv", "300"}, {"s", "100"}})
+    for (const auto& [name, text] : {std::pair{"b", "300"},
+                                     {"h", "650"},
+                                     {"a", "40"},
+                                     {"c", "25"},
+                                     {"fyv", "300"},
+                                     {"s", "100"}})
         combo(name)->setEditText(text);
     // From a list, too: the window's key comes before the list's own F4.
     combo("s")->setFocus();
@@ -603,8 +607,8 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
     for (const QAction* action : window->contextActions())
         listed << action->text() + u' ' + action->shortcut().toString();
     EXPECT_EQ(listed,
-              (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "保存输入… Ctrl+S", "打开输入… Ctrl+O",
-                           "帮助 F1", "上一根梁 PgUp", "下一根梁 PgDown"}));
+              (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "保存输入… Ctrl+S",
+                           "打开输入… Ctrl+O", "帮助 F1", "上一根梁 PgUp", "下一根梁 PgDown"}));
 
     int helpShown = 0;
     window->setHelpPresenter([&](QWidget*) { ++helpShown; });

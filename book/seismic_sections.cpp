@@ -1,0 +1,161 @@
+#include "book/seismic_sections.h"
+
+#include "book/book_page.h"
+#include "book/html.h"
+#include "engine/check_rules.h"
+#include "engine/number_text.h"
+#include "engine/seismic_check.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tovrane::book {
+namespace {
+
+const WorkingLine* lineOf(const BookContent& content, Quantity quantity)
+{
+    const std::vector<WorkingLine>& working = content.outcome.working;
+    const auto found = std::ranges::find(working, quantity, &WorkingLine::quantity);
+    return found == working.end() ? nullptr : &*found;
+}
+
+std::string fieldCells(const InputField& field, std::string_view text)
+{
+    return "<td>" + std::string(field.label) + "</td><td><i>" + std::string(field.html) +
+           "</i></td><td class=\"num\">" + (text.empty() ? "—" : escapeHtml(text)) +
+           "</td><td class=\"unit\">" + std::string(field.unit) + "</td>";
+}
+
+std::string withUnit(double value, std::string_view unit)
+{
+    return workingNumber(value) + " " + std::string(unit);
+}
+
+} // namespace
+
+std::string_view seismicTitle(const BookContent& content)
+{
+    const int grade = content.outcome.quantities.seismicGrade;
+    if (grade == 0) {
+        // A check stopped on its inputs worked nothing out; its grade is as typed.
+        const std::optional<int> typed = parseSeismicGrade(content.inputs.seismic);
+        if (!typed || *typed == 0)
+            return {};
+        return seismicGradeRow(*typed).title;
+    }
+    return seismicGradeRow(grade).title;
+}
+
+void appendSeismicInputs(std::string& html, const BookContent& content)
+{
+    std::vector<std::string> cells;
+    for (const InputField& field : kInputFields) {
+        if (field.scope != FieldScope::Seismic)
+            continue;
+        const bool grade = field.text == &DesignInputs::seismic;
+        const std::string text =
+            grade ? std::string(seismicTitle(content)) : content.inputs.*field.text;
+        cells.push_back(grade ? "<td>" + std::string(field.label) +
+                                    "</td><td></td><td class=\"num\">" + escapeHtml(text) +
+                                    "</td><td class=\"unit\"></td>"
+                              : fieldCells(field, text));
+    }
+    if (cells.size() % 2 != 0)
+        cells.emplace_back("<td></td><td></td><td></td><td></td>");
+    html += "<table class=\"inputs\" width=\"100%\">\n";
+    for (std::size_t i = 0; i < cells.size(); i += 2)
+        html += "<tr>" + cells[i] + cells[i + 1] + "</tr>\n";
+    html += "</table>\n";
+}
+
+void appendDesignShear(std::string& html, const BookContent& content, std::string_view number)
+{
+    html += "<h2>" + std::string(number) + "梁端剪力设计值</h2>\n";
+    const CheckOutcome& outcome = content.outcome;
+    if (outcome.reach == CheckReach::Inputs) {
+        html += "<p>输入不完整或有误，未计算（见“提示”）。</p>\n";
+        return;
+    }
+    html += "<p class=\"equation\">";
+    bool fromMoments = false;
+    for (const Quantity quantity :
+         {Quantity::etaVb, Quantity::sumMb, Quantity::ln, Quantity::Vb, Quantity::V}) {
+        const WorkingLine* line = lineOf(content, quantity);
+        if (!line)
+            continue;
+        fromMoments = fromMoments || quantity == Quantity::Vb;
+        html += symbol(quantity) + " = " + notationHtml(line->formula);
+        if (line->substituted != line->formula)
+            html += " = " + notationHtml(line->substituted);
+        if (line->shown != line->substituted)
+            html += " = " + escapeHtml(line->shown);
+        if (!line->unit.empty())
+            html += " " + escapeHtml(line->unit);
+        if (!line->clause.empty())
+            html += "（第 " + escapeHtml(line->clause) + " 条）";
+        html += "<br>\n";
+    }
+    html += "</p>\n";
+    const std::string_view clause = editionRule(content.edition).seismic->clauses.designShear;
+    html += "<p class=\"with-check\">" +
+            std::string(fromMoments ? "按“强剪弱弯”由梁端弯矩求得 Vb；输入了 V 时取两者之大验算。"
+                                    : "未由梁端弯矩计算 Vb：V 按输入值验算，应已按强剪弱弯调整。") +
+            "（第 " + std::string(clause) + " 条）</p>\n";
+}
+
+void appendHingeZone(std::string& html, const BookContent& content, std::string_view number)
+{
+    html += "<h2>" + std::string(number) + "梁端箍筋加密区</h2>\n";
+    const CheckOutcome& outcome = content.outcome;
+    if (outcome.reach == CheckReach::Inputs) {
+        html += "<p>输入不完整或有误，未计算（见“提示”）。</p>\n";
+        return;
+    }
+    const CheckQuantities& q = outcome.quantities;
+    const EditionRule& edition = editionRule(content.edition);
+    const SeismicRule& seismic = *edition.seismic;
+    const std::string hinge(seismic.clauses.hingeTable);
+    const auto judged = [&](WarningId id) {
+        return outcome.result.warns(id) ? std::string("<b class=\"fail\">不满足</b>")
+                                        : std::string("<b class=\"ok\">满足</b>");
+    };
+    const std::string toTick = "□";
+    const std::string s = escapeHtml(content.inputs.s);
+    const std::string d = escapeHtml(content.inputs.d);
+    struct Row {
+        std::string item, required, provided, check;
+    };
+    const std::array<Row, 7> rows{{
+        {"加密区长度（梁两端各）",
+         "≥ " + symbol(Quantity::hingeLength) + " = " + withUnit(q.hingeLength, "mm"), "见施工图",
+         toTick},
+        {"箍筋最大间距", symbol(Quantity::hingeSpacing) + " = " + withUnit(q.smax, "mm"),
+         "<i>s</i> = " + s + " mm", judged(WarningId::HingeSpacing)},
+        {"箍筋最小直径", symbol(Quantity::hingeDiameter) + " = " + withUnit(q.dmin, "mm"),
+         "<i>d</i> = " + d + " mm", judged(WarningId::HingeDiameter)},
+        {"箍筋肢距", "≤ " + withUnit(q.hingeLegSpacing, "mm"), "见施工图", toTick},
+        {"第一个箍筋距框架节点边缘", "≤ " + withUnit(seismic.firstStirrupFromFace, "mm"),
+         "见施工图", toTick},
+        {"加密区以外箍筋间距",
+         "≤ 2 × " + workingNumber(q.smax) + " = " + withUnit(2 * q.smax, "mm") +
+             "，且满足非抗震最大间距（" + std::string(edition.clauses.spacing) + "）",
+         "见施工图", toTick},
+        {"全长最小配箍率",
+         symbol(Quantity::psvmin) + " = " + std::string(outcome.result.shown(ResultBox::psvmin)) +
+             "%",
+         symbol(Quantity::psv) + " = " + std::string(outcome.result.shown(ResultBox::psv)) + "%",
+         judged(WarningId::MinRatio)},
+    }};
+    html +=
+        "<table width=\"100%\">\n<thead><tr><th width=\"26%\">项目</th><th width=\"40%\">要求</th>"
+        "<th width=\"20%\">本设计</th><th width=\"14%\">核对</th></tr></thead>\n";
+    for (const Row& row : rows)
+        html += "<tr><td>" + row.item + "</td><td>" + row.required + "</td><td>" + row.provided +
+                "</td><td class=\"num\">" + row.check + "</td></tr>\n";
+    html += "</table>\n<p class=\"with-check\">依据 " + escapeHtml(hinge) + "、第 " +
+            std::string(seismic.clauses.hinge) + " 条与第 " +
+            std::string(seismic.clauses.minRatio) +
+            " 条；“□”为按施工图由校核人核对打勾的项目。</p>\n";
+}
+
+} // namespace tovrane::book

@@ -1,0 +1,28 @@
+#pragma once
+
+// The parts of a calculation book that only a seismic check of a frame
+// beam's end has: its own inputs, the design shear's derivation and the
+// hinge zone's detailing as a table a checker ticks.
+
+#include "book/calculation_book.h"
+
+#include <string>
+#include <string_view>
+
+namespace tovrane::book {
+
+// "抗震二级" for a book whose check has a seismic grade, else empty.
+std::string_view seismicTitle(const BookContent& content);
+
+// The seismic inputs, two a row, below the inputs every check reads.
+void appendSeismicInputs(std::string& html, const BookContent& content);
+
+// Vb = ηvb ΣMb / ln + VGb and the force checked, as equations with their
+// clauses; or why V is taken as given.
+void appendDesignShear(std::string& html, const BookContent& content, std::string_view number);
+
+// The hinge zone's rules: those the check judged with their outcome, those
+// only a drawing shows with a box to tick.
+void appendHingeZone(std::string& html, const BookContent& content, std::string_view number);
+
+} // namespace tovrane::book
