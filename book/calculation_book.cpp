@@ -182,10 +182,12 @@ std::string resultText(const WorkingLine& line)
 }
 
 void appendWorking(std::string& html, const std::vector<WorkingLine>& working,
-                   std::string_view number)
+                   std::string_view number, bool newPage)
 {
-    // The working starts a page of its own: the first holds what was given.
-    html += "<h2 class=\"new-page\">" + std::string(number) + "计算过程</h2>\n";
+    // The working starts a page of its own, the first holding what was given
+    // (unless the design shear's derivation opened it).
+    html += std::string(newPage ? "<h2 class=\"new-page\">" : "<h2>") + std::string(number) +
+            "计算过程</h2>\n";
     if (working.empty()) {
         html += "<p>输入不完整或有误，未进行计算（见“提示”）。</p>\n";
         return;
@@ -684,7 +686,7 @@ void appendBookBody(std::string& html, const BookContent& content)
     appendDrawing(html, content, numbers.next());
     if (!seismic.empty())
         appendDesignShear(html, content, numbers.next());
-    appendWorking(html, content.outcome.working, numbers.next());
+    appendWorking(html, content.outcome.working, numbers.next(), seismic.empty());
     appendComparisons(html, content, numbers.next());
     if (!seismic.empty())
         appendHingeZone(html, content, numbers.next());

@@ -70,7 +70,8 @@ void appendSeismicInputs(std::string& html, const BookContent& content)
 
 void appendDesignShear(std::string& html, const BookContent& content, std::string_view number)
 {
-    html += "<h2>" + std::string(number) + "梁端剪力设计值</h2>\n";
+    // It opens the working's page: the first holds what was given.
+    html += "<h2 class=\"new-page\">" + std::string(number) + "梁端剪力设计值</h2>\n";
     const CheckOutcome& outcome = content.outcome;
     if (outcome.reach == CheckReach::Inputs) {
         html += "<p>输入不完整或有误，未计算（见“提示”）。</p>\n";
@@ -122,6 +123,14 @@ void appendHingeZone(std::string& html, const BookContent& content, std::string_
     const std::string toTick = "□";
     const std::string s = escapeHtml(content.inputs.s);
     const std::string d = escapeHtml(content.inputs.d);
+    // Outside the zone at most twice the zone's spacing, and the
+    // non-seismic table's.
+    const std::optional<double> spacing = toNumber(content.inputs.s);
+    const std::string outside = (spacing ? "≤ 2<i>s</i> = 2 × " + workingNumber(*spacing) + " = " +
+                                               withUnit(2 * *spacing, "mm") + "，"
+                                         : std::string()) +
+                                "且满足非抗震最大间距（" + std::string(edition.clauses.spacing) +
+                                "）";
     struct Row {
         std::string item, required, provided, check;
     };
@@ -136,10 +145,7 @@ void appendHingeZone(std::string& html, const BookContent& content, std::string_
         {"箍筋肢距", "≤ " + withUnit(q.hingeLegSpacing, "mm"), "见施工图", toTick},
         {"第一个箍筋距框架节点边缘", "≤ " + withUnit(seismic.firstStirrupFromFace, "mm"),
          "见施工图", toTick},
-        {"加密区以外箍筋间距",
-         "≤ 2 × " + workingNumber(q.smax) + " = " + withUnit(2 * q.smax, "mm") +
-             "，且满足非抗震最大间距（" + std::string(edition.clauses.spacing) + "）",
-         "见施工图", toTick},
+        {"加密区以外箍筋间距", outside, "见施工图", toTick},
         {"全长最小配箍率",
          symbol(Quantity::psvmin) + " = " + std::string(outcome.result.shown(ResultBox::psvmin)) +
              "%",

@@ -18,7 +18,8 @@ std::string_view seismicTitle(const BookContent& content);
 void appendSeismicInputs(std::string& html, const BookContent& content);
 
 // Vb = ηvb ΣMb / ln + VGb and the force checked, as equations with their
-// clauses; or why V is taken as given.
+// clauses, or why V is taken as given; atop a new page, which the working
+// follows.
 void appendDesignShear(std::string& html, const BookContent& content, std::string_view number);
 
 // The hinge zone's rules: those the check judged with their outcome, those

@@ -275,8 +275,8 @@ TEST(SeismicBook, DerivesTheDesignShearAndTicksTheHingeZone)
                           "<h1>箍筋抗剪计算书（GB 50010-2010 · 抗震二级）</h1>",
                           "验算框架梁梁端斜截面受剪承载力（抗震二级）",
                           "@top-right { content: \"抗震二级\"; ",
-                          "<h2>三、梁端剪力设计值</h2>",
-                          "<h2 class=\"new-page\">四、计算过程</h2>",
+                          "<h2 class=\"new-page\">三、梁端剪力设计值</h2>",
+                          "<h2>四、计算过程</h2>",
                           "<h2>五、验算</h2>",
                           "<h2>六、梁端箍筋加密区</h2>",
                           "<h2>七、提示</h2>",
@@ -301,7 +301,8 @@ TEST(SeismicBook, DerivesTheDesignShearAndTicksTheHingeZone)
     for (const std::string_view row :
          {"加密区长度（梁两端各）≥ lh = 975 mm见施工图□",
           "箍筋最大间距sh,max = 100 mms = 100 mm满足", "箍筋肢距≤ 250 mm见施工图□",
-          "第一个箍筋距框架节点边缘≤ 50 mm见施工图□", "加密区以外箍筋间距≤ 2 × 100 = 200 mm"})
+          "第一个箍筋距框架节点边缘≤ 50 mm见施工图□",
+          "加密区以外箍筋间距≤ 2s = 2 × 100 = 200 mm，且满足非抗震最大间距（表 9.2.9）"})
         EXPECT_NE(hinge.find(row), std::string::npos) << row << " in " << hinge;
     // The design table is the hinge zone's.
     const std::string designed =
