@@ -149,8 +149,8 @@ std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, c
     const std::string_view check = fields[header.columns.check];
     const std::optional<CheckKind> kind = parseCheckKind(check);
     if (!kind)
-        return malformedAt(line, "unknown check " + quoted(check) +
-                                     " (expected general or concentrated)");
+        return malformedAt(line, "unknown check " + quoted(check) + " (expected " +
+                                     checkKindChoices() + ")");
     choice.kind = *kind;
     choice.edition = fallback;
     if (header.columns.code && !fields[*header.columns.code].empty()) {

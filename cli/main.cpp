@@ -174,6 +174,22 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
             result.passes()};
 }
 
+// Why a check in torsion cannot be run: an edition whose torsion clauses
+// are not covered, or a seismic grade (the torsion check is non-seismic).
+std::optional<Problem> torsionRefusal(CheckKind kind, Edition edition, int seismicGrade)
+{
+    if (!isTorsion(kind))
+        return std::nullopt;
+    if (!editionRule(edition).torsion)
+        return usageProblem(std::string(editionName(edition)) +
+                            " is not covered for torsion; check torsion by gb50010-2002 or "
+                            "gb50010-2010");
+    if (seismicGrade != 0)
+        return usageProblem("a check in torsion is non-seismic; give seismic 0 (the limit of "
+                            "the torsion check)");
+    return std::nullopt;
+}
+
 // The seismic grade a text names under the edition, or why it is refused: a
 // grade not 0 to 4, or one under an edition without seismic clauses.
 std::variant<int, Problem> seismicGradeOf(std::string_view text, Edition edition)
@@ -223,6 +239,8 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
     const auto grade = seismicGradeOf(inputs.seismic, edition);
     if (const auto* problem = std::get_if<Problem>(&grade))
         return fail(*problem);
+    if (const std::optional<Problem> problem = torsionRefusal(kind, edition, std::get<int>(grade)))
+        return fail(*problem);
     if (options.book)
         return writeBook(edition, kind, inputs, options);
     FileSink output(STDOUT_FILENO);
@@ -260,13 +278,18 @@ std::string description()
                        "force, by the chosen edition of the concrete code.\n\nFields (a field "
                        "not given takes the window's opening text):\n";
     const DesignInputs opening = openingInputs();
+    FieldScope group = FieldScope::EveryCheck;
     for (const InputField& field : kInputFields) {
-        const bool seismic = field.scope == FieldScope::Seismic;
-        if (seismic && field.text == &DesignInputs::seismic)
-            text += "Fields of a seismic frame beam's end (gb50010-2002, gb50010-2010):\n";
+        if (field.scope != group) {
+            group = field.scope;
+            text += group == FieldScope::Seismic
+                        ? "Fields of a seismic frame beam's end (gb50010-2002, gb50010-2010):\n"
+                        : "Fields of a beam in shear and torsion (torsion, concentrated-torsion; "
+                          "gb50010-2002, gb50010-2010):\n";
+        }
         const std::string& openingText = opening.*field.text;
         std::string line = "  " + std::string(field.name);
-        line.resize(seismic ? 10 : 7, ' ');
+        line.resize(group == FieldScope::EveryCheck ? 7 : 10, ' ');
         line += std::string(field.meaning);
         if (!field.unit.empty())
             line += ", " + std::string(field.unit);
@@ -366,8 +389,10 @@ int main(int argc, char** argv)
         command->add_option("FIELD=TEXT", assignments, "Input texts, e.g. vv=150 b=250");
         return command;
     };
-    CLI::App* general = addCheck("general", "Rectangular, T or I beam under general loading");
-    CLI::App* concentrated = addCheck("concentrated", "Rectangular beam under concentrated loads");
+    std::vector<std::pair<CLI::App*, CheckKind>> checks;
+    for (const KindName& kind : kKindNames)
+        checks.emplace_back(
+            addCheck(std::string(kind.name).c_str(), std::string(kind.meaning).c_str()), kind.kind);
 
     try {
         app.parse(argc, argv);
@@ -425,9 +450,9 @@ int main(int argc, char** argv)
                                  options.seismic.has_value()};
         return checkBatch(csvPath, batch);
     }
-    if (general->parsed())
-        return checkOne(*edition, CheckKind::General, assignments, options);
-    if (concentrated->parsed())
-        return checkOne(*edition, CheckKind::Concentrated, assignments, options);
-    return usageError("name a check (general or concentrated) or give --csv FILE; see --help");
+    for (const auto& [command, kind] : checks) {
+        if (command->parsed())
+            return checkOne(*edition, kind, assignments, options);
+    }
+    return usageError("name a check (" + checkKindChoices() + ") or give --csv FILE; see --help");
 }

@@ -12,10 +12,13 @@
 #include "engine/shear_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/traced.h"
+#include "engine/warning_catalogue.h"
 #include "engine/working.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -170,6 +173,45 @@ Strengths<Num> strengthLines(const EditionRule& edition, const ConcreteGrade* gr
             : x.fyv;
     noteUnlistedSteel(edition, numbers.fyv, sheet);
     return s;
+}
+
+// The row of a height table that holds h (rows up to and including hUpTo).
+template <class Row> const Row* rowForHeight(std::span<const Row> table, double h)
+{
+    for (const Row& row : table) {
+        if (h <= row.hUpTo)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The edition's spacing and diameter rules, with V above or within Vc: the
+// working lines smax and dmin and their warnings.
+template <class Num>
+void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& catalogue,
+                         const InputNumbers& numbers, bool aboveVc, Worksheet<Num>& sheet,
+                         CheckOutcome& outcome)
+{
+    if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
+        const double smax = aboveVc ? row->aboveVc : row->withinVc;
+        if (std::isfinite(smax))
+            sheet.line(Quantity::smax,
+                       tableValue<Num>(smax, Quantity::smax, "h", "h = ", numbers.h),
+                       edition.clauses.spacing);
+        outcome.quantities.smax = smax;
+        if (numbers.s > smax)
+            outcome.result.warn(WarningId::Spacing,
+                                filledIn(catalogue.spacing, workingNumber(smax)));
+    }
+    if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
+        sheet.line(Quantity::dmin,
+                   tableValue<Num>(row->dmin, Quantity::dmin, "h", "h = ", numbers.h),
+                   edition.clauses.diameter);
+        outcome.quantities.dmin = row->dmin;
+        if (numbers.d < row->dmin)
+            outcome.result.warn(WarningId::Diameter,
+                                filledIn(catalogue.diameter, workingNumber(row->dmin)));
+    }
 }
 
 } // namespace tovrane::check_frame

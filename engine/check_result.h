@@ -10,10 +10,11 @@
 
 namespace tovrane {
 
-// The result boxes a check may write: the window's three, and the seismic
-// design shear Vb where a seismic check works it out.
-enum class ResultBox { vu, psv, psvmin, vb };
-inline constexpr std::size_t kResultBoxes = 4;
+// The result boxes a check may write: the window's three, the seismic
+// design shear Vb where a seismic check works it out, and a check in shear
+// and torsion's single outer leg needed and longitudinal torsion bars needed.
+enum class ResultBox { vu, psv, psvmin, vb, a1req, astlreq };
+inline constexpr std::size_t kResultBoxes = 6;
 
 constexpr std::string_view resultBoxName(ResultBox box)
 {
@@ -26,6 +27,10 @@ constexpr std::string_view resultBoxName(ResultBox box)
         return "psvmin";
     case ResultBox::vb:
         return "vb";
+    case ResultBox::a1req:
+        return "a1req";
+    case ResultBox::astlreq:
+        return "astlreq";
     }
     return {};
 }
@@ -33,7 +38,18 @@ constexpr std::string_view resultBoxName(ResultBox box)
 // The unit a result box's number is in.
 constexpr std::string_view resultBoxUnit(ResultBox box)
 {
-    return box == ResultBox::vu || box == ResultBox::vb ? "kN" : "%";
+    switch (box) {
+    case ResultBox::vu:
+    case ResultBox::vb:
+        return "kN";
+    case ResultBox::a1req:
+    case ResultBox::astlreq:
+        return "mm²";
+    case ResultBox::psv:
+    case ResultBox::psvmin:
+        break;
+    }
+    return "%";
 }
 
 // One thing the window does when it carries out a check: show a warning and

@@ -29,4 +29,15 @@ std::optional<CheckKind> parseCheckKind(std::string_view name)
     return row->kind;
 }
 
+std::string checkKindChoices()
+{
+    std::string choices;
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        if (i > 0)
+            choices += i + 1 == kKindNames.size() ? " or " : ", ";
+        choices += kKindNames[i].name;
+    }
+    return choices;
+}
+
 } // namespace tovrane

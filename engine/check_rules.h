@@ -14,11 +14,19 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tovrane {
 
-enum class CheckKind { General, Concentrated };
+// The kinds of check: a beam in shear under general or concentrated loads,
+// and a beam in shear and torsion under either.
+enum class CheckKind { General, Concentrated, Torsion, ConcentratedTorsion };
+
+constexpr bool isTorsion(CheckKind kind)
+{
+    return kind == CheckKind::Torsion || kind == CheckKind::ConcentratedTorsion;
+}
 
 // The web height hw that the section-size limit divides by b.
 enum class WebHeightRule {
@@ -208,6 +216,63 @@ inline constexpr SeismicRule kGb50010Seismic2010 = [] {
     return rule;
 }();
 
+// The clauses of a beam's check in shear and torsion.
+struct TorsionClauses {
+    std::string_view modulus;      // Wt of a rectangle, T or I section
+    std::string_view section;      // the section-size limit
+    std::string_view detailing;    // no calculation needed
+    std::string_view zeta;         // ζ between 0.6 and 1.7
+    std::string_view flanges;      // T shared among web and flanges
+    std::string_view combined;     // βt, shear and torsion together
+    std::string_view leftOut;      // either action small enough to leave out
+    std::string_view minRatio;     // ρsv,min of a beam in torsion
+    std::string_view longitudinal; // ρtl,min
+};
+
+// What an edition's check of a beam in shear and torsion takes; the
+// coefficients are the same in both editions that have one, the shear's own
+// terms (0.7 or 1.75/(λ+1), ks) come from the edition's shear rule of the
+// same loads.
+struct TorsionRule {
+    double sectionTorsionFactor = 0.8;       // V/(b h0) + T/(0.8 Wt) ≤ k βc fc
+    double detailingFactor = 0.7;            // V/(b h0) + T/Wt ≤ 0.7 ft
+    double shearLeftOut = 0.35;              // V ≤ 0.35 ft b h0: pure torsion
+    double concentratedShearLeftOut = 0.875; //   or 0.875/(λ+1) ft b h0
+    double torsionLeftOut = 0.175;           // T ≤ 0.175 ft Wt: shear alone
+    double concreteTorsion = 0.35;           // 0.35 βt ft Wt
+    double stirrupTorsion = 1.2;             // 1.2 √ζ fyv Ast1 Acor / s
+    double zetaLow = 0.6;
+    double zetaHigh = 1.7;
+    double betaTGeneral = 0.5;      // βt = 1.5 / (1 + 0.5 V Wt / (T b h0))
+    double betaTConcentrated = 0.2; //   or 1.5 / (1 + 0.2 (λ+1) V Wt / (T b h0))
+    double betaTLow = 0.5;
+    double betaTHigh = 1.0;
+    double flangeWidthPerHeight = 6; // b′f ≤ b + 6 h′f
+    double minimumRatio = 0.28;      // ρsv,min = 0.28 ft / fyv
+    double longitudinalRatio = 0.6;  // ρtl,min = 0.6 √(T/(V b)) ft / fy
+    double longitudinalCap = 2;      // T/(V b) at most 2
+    TorsionClauses clauses;
+};
+
+inline constexpr TorsionRule kGb50010Torsion2002{.clauses = {.modulus = "7.6.3",
+                                                             .section = "7.6.1",
+                                                             .detailing = "7.6.2",
+                                                             .zeta = "7.6.4",
+                                                             .flanges = "7.6.5",
+                                                             .combined = "7.6.8",
+                                                             .leftOut = "7.6.11",
+                                                             .minRatio = "10.2.12",
+                                                             .longitudinal = "10.2.5"}};
+inline constexpr TorsionRule kGb50010Torsion2010{.clauses = {.modulus = "6.4.3",
+                                                             .section = "6.4.1",
+                                                             .detailing = "6.4.2",
+                                                             .zeta = "6.4.4",
+                                                             .flanges = "6.4.5",
+                                                             .combined = "6.4.8",
+                                                             .leftOut = "6.4.12",
+                                                             .minRatio = "9.2.10",
+                                                             .longitudinal = "9.2.5"}};
+
 struct EditionRule {
     Edition edition;
     std::span<const ConcreteGrade> grades;
@@ -237,6 +302,10 @@ struct EditionRule {
     std::optional<SeismicRule> seismic;
     // The working's order under a seismic grade.
     std::span<const Quantity> seismicWorkingOrder;
+    // The check of a beam in shear and torsion; none where the edition's
+    // clauses are not covered.
+    std::optional<TorsionRule> torsion;
+    std::span<const Quantity> torsionWorkingOrder;
 };
 
 // clang-format off
@@ -263,6 +332,17 @@ inline constexpr std::array kSeismicWorking{
     Quantity::shearLimit, Quantity::lambda, Quantity::alphaCv, Quantity::Vc,  Quantity::Asv,
     Quantity::Tsv,    Quantity::Vu,      Quantity::VOverVu, Quantity::psv,     Quantity::psvmin,
     Quantity::hingeLength, Quantity::hingeSpacing, Quantity::hingeDiameter};
+inline constexpr std::array kTorsionWorking{
+    Quantity::fc,      Quantity::ft,      Quantity::betaC,   Quantity::fyv,     Quantity::V,
+    Quantity::T,       Quantity::h0,      Quantity::hw,      Quantity::hwOverB, Quantity::Wtw,
+    Quantity::Wtfc,    Quantity::Wtf,     Quantity::Wt,      Quantity::Tw,      Quantity::Tfc,
+    Quantity::Tf,      Quantity::bcor,    Quantity::hcor,    Quantity::Acor,    Quantity::ucor,
+    Quantity::zeta,    Quantity::limitCoefficient, Quantity::sectionStress, Quantity::sectionStressLimit,
+    Quantity::detailingStress, Quantity::detailingStressLimit, Quantity::lambda,
+    Quantity::shearLeftOut, Quantity::torsionLeftOut, Quantity::betaT, Quantity::AsvOverS,
+    Quantity::Ast1OverS, Quantity::A1req, Quantity::A1, Quantity::A1ratio,
+    Quantity::Ast1fcOverS, Quantity::Ast1fOverS, Quantity::psv, Quantity::psvmin,
+    Quantity::rhoTlMin, Quantity::AstlReq, Quantity::smax, Quantity::dmin};
 // clang-format on
 
 // clang-format off
@@ -283,7 +363,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .detailingWorkingOrder = kGbjDetailingWorking,
      .stirrupSteels = {},
      .seismic = std::nullopt,
-     .seismicWorkingOrder = {}},
+     .seismicWorkingOrder = {},
+     .torsion = std::nullopt,
+     .torsionWorkingOrder = {}},
     {.edition = Edition::Gb50010_2002,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -303,7 +385,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .detailingWorkingOrder = kGb50010DetailingWorking,
      .stirrupSteels = kStirrupSteels2002,
      .seismic = kGb50010Seismic2002,
-     .seismicWorkingOrder = kSeismicWorking},
+     .seismicWorkingOrder = kSeismicWorking,
+     .torsion = kGb50010Torsion2002,
+     .torsionWorkingOrder = kTorsionWorking},
     {.edition = Edition::Gb50010_2010,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -323,7 +407,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .detailingWorkingOrder = kGb50010DetailingWorking,
      .stirrupSteels = kStirrupSteels2010,
      .seismic = kGb50010Seismic2010,
-     .seismicWorkingOrder = kSeismicWorking},
+     .seismicWorkingOrder = kSeismicWorking,
+     .torsion = kGb50010Torsion2010,
+     .torsionWorkingOrder = kTorsionWorking},
 }};
 // clang-format on
 
@@ -347,7 +433,10 @@ inline constexpr std::array<std::string DesignInputs::*, 2> kConcentratedIgnores
     &DesignInputs::hf, &DesignInputs::hff};
 
 // clang-format off
-inline constexpr std::array<CheckRule, 6> kCheckRules{{
+// The torsion kinds take the shear rule of the same loads: the concrete's
+// term and ks of their shear formula (GBJ 10-89's rows are there for the
+// lookup alone: its torsion clauses are not covered).
+inline constexpr std::array<CheckRule, 12> kCheckRules{{
     {Edition::Gbj10_89,     CheckKind::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.07}, 1.5},
     {Edition::Gbj10_89,     CheckKind::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
@@ -359,6 +448,18 @@ inline constexpr std::array<CheckRule, 6> kCheckRules{{
     {Edition::Gb50010_2010, CheckKind::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.7},  1.0},
     {Edition::Gb50010_2010, CheckKind::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+     kGb50010ShearSpan, 1.0},
+    {Edition::Gbj10_89,     CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
+     {.fixed = 0.07}, 1.5},
+    {Edition::Gbj10_89,     CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+     kGbjShearSpan,   1.25},
+    {Edition::Gb50010_2002, CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
+     {.fixed = 0.7},  1.25},
+    {Edition::Gb50010_2002, CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+     kGb50010ShearSpan, 1.0},
+    {Edition::Gb50010_2010, CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
+     {.fixed = 0.7},  1.0},
+    {Edition::Gb50010_2010, CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
 }};
 // clang-format on
@@ -392,14 +493,21 @@ inline constexpr double kBentUpBarFactor = 0.8;
 
 struct KindName {
     CheckKind kind;
-    std::string_view name;  // as the command line and the inputs file name it
-    std::string_view title; // as the window's button and the book name it
+    std::string_view name;    // as the command line and the inputs file name it
+    std::string_view title;   // as the window's button and the book name it
+    std::string_view meaning; // the same in English, for --help
 };
 
 // clang-format off
-inline constexpr std::array<KindName, 2> kKindNames{{
-    {CheckKind::General,      "general",      "一般矩形、T形和工字形梁"},
-    {CheckKind::Concentrated, "concentrated", "集中荷载作用下矩形梁"},
+inline constexpr std::array<KindName, 4> kKindNames{{
+    {CheckKind::General,             "general",              "一般矩形、T形和工字形梁",
+     "Rectangular, T or I beam under general loading"},
+    {CheckKind::Concentrated,        "concentrated",         "集中荷载作用下矩形梁",
+     "Rectangular beam under concentrated loads"},
+    {CheckKind::Torsion,             "torsion",              "矩形、T形和工字形截面剪扭构件",
+     "Rectangular, T or I beam in shear and torsion under general loading"},
+    {CheckKind::ConcentratedTorsion, "concentrated-torsion", "集中荷载作用下矩形截面剪扭构件",
+     "Rectangular beam in shear and torsion under concentrated loads"},
 }};
 // clang-format on
 
@@ -413,6 +521,8 @@ constexpr const KindName& kindName(CheckKind kind)
 }
 
 std::optional<CheckKind> parseCheckKind(std::string_view name);
+// "general, concentrated, torsion or concentrated-torsion".
+std::string checkKindChoices();
 constexpr std::string_view checkKindName(CheckKind kind)
 {
     return kindName(kind).name;

@@ -35,6 +35,14 @@ struct DesignInputs {
     std::string dl;      // smallest longitudinal bar at the beam end, mm
     std::string rhol;    // its tension steel ratio, %
 
+    std::string t;    // design torque T, kN·m
+    std::string bff;  // compression-flange width b′f, mm (empty: none)
+    std::string bf;   // tension-flange width bf, mm (empty: none)
+    std::string ccor; // the section's face to the stirrups' inner surface, mm
+    std::string zeta; // ζ, the longitudinal bars' strength to the stirrups'
+    std::string fy;   // the longitudinal bars' design strength, N/mm²
+    std::string astl; // the longitudinal torsion bars provided, mm² (empty: not judged)
+
     bool operator==(const DesignInputs&) const = default;
 };
 
@@ -57,9 +65,10 @@ inline constexpr std::array<Num BasicInputNumbers<Num>::*, 14> kNumberMembers{
     &BasicInputNumbers<Num>::d,  &BasicInputNumbers<Num>::s,   &BasicInputNumbers<Num>::asb,
     &BasicInputNumbers<Num>::sb, &BasicInputNumbers<Num>::aa};
 
-// Which checks read a field: every check (a control of the main window), or
-// a seismic check alone (kept by the window's session beside the controls).
-enum class FieldScope { EveryCheck, Seismic };
+// Which checks read a field: every check (a control of the main window), a
+// seismic check alone (kept by the window's session beside the controls) or
+// a check in shear and torsion alone (the F5 window's).
+enum class FieldScope { EveryCheck, Seismic, Torsion };
 
 // One field by name, for the front ends that address inputs by name, with
 // how the outputs present it.
@@ -76,7 +85,7 @@ struct InputField {
 };
 
 // clang-format off
-inline constexpr std::array<InputField, 21> kInputFields{{
+inline constexpr std::array<InputField, 28> kInputFields{{
     {"vv",   &DesignInputs::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
      "design shear force"},
     {"fyv",  &DesignInputs::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
@@ -119,6 +128,20 @@ inline constexpr std::array<InputField, 21> kInputFields{{
      "smallest longitudinal bar diameter at the beam end", FieldScope::Seismic},
     {"rhol", &DesignInputs::rhol, "ρl",   "ρ<sub>l</sub>",   "梁端纵向受拉钢筋配筋率",              "%",      "",
      "tension steel ratio at the beam end", FieldScope::Seismic},
+    {"t",    &DesignInputs::t,    "T",    "T",               "扭矩设计值",                          "kN·m",   "",
+     "design torque", FieldScope::Torsion},
+    {"bff",  &DesignInputs::bff,  "bf′",  "b′<sub>f</sub>",  "受压区翼缘宽度",                      "mm",     "",
+     "compression-flange width bf' (empty: none)", FieldScope::Torsion},
+    {"bf",   &DesignInputs::bf,   "bf",   "b<sub>f</sub>",   "受拉区翼缘宽度",                      "mm",     "",
+     "tension-flange width (empty: none)", FieldScope::Torsion},
+    {"ccor", &DesignInputs::ccor, "ccor", "c<sub>cor</sub>", "截面边缘至箍筋内表面的距离",          "mm",     "25",
+     "section face to the stirrups' inner surface", FieldScope::Torsion},
+    {"zeta", &DesignInputs::zeta, "ζ",    "ζ",               "受扭纵筋与箍筋的配筋强度比",          "",       "1.2",
+     "longitudinal-to-stirrup strength ratio", FieldScope::Torsion},
+    {"fy",   &DesignInputs::fy,   "fy",   "f<sub>y</sub>",   "受扭纵筋强度设计值",                  "N/mm²",  "300",
+     "design strength of the longitudinal torsion bars", FieldScope::Torsion},
+    {"astl", &DesignInputs::astl, "Astl", "A<sub>stl</sub>", "受扭纵筋截面面积",                    "mm²",    "",
+     "longitudinal torsion bars provided (empty: not judged)", FieldScope::Torsion},
 }};
 
 // The fields every check reads come first, in the order of

@@ -6,6 +6,7 @@
 #include "engine/seismic_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
+#include "engine/torsion_check.h"
 #include "engine/warning_catalogue.h"
 
 #include <algorithm>
@@ -22,45 +23,6 @@ SectionBand sectionBand(double r)
     if (r >= kSectionLimit.narrowFrom)
         return SectionBand::From6;
     return SectionBand::Between;
-}
-
-// The row of a height table that holds h (rows up to and including hUpTo).
-template <class Row> const Row* rowForHeight(std::span<const Row> table, double h)
-{
-    for (const Row& row : table) {
-        if (h <= row.hUpTo)
-            return &row;
-    }
-    return nullptr;
-}
-
-// The edition's spacing and diameter rules, with V above or within Vc: the
-// working lines smax and dmin and their warnings.
-template <class Num>
-void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& catalogue,
-                         const InputNumbers& numbers, bool aboveVc, Worksheet<Num>& sheet,
-                         CheckOutcome& outcome)
-{
-    if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
-        const double smax = aboveVc ? row->aboveVc : row->withinVc;
-        if (std::isfinite(smax))
-            sheet.line(Quantity::smax,
-                       tableValue<Num>(smax, Quantity::smax, "h", "h = ", numbers.h),
-                       edition.clauses.spacing);
-        outcome.quantities.smax = smax;
-        if (numbers.s > smax)
-            outcome.result.warn(WarningId::Spacing,
-                                filledIn(catalogue.spacing, workingNumber(smax)));
-    }
-    if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
-        sheet.line(Quantity::dmin,
-                   tableValue<Num>(row->dmin, Quantity::dmin, "h", "h = ", numbers.h),
-                   edition.clauses.diameter);
-        outcome.quantities.dmin = row->dmin;
-        if (numbers.d < row->dmin)
-            outcome.result.warn(WarningId::Diameter,
-                                filledIn(catalogue.diameter, workingNumber(row->dmin)));
-    }
 }
 
 // The capacity stage on the values worked out: Vu (kN) and the two ratios go
@@ -204,6 +166,7 @@ void keepQuantities(const ShearTerms<Num>& t, const InputNumbers& numbers, Check
     q.hingeLength = 0;
     q.hingeLegSpacing = 0;
     q.lnOverH = 0;
+    q.T = q.Wt = q.asvOverS = q.ast1OverS = q.a1req = q.astlReq = 0;
 }
 
 // Vu as the code writes it, beside the working: the coefficient as the
@@ -278,6 +241,8 @@ template <class Num>
 void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
              Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
+    if (isTorsion(rule.kind))
+        return runTorsionRule(edition, rule, texts, sheet, outcome);
     if (namesSeismicGrade(texts[kSeismicGradeField]))
         return runSeismicRule(edition, rule, texts, sheet, outcome);
     outcome.result.steps.reserve(6); // the longest usual result: one allocation
@@ -344,7 +309,8 @@ CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& i
                           ForceUnit forces)
 {
     CheckOutcome outcome;
-    Worksheet<Traced> sheet(forces);
+    // A check in torsion compares stresses: its working stays in N and N·mm.
+    Worksheet<Traced> sheet(isTorsion(kind) ? ForceUnit::N : forces);
     runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
     outcome.working = sheet.lines();
     outcome.capacityAsWritten = sheet.asideLines();

@@ -63,6 +63,12 @@ struct CheckQuantities {
     double hingeLength = 0;         // seismic: the hinge zone's length at each end, mm
     double hingeLegSpacing = 0;     // seismic: the hinge zone's largest leg spacing, mm
     double lnOverH = 0;             // seismic: ln / h, 0 when ln is not given
+    double T = 0;                   // torsion: N·mm
+    double Wt = 0;                  // torsion: the plastic torsion modulus, mm³
+    double asvOverS = 0;            // torsion: Asv/s the shear needs, mm²/mm
+    double ast1OverS = 0;           // torsion: Ast1/s one outer leg needs for torsion, mm²/mm
+    double a1req = 0;               // torsion: the outer leg needed at s, mm²
+    double astlReq = 0;             // torsion: the longitudinal torsion bars needed, mm²
 };
 
 struct CheckOutcome {

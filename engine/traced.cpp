@@ -173,4 +173,43 @@ Traced capAt(const Traced& value, double high)
                            text(value.substituted_));
 }
 
+double floorAt(double value, double low)
+{
+    return value < low ? low : value;
+}
+
+Traced floorAt(const Traced& value, double low)
+{
+    const auto text = [&](const std::string& inner) {
+        return "max(" + inner + ", " + workingNumber(low) + ")";
+    };
+    return Traced::wrapped(value, floorAt(value.value_, low), text(value.formula_),
+                           text(value.substituted_));
+}
+
+double squareRoot(double value)
+{
+    return std::sqrt(value);
+}
+
+Traced squareRoot(const Traced& value)
+{
+    return Traced::wrapped(value, squareRoot(value.value_), "√(" + value.formula_ + ")",
+                           "√(" + value.substituted_ + ")");
+}
+
+double larger(double left, double right)
+{
+    return left < right ? right : left;
+}
+
+Traced larger(const Traced& left, const Traced& right)
+{
+    Traced outer = Traced::atom(larger(left.value_, right.value_),
+                                "max(" + left.formula_ + ", " + right.formula_ + ")",
+                                "max(" + left.substituted_ + ", " + right.substituted_ + ")");
+    outer.forcesInKn_ = left.forcesInKn_ || right.forcesInKn_;
+    return outer;
+}
+
 } // namespace tovrane

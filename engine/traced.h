@@ -51,6 +51,12 @@ public:
     friend Traced clampBetween(const Traced& value, double low, double high);
     // The value held at most at high: "min(fyv, 360)".
     friend Traced capAt(const Traced& value, double high);
+    // The value held at least at low: "max(Asv/s, 0)".
+    friend Traced floorAt(const Traced& value, double low);
+    // The square root: "√(ζ)", "√(1.2)".
+    friend Traced squareRoot(const Traced& value);
+    // The larger of two: "max(a, b)".
+    friend Traced larger(const Traced& left, const Traced& right);
 
 private:
     // How tightly an expression binds, to know where brackets are needed.
@@ -83,6 +89,9 @@ template <class Num> Num unitFactor(double value)
 double sinDegrees(double degrees);
 double clampBetween(double value, double low, double high);
 double capAt(double value, double high);
+double floorAt(double value, double low);
+double squareRoot(double value);
+double larger(double left, double right);
 
 // A coefficient of the code in the number type of a formula.
 template <class Num> Num constant(double value)

@@ -108,10 +108,42 @@ void addSeismicTexts(const EditionRule& rule, WarningCatalogue& catalogue)
         "Dear！梁端加密区箍筋直径小于最小直径 {} mm" + source(clauses.hinge) + "，请调整！";
 }
 
+void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
+{
+    const std::string title(editionTitle(rule.edition));
+    if (!rule.torsion) {
+        catalogue.torsionKind = "Dear！本程序未包括 " + title +
+                                " 的剪扭构件验算，请选用 GB 50010-2002 或 GB 50010-2010！";
+        return;
+    }
+    const TorsionRule& torsion = *rule.torsion;
+    const TorsionClauses& clauses = torsion.clauses;
+    const auto source = [&](std::string_view clause) {
+        return "（" + title + " " + cited(clause) + "）";
+    };
+    catalogue.torsionSeismic =
+        "Dear！剪扭构件验算只按非抗震组合进行，抗震等级须为 0（非抗震），请您检查！";
+    catalogue.emptyT = "Dear！请您输入扭矩设计值 T！";
+    catalogue.zeta = "Dear！ζ = {} 小于 " + workingNumber(torsion.zetaLow) + source(clauses.zeta) +
+                     "，请您调整受扭纵筋与箍筋的配筋强度比！";
+    catalogue.torsionSection =
+        "Dear！V/(bh0)+T/(0.8Wt)>{}βcfc" + source(clauses.section) + "，请您调整截面尺寸或砼强度！";
+    catalogue.torsionDetailing = "Dear！V/(bh0)+T/Wt≤0.7ft" + source(clauses.detailing) +
+                                 "，可按构造要求配置箍筋和受扭纵筋！";
+    catalogue.torsionCapacity = "Dear！外侧单肢箍筋所需面积 {} mm² 大于实配面积" +
+                                source(clauses.combined) + "，请您调整配筋！";
+    catalogue.torsionMinRatio = "Dear！配箍率小于剪扭构件最小配箍率 " +
+                                workingNumber(torsion.minimumRatio) + "ft/fyv" +
+                                source(clauses.minRatio) + "，请调整！";
+    catalogue.torsionLongitudinal =
+        "Dear！受扭纵筋 Astl 小于所需 {} mm²" + source(clauses.longitudinal) + "，请您调整纵筋！";
+}
+
 WarningCatalogue catalogueOf(const EditionRule& rule)
 {
     WarningCatalogue catalogue = shearCatalogueOf(rule);
     addSeismicTexts(rule, catalogue);
+    addTorsionTexts(rule, catalogue);
     return catalogue;
 }
 

@@ -37,6 +37,18 @@ struct WarningCatalogue {
     std::string seismicMinRatio; // {}: the grade's coefficient
     std::string hingeSpacing;    // {}: the largest spacing, mm
     std::string hingeDiameter;   // {}: the smallest diameter, mm
+
+    // A check in shear and torsion's; torsionKind alone where the edition's
+    // torsion clauses are not covered.
+    std::string torsionKind;
+    std::string torsionSeismic; // a torsion check with a seismic grade
+    std::string emptyT;
+    std::string zeta;           // {}: ζ as typed
+    std::string torsionSection; // {}: k
+    std::string torsionDetailing;
+    std::string torsionCapacity; // {}: A1,req as shown
+    std::string torsionMinRatio;
+    std::string torsionLongitudinal; // {}: Astl,req as shown
 };
 
 const WarningCatalogue& warningCatalogue(Edition edition);

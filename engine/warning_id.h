@@ -30,10 +30,15 @@ enum class WarningId {
     SpanDepth,     // ln / h below what the seismic clauses ask for
     HingeSpacing,  // the hinge zone's spacing above its largest
     HingeDiameter, // the hinge zone's diameter below its smallest
+    EmptyT,        // no torque typed for a check in torsion
+    TorsionKind,   // a torsion check under an edition whose torsion clauses are not covered,
+                   // or with a seismic grade
+    Zeta,          // ζ below 0.6
+    TorsionLongitudinal, // the longitudinal torsion bars provided below those needed
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 18> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 22> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
@@ -52,6 +57,10 @@ inline constexpr std::array<std::pair<WarningId, std::string_view>, 18> kWarning
     {WarningId::SpanDepth,     "span-depth"},
     {WarningId::HingeSpacing,  "hinge-spacing"},
     {WarningId::HingeDiameter, "hinge-diameter"},
+    {WarningId::EmptyT,        "empty-t"},
+    {WarningId::TorsionKind,   "torsion-kind"},
+    {WarningId::Zeta,          "zeta"},
+    {WarningId::TorsionLongitudinal, "torsion-longitudinal"},
 }};
 // clang-format on
 
@@ -79,6 +88,8 @@ constexpr bool isInputWarning(WarningId id)
     case WarningId::SeismicGrade:
     case WarningId::SeismicInputs:
     case WarningId::NotPositive:
+    case WarningId::EmptyT:
+    case WarningId::TorsionKind:
         return true;
     default:
         return false;

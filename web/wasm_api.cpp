@@ -191,12 +191,12 @@ std::string layout(const PageRequest&)
     JsonArray designColumns;
     for (const std::string_view column : form::kDesignColumns)
         designColumns.text(column);
-    // The fields the session keeps beside the controls, with their opening
-    // texts, and the F4 window's.
-    JsonObject seismicFields;
+    // The fields the session keeps beside the controls (F4's and F5's), with
+    // their opening texts.
+    JsonObject keptFields;
     for (const InputField& field : kInputFields) {
-        if (field.scope == FieldScope::Seismic)
-            seismicFields.text(field.name, field.opening);
+        if (field.scope != FieldScope::EveryCheck)
+            keptFields.text(field.name, field.opening);
     }
     JsonArray seismicGrades;
     for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
@@ -220,7 +220,7 @@ std::string layout(const PageRequest&)
         .text("editionHeading", form::kEditionHeading)
         .text("seismicHeading", form::kSeismicHeading)
         .raw("seismicGrades", seismicGrades.finish())
-        .raw("seismicFields", seismicFields.finish())
+        .raw("keptFields", keptFields.finish())
         .raw("beamEnd", JsonObject()
                             .text("title", form::kBeamEndTitle)
                             .text("putVb", form::kPutVbIntoV)

@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"NoCheckColumn",  "vv,b\n150,240\n",                "line 1: the header has no \"check\" column"},
     MalformedCase{"UnknownColumn",  "check,vv,width\ngeneral,1,2\n",  "line 1: unknown column \"width\""},
     MalformedCase{"RepeatedColumn", "check,vv,vv\ngeneral,1,2\n",     "line 1: column \"vv\" is given twice"},
-    MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general or concentrated)"},
+    MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general, concentrated, torsion or concentrated-torsion)"},
     MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
     MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"},
     MalformedCase{"SymbolForField", "check,V\ngeneral,150\n",        "line 1: unknown column \"V\" (did you mean vv?)"},

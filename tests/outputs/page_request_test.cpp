@@ -42,7 +42,7 @@ TEST(PageRequest, GivesNoCheckForAnUnknownCodeCheckOrField)
     for (const char* text :
          {R"({"check": "general"})", R"({"code": "gbj10-89"})",
           R"({"code": "gb50010-1989", "check": "general"})",
-          R"({"code": "gbj10-89", "check": "torsion"})",
+          R"({"code": "gbj10-89", "check": "bending"})",
           R"({"code": "gbj10-89", "check": "general", "inputs": {"width": "200"}})"}) {
         const auto request = PageRequest::read(text);
         ASSERT_TRUE(request) << text;

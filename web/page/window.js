@@ -32,9 +32,9 @@ export class MainWindow {
     this.combos = new Map();
     this.client = document.getElementById(layout.window);
     this.warningOpen = false;
-    // What the session keeps beside the controls: the seismic grade and F4's
-    // inputs, sent with every beam.
-    this.seismicInputs = { ...layout.seismicFields };
+    // What the session keeps beside the controls: the seismic grade, F4's
+    // and F5's inputs, sent with every beam.
+    this.keptInputs = { ...layout.keptFields };
 
     this.buildControls();
     this.buildLines();
@@ -170,7 +170,7 @@ export class MainWindow {
   }
 
   // The beam on screen as the module's requests name it.
-  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), seismic = this.seismicInputs) {
+  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), seismic = this.keptInputs) {
     const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
     return { code: edition, check: kind, inputs: { ...seismic, ...shown } };
   }
@@ -178,7 +178,7 @@ export class MainWindow {
   // A beam's inputs: the controls' into the controls, the others kept.
   setInputs(inputs) {
     for (const [name, text] of Object.entries(inputs)) {
-      if (name in this.seismicInputs) this.seismicInputs[name] = text;
+      if (name in this.keptInputs) this.keptInputs[name] = text;
       else this.field(name).value = text;
     }
   }
@@ -217,7 +217,7 @@ export class MainWindow {
       !shown ||
       (shown.edition === this.edition &&
         shown.inputs.every((text, i) => text === this.inputs()[i]) &&
-        Object.entries(shown.seismic).every(([name, text]) => this.seismicInputs[name] === text));
+        Object.entries(shown.seismic).every(([name, text]) => this.keptInputs[name] === text));
   }
 
   clearResults() {
@@ -237,7 +237,7 @@ export class MainWindow {
     for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
     // An edition without seismic clauses takes the grade back to none.
-    if (!this.offersSeismic()) this.seismicInputs.seismic = this.layout.seismicFields.seismic;
+    if (!this.offersSeismic()) this.keptInputs.seismic = this.layout.keptFields.seismic;
     this.paintSeismicMenu();
     if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
@@ -251,7 +251,7 @@ export class MainWindow {
   // A frame beam's seismic grade, 0 for none, where the edition offers one.
   setSeismicGrade(grade) {
     if (grade !== 0 && !this.offersSeismic()) return;
-    this.seismicInputs.seismic = String(grade);
+    this.keptInputs.seismic = String(grade);
     this.paintSeismicMenu();
     if (this.engine) this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
     if (this.design.open) this.showDesignOfCurrentInputs();
@@ -269,7 +269,7 @@ export class MainWindow {
     if (this.edition === undefined) return; // the menu is built before the edition is set
     const why = this.editions.get(this.edition).noSeismic;
     for (const item of document.querySelectorAll(".menu [data-grade]")) {
-      item.setAttribute("aria-checked", String(item.dataset.grade === this.seismicInputs.seismic));
+      item.setAttribute("aria-checked", String(item.dataset.grade === this.keptInputs.seismic));
       item.setAttribute("aria-disabled", String(why !== undefined));
       item.title = why ?? "";
     }
@@ -339,7 +339,7 @@ export class MainWindow {
 
   async applyCheck(kind) {
     const inputs = this.inputs();
-    const seismic = { ...this.seismicInputs };
+    const seismic = { ...this.keptInputs };
     this.lastCheck = { edition: this.edition, kind, inputs, seismic };
     this.lastKind = kind;
     // The book and the design follow the check before its warnings wait.
@@ -541,7 +541,7 @@ export class MainWindow {
   }
 
   showDesignOfCurrentInputs() {
-    this.designShown = { edition: this.edition, inputs: this.inputs(), seismic: { ...this.seismicInputs } };
+    this.designShown = { edition: this.edition, inputs: this.inputs(), seismic: { ...this.keptInputs } };
     document.getElementById("designOutdated").hidden = true;
     const design = this.engine.ask("design", this.beam());
     this.designRows = design.rows;
@@ -611,7 +611,7 @@ export class MainWindow {
       box.spellcheck = false;
       // The session keeps what is typed here, the window open or not.
       box.addEventListener("input", () => {
-        this.seismicInputs[name] = box.value;
+        this.keptInputs[name] = box.value;
         if (!this.engine) return;
         this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
         this.showBeamEndOfCurrentInputs();
@@ -629,7 +629,7 @@ export class MainWindow {
   }
 
   fillBeamEndFields() {
-    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.seismicInputs[box.dataset.field];
+    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.keptInputs[box.dataset.field];
   }
 
   showBeamEnd() {
