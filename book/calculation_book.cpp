@@ -542,10 +542,18 @@ void appendDesign(std::string& html, const StirrupDesign& design, std::string_vi
         html += "</ul>\n";
         return;
     }
-    html += "<p>所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
-            " mm²/mm（按承载力与最小配箍率两者取大）。各肢数、直径下满足验算的最大间距（" +
-            std::to_string(kDesignSpacingMin) + "～" + std::to_string(kDesignSpacingMax) +
-            " mm，级差 " + std::to_string(kDesignSpacingStep) + " mm）：</p>\n";
+    html +=
+        "<p>" +
+        (design.torsion
+             ? "受剪所需 " + symbol(Quantity::AsvOverS) + " = " + design.requiredText +
+                   " mm²/mm（各肢合计），受扭所需 " + symbol(Quantity::Ast1OverS) + " = " +
+                   design.torsion->ast1Text + " mm²/mm（单肢），外侧单肢需两者之和；所需受扭纵筋 " +
+                   symbol(Quantity::AstlReq) + " = " + design.torsion->astlText + " mm²。"
+             : "所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
+                   " mm²/mm（按承载力与最小配箍率两者取大）。") +
+        "各肢数、直径下满足验算的最大间距（" + std::to_string(kDesignSpacingMin) + "～" +
+        std::to_string(kDesignSpacingMax) + " mm，级差 " + std::to_string(kDesignSpacingStep) +
+        " mm）：</p>\n";
     html += "<table width=\"100%\">\n<tr><th>肢数 <i>n</i> \\ 直径 <i>d</i> (mm)</th>";
     for (const int d : kDesignDiameters)
         html += "<th class=\"num\">" + std::to_string(d) + "</th>";

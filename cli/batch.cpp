@@ -33,6 +33,7 @@ struct Header {
     BeamColumns columns;
     std::optional<std::size_t> seismicColumn; // the grade's
     bool seismicInputs = false; // some column is a seismic check's input: the output adds vb
+    bool torsionRows = false;   // some row is a check in torsion: the output adds a1req, astlreq
 };
 
 Problem readerProblem(const CsvReader& reader)
@@ -120,8 +121,9 @@ struct RowChoice {
 template <class Text>
 std::optional<Problem> readSeismicGrade(std::span<const Text> fields, std::size_t line,
                                         const Header& header, std::string_view fallback,
-                                        Edition edition)
+                                        const RowChoice& choice)
 {
+    const Edition edition = choice.edition;
     std::string_view text = fallback;
     if (header.seismicColumn && !std::string_view(fields[*header.seismicColumn]).empty())
         text = fields[*header.seismicColumn];
@@ -133,6 +135,14 @@ std::optional<Problem> readSeismicGrade(std::span<const Text> fields, std::size_
         return malformedAt(line, std::string(editionName(edition)) +
                                      " has no seismic clauses (seismic grade " + quoted(text) +
                                      ")");
+    // A check in torsion: by an edition whose torsion clauses are covered,
+    // and non-seismic.
+    if (isTorsion(choice.kind) && !editionRule(edition).torsion)
+        return malformedAt(line, std::string(editionName(edition)) + " is not covered for " +
+                                     std::string(checkKindName(choice.kind)));
+    if (isTorsion(choice.kind) && *grade != 0)
+        return malformedAt(line, "a check in torsion is non-seismic (seismic grade " +
+                                     quoted(text) + ")");
     return std::nullopt;
 }
 
@@ -161,7 +171,7 @@ std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, c
                                          editionChoices() + ")");
         choice.edition = *edition;
     }
-    return readSeismicGrade(fields, line, header, options.seismic, choice.edition);
+    return readSeismicGrade(fields, line, header, options.seismic, choice);
 }
 
 // The first pass: the header and the shape of every row, nothing written.
@@ -191,6 +201,8 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, const BatchOp
                                              ? readRow(std::span<const std::string>(record.fields),
                                                        record.line, header, options, choice)
                                              : readHeader(record, header);
+        if (headerRead && isTorsion(choice.kind))
+            header.torsionRows = true;
         headerRead = true;
         if (problem)
             return problem;
@@ -308,6 +320,12 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         out += boxes[static_cast<std::size_t>(ResultBox::vb)];
         out += ',';
     }
+    if (header.torsionRows) {
+        for (const ResultBox box : {ResultBox::a1req, ResultBox::astlreq}) {
+            out += boxes[static_cast<std::size_t>(box)];
+            out += ',';
+        }
+    }
     for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
         out += boxes[static_cast<std::size_t>(box)]; // digits, a point and a sign: never quoted
         out += ',';
@@ -381,6 +399,10 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
         columns.emplace_back("seismic");
     if (header.seismicInputs)
         columns.emplace_back("vb");
+    if (header.torsionRows) {
+        columns.emplace_back("a1req");
+        columns.emplace_back("astlreq");
+    }
     for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
         columns.emplace_back(added);
     if (options.design) {

@@ -218,15 +218,16 @@ inline constexpr SeismicRule kGb50010Seismic2010 = [] {
 
 // The clauses of a beam's check in shear and torsion.
 struct TorsionClauses {
-    std::string_view modulus;      // Wt of a rectangle, T or I section
-    std::string_view section;      // the section-size limit
-    std::string_view detailing;    // no calculation needed
-    std::string_view zeta;         // ζ between 0.6 and 1.7
-    std::string_view flanges;      // T shared among web and flanges
-    std::string_view combined;     // βt, shear and torsion together
-    std::string_view leftOut;      // either action small enough to leave out
-    std::string_view minRatio;     // ρsv,min of a beam in torsion
-    std::string_view longitudinal; // ρtl,min
+    std::string_view modulus;         // Wt of a rectangle, T or I section
+    std::string_view section;         // the section-size limit
+    std::string_view detailing;       // no calculation needed
+    std::string_view zeta;            // ζ between 0.6 and 1.7
+    std::string_view flanges;         // T shared among web and flanges
+    std::string_view combined;        // βt, shear and torsion together, a rectangle
+    std::string_view combinedFlanged; // the same, a T or I section
+    std::string_view leftOut;         // either action small enough to leave out
+    std::string_view minRatio;        // ρsv,min of a beam in torsion
+    std::string_view longitudinal;    // ρtl,min
 };
 
 // What an edition's check of a beam in shear and torsion takes; the
@@ -260,6 +261,7 @@ inline constexpr TorsionRule kGb50010Torsion2002{.clauses = {.modulus = "7.6.3",
                                                              .zeta = "7.6.4",
                                                              .flanges = "7.6.5",
                                                              .combined = "7.6.8",
+                                                             .combinedFlanged = "7.6.9",
                                                              .leftOut = "7.6.11",
                                                              .minRatio = "10.2.12",
                                                              .longitudinal = "10.2.5"}};
@@ -269,6 +271,7 @@ inline constexpr TorsionRule kGb50010Torsion2010{.clauses = {.modulus = "6.4.3",
                                                              .zeta = "6.4.4",
                                                              .flanges = "6.4.5",
                                                              .combined = "6.4.8",
+                                                             .combinedFlanged = "6.4.9",
                                                              .leftOut = "6.4.12",
                                                              .minRatio = "9.2.10",
                                                              .longitudinal = "9.2.5"}};

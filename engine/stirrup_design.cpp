@@ -27,6 +27,8 @@ std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, Design
 // Asv / s the capacity needs, or the minimum ratio needs, whichever is more.
 double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuantities& q)
 {
+    if (isTorsion(kind)) // the shear's share; the torsion's is one leg's, beside it
+        return q.asvOverS;
     const EditionRule& rules = editionRule(edition);
     const double ks = checkRule(edition, kind).stirrupFactor;
     if (q.seismicGrade != 0) {
@@ -85,6 +87,11 @@ StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs
     design.requiredText = formatFixed(design.required, 4);
     if (outcome.quantities.seismicGrade != 0)
         design.hingeLength = outcome.quantities.hingeLength;
+    if (isTorsion(kind)) {
+        const CheckQuantities& q = outcome.quantities;
+        design.torsion = StirrupDesign::Torsion{q.ast1OverS, formatFixed(q.ast1OverS, 4), q.astlReq,
+                                                formatFixed(q.astlReq, 2)};
+    }
 
     DesignInputs trial = inputs;
     for (const int n : kDesignLegs) {

@@ -51,6 +51,16 @@ struct StirrupDesign {
     // Under a seismic grade: the hinge zone's length at each end, mm, where
     // the table's stirrups go; outside it each row's spacing may double.
     std::optional<double> hingeLength;
+    // A beam in shear and torsion: required is the shear's Asv/s (all legs);
+    // one outer leg needs required / n + ast1OverS per unit of spacing, and
+    // the longitudinal torsion bars astl.
+    struct Torsion {
+        double ast1OverS = 0; // mm²/mm
+        std::string ast1Text; // four decimals
+        double astl = 0;      // mm²
+        std::string astlText; // two decimals
+    };
+    std::optional<Torsion> torsion;
 };
 
 StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs& inputs);

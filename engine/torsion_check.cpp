@@ -163,6 +163,8 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Flange compression = flangeOf(numbers.hff, e.bff, numbers.b);
     const Flange tension = flangeOf(numbers.hf, e.bf, numbers.b);
     const bool flanged = compression.counts || tension.counts;
+    // The clause of shear and torsion together: a rectangle's, or a T or I section's.
+    const std::string_view combined = flanged ? clauses.combinedFlanged : clauses.combined;
     const Num six = constant<Num>(tr.flangeWidthPerHeight);
     const auto flangeModulus = [&](const Num& height, double width, std::string_view symbol) {
         const Num given = named<Num>(symbol, width, workingNumber(width));
@@ -196,14 +198,14 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
 
     // The core inside the stirrups.
     const Num ccor = named<Num>("ccor", e.ccor, workingNumber(e.ccor));
-    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, clauses.combined);
-    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, clauses.combined);
+    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, combined);
+    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, combined);
     if (!(valueOf(bcor) > 0) || !(valueOf(hcor) > 0)) {
         sheet.clear();
         return endWithWarning(outcome, WarningId::NotPositive, warning::notPositive("b − 2ccor"));
     }
-    const Num Acor = sheet.line(Quantity::Acor, bcor * hcor, clauses.combined);
-    const Num ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), clauses.combined);
+    const Num Acor = sheet.line(Quantity::Acor, bcor * hcor, combined);
+    const Num ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), combined);
     const Num zeta = sheet.line(Quantity::zeta,
                                 e.zeta > tr.zetaHigh ? capAt(constant<Num>(e.zeta), tr.zetaHigh)
                                                      : constant<Num>(e.zeta),
@@ -242,7 +244,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     Num shearCoefficient = constant<Num>(coefficientRule.fixed);
     if (coefficientRule.fromShearSpan) {
         lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
-                            clauses.combined);
+                            combined);
         shearCoefficient = formula::shearSpanCoefficient(lambda, coefficientRule);
     }
     const double ks = rule.stirrupFactor;
@@ -256,7 +258,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     Num A1ratio{};
     if (!detailing) {
         A1 = sheet.line(Quantity::A1, formula::stirrupPi<Num>() * x.d * x.d / constant<Num>(4),
-                        clauses.combined);
+                        combined);
         const Num shearLeftOut = sheet.line(
             Quantity::shearLeftOut,
             concentrated ? constant<Num>(tr.concentratedShearLeftOut) /
@@ -286,36 +288,35 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
                                                               (lambda + constant<Num>(1)) * ratio)
                                 : constant<Num>(1.5) /
                                       (constant<Num>(1) + constant<Num>(tr.betaTGeneral) * ratio);
-            const Num betaT = sheet.line(
-                Quantity::betaT, clampBetween(raw, tr.betaTLow, tr.betaTHigh), clauses.combined);
+            const Num betaT =
+                sheet.line(Quantity::betaT, clampBetween(raw, tr.betaTLow, tr.betaTHigh), combined);
             if constexpr (Worksheet<Num>::keepsNotes) {
                 if (valueOf(raw) != valueOf(betaT))
                     sheet.note("βt 按公式为 " + quantityText(Quantity::betaT, valueOf(raw)) +
                                "，取 " + quantityText(Quantity::betaT, valueOf(betaT)) + "（第 " +
-                               std::string(clauses.combined) + " 条）。");
+                               std::string(combined) + " 条）。");
             }
             AsvOverS = sheet.line(
                 Quantity::AsvOverS,
                 floorAt((V - (constant<Num>(1.5) - betaT) * shearCoefficient * ft * bh0) /
                             stirrupsShear,
                         0),
-                clauses.combined);
-            Ast1OverS = sheet.line(Quantity::Ast1OverS,
-                                   torsionStirrups(tr, Tw, betaT, ft, Wtw, zeta, fyv, Acor),
-                                   clauses.combined);
+                combined);
+            Ast1OverS =
+                sheet.line(Quantity::Ast1OverS,
+                           torsionStirrups(tr, Tw, betaT, ft, Wtw, zeta, fyv, Acor), combined);
             A1req = x.s * AsvOverS / x.n + x.s * Ast1OverS;
         }
         if constexpr (Worksheet<Num>::keepsNotes) {
             sheet.note(pureTorsion ? "V ≤ Vl：可不计剪力，按纯扭构件计算（第 " +
                                          std::string(clauses.leftOut) + " 条）。"
-                       : shearAlone
-                           ? "T ≤ Tl：可不计扭矩，按受剪构件计算（第 " +
-                                 std::string(clauses.leftOut) + " 条）。"
-                           : "按剪扭构件计算（第 " + std::string(clauses.combined) + " 条）。");
+                       : shearAlone ? "T ≤ Tl：可不计扭矩，按受剪构件计算（第 " +
+                                          std::string(clauses.leftOut) + " 条）。"
+                                    : "按剪扭构件计算（第 " + std::string(combined) + " 条）。");
             if (numbers.asb != 0)
                 sheet.note("剪扭构件验算不计弯起钢筋。");
         }
-        A1req = sheet.line(Quantity::A1req, A1req, clauses.combined);
+        A1req = sheet.line(Quantity::A1req, A1req, combined);
         A1ratio = sheet.line(Quantity::A1ratio, A1req / A1);
         // Each flange's share as pure torsion, with a core of its own.
         const auto flangeStirrups = [&](Quantity quantity, const Num& share, const Num& modulus,

@@ -130,8 +130,10 @@ void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
         "Dear！V/(bh0)+T/(0.8Wt)>{}βcfc" + source(clauses.section) + "，请您调整截面尺寸或砼强度！";
     catalogue.torsionDetailing = "Dear！V/(bh0)+T/Wt≤0.7ft" + source(clauses.detailing) +
                                  "，可按构造要求配置箍筋和受扭纵筋！";
-    catalogue.torsionCapacity = "Dear！外侧单肢箍筋所需面积 {} mm² 大于实配面积" +
-                                source(clauses.combined) + "，请您调整配筋！";
+    catalogue.torsionCapacity =
+        "Dear！外侧单肢箍筋所需面积 {} mm² 大于实配面积" +
+        source(std::string(clauses.combined) + "、" + std::string(clauses.combinedFlanged)) +
+        "，请您调整配筋！";
     catalogue.torsionMinRatio = "Dear！配箍率小于剪扭构件最小配箍率 " +
                                 workingNumber(torsion.minimumRatio) + "ft/fyv" +
                                 source(clauses.minRatio) + "，请调整！";

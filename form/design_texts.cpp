@@ -33,6 +33,11 @@ std::string designSummary(CheckKind kind, const StirrupDesign& design)
     if (!design.warnings.empty())
         return title + "：" + whyNoDesign(design.warnings);
     std::string summary = title + "：所需 Asv/s = " + design.requiredText + " mm²/mm。";
+    if (design.torsion)
+        summary = title + "：受剪所需 Asv/s = " + design.requiredText +
+                  " mm²/mm（各肢合计），受扭所需 Ast1/s = " + design.torsion->ast1Text +
+                  " mm²/mm（单肢）；外侧单肢需 Asv/s ÷ n + Ast1/s。所需受扭纵筋 Astl = " +
+                  design.torsion->astlText + " mm²。";
     if (const std::optional<StirrupArrangement> lightest = lightestArrangement(design))
         summary += "最轻的是 " + std::to_string(lightest->n) + " 肢 Φ" +
                    std::to_string(lightest->d) + "@" + std::to_string(*lightest->s) +

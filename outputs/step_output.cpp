@@ -154,6 +154,9 @@ std::string designAsText(Edition edition, const StirrupDesign& design, int seism
     text += "required " + design.requiredText + " mm²/mm\n";
     if (design.hingeLength) // the rows are the ends' stirrups; outside, s may double
         text += "hinge-zone " + workingNumber(*design.hingeLength) + " mm\n";
+    if (design.torsion) // one outer leg: required / n + ast1/s; and the longitudinal bars
+        text += "required-ast1 " + design.torsion->ast1Text + " mm²/mm\nrequired-astl " +
+                design.torsion->astlText + " mm²\n";
     const std::optional<StirrupArrangement> lightest = lightestArrangement(design);
     for (const StirrupArrangement& arrangement : design.arrangements) {
         text += "n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d) +
@@ -194,6 +197,10 @@ std::string designAsJson(Edition edition, CheckKind kind, const StirrupDesign& d
     document["required"] = shownValue(design.requiredText);
     if (design.hingeLength)
         document["hingeLength"] = *design.hingeLength;
+    if (design.torsion) {
+        document["requiredAst1"] = shownValue(design.torsion->ast1Text);
+        document["requiredAstl"] = shownValue(design.torsion->astlText);
+    }
     document["arrangements"] = arrangements;
     return dumped(document);
 }

@@ -247,6 +247,28 @@ TEST(RunBatch, ChecksEachRowByItsEdition)
               "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n");
 }
 
+// A file with rows in torsion gains the outer leg and the longitudinal bars
+// needed, empty on the other rows; its warnings are the torsion check's.
+// The beam is the published example quoted with the torsion check (A1,req
+// 41.61 mm² by GB 50010-2002).
+TEST(RunBatch, MixesKindsWithTheTorsionColumns)
+{
+    const Batch mixed = run("check,code,vv,t,b,h,c,d,s\n"
+                            "general,gb50010-2002,100,,,,,,\n"
+                            "torsion,gb50010-2002,85,20,300,500,30,8,100\n"
+                            "torsion,gb50010-2002,85,20,300,500,30,6,100\n");
+    EXPECT_EQ(mixed.error, "");
+    EXPECT_EQ(
+        mixed.output,
+        "check,code,vv,t,b,h,c,d,s,a1req,astlreq,vu,psv,psvmin,utilisation,warnings\r\n"
+        "general,gb50010-2002,100,,240,350,20,8,150,,,113.63,0.2793,0.1257,0.880,\r\n"
+        "torsion,gb50010-2002,85,20,300,500,30,8,100,41.61,416.20,,0.3351,0.1907,0.828,\r\n"
+        "torsion,gb50010-2002,85,20,300,500,30,6,100,41.61,416.20,,0.1885,0.1907,1.472,"
+        "Dear！外侧单肢箍筋所需面积 41.61 mm² 大于实配面积（GB 50010-2002 第 7.6.8、7.6.9 条），"
+        "请您调整配筋！ | Dear！配箍率小于剪扭构件最小配箍率 0.28ft/fyv（GB 50010-2002 "
+        "第 10.2.12 条），请调整！\r\n");
+}
+
 // With design, every row gains the required Asv/s and the lightest passing
 // arrangement; a row whose design stops leaves them empty.
 TEST(RunBatch, DesignsEveryRow)
@@ -396,6 +418,9 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"RepeatedColumn", "check,vv,vv\ngeneral,1,2\n",     "line 1: column \"vv\" is given twice"},
     MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general, concentrated, torsion or concentrated-torsion)"},
     MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
+    MalformedCase{"TorsionUnderGbj", "check,vv,t\ngeneral,1,\ntorsion,85,20\n", "line 3: gbj10-89 is not covered for torsion"},
+    MalformedCase{"SeismicTorsion", "check,code,seismic,vv,t\nconcentrated-torsion,gb50010-2010,2,85,20\n",
+                  "line 2: a check in torsion is non-seismic (seismic grade \"2\")"},
     MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"},
     MalformedCase{"SymbolForField", "check,V\ngeneral,150\n",        "line 1: unknown column \"V\" (did you mean vv?)"},
     MalformedCase{"UnknownCode",    "check,code,vv\ngeneral,gb50010-2010,150\ngeneral,GB50010,150\n",

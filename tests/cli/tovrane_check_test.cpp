@@ -97,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
                "psvmin 0.0952 %\n"},
     OutputCase{"ConcentratedCheckPasses", "concentrated vv=80 aa=600", "", 0,
                "vu 99.83 kN\npsv 0.2793 %\npsvmin 0.0952 %\n"},
+    // The published example of a beam in shear and torsion (A1,req 41.61 mm²).
+    OutputCase{"TorsionPasses", "--code gb50010-2002 torsion vv=85 t=20 b=300 h=500 c=30 s=100", "", 0,
+               "code gb50010-2002\na1req 41.61 mm²\npsv 0.3351 %\npsvmin 0.1907 %\nastlreq 416.20 mm²\n"},
     // The edition may be named before or after the check.
     OutputCase{"CodeBeforeTheCheck", "--code gb50010-2010 general vv=150", "", 3,
                "code gb50010-2010\n"
@@ -395,7 +398,10 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
               "unknown seismic grade \"5\" (expected 0, 1, 2, 3 or 4)"},
     UsageCase{"SeismicGradeUnderGbj", "--seismic 2 general vv=150", "gbj10-89 has no seismic clauses"},
     UsageCase{"SeismicFieldUnderGbj", "general vv=150 seismic=1", "gbj10-89 has no seismic clauses"},
-    UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"}
+    UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"},
+    UsageCase{"TorsionUnderGbj", "torsion vv=85 t=20", "gbj10-89 is not covered for torsion"},
+    UsageCase{"SeismicTorsion", "--code gb50010-2010 --seismic 2 torsion vv=85 t=20",
+              "a check in torsion is non-seismic"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -80,6 +80,7 @@ TEST_P(StirrupDesignAgrees, WithTheCheckAtEachSpacingAndTheNext)
     const StirrupDesign design = designStirrups(c.edition, c.kind, inputs);
     ASSERT_TRUE(design.warnings.empty());
     EXPECT_EQ(design.hingeLength.has_value(), namesSeismicGrade(inputs.seismic));
+    EXPECT_EQ(design.torsion.has_value(), isTorsion(c.kind));
     ASSERT_EQ(design.arrangements.size(), 12u);
     for (const StirrupArrangement& arrangement : design.arrangements) {
         SCOPED_TRACE("n " + std::to_string(arrangement.n) + " d " + std::to_string(arrangement.d));
@@ -129,7 +130,14 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, StirrupDesignAgrees, ::testing::Values(
     DesignCase{"SeismicGrade1",        Edition::Gb50010_2010, CheckKind::General,      {{"seismic", "1"}, {"vv", "200"}, {"b", "300"}, {"h", "650"}, {"a", "40"}, {"c", "30"}, {"fyv", "360"}, {"dl", "20"}}},
     DesignCase{"SeismicGrade2Moments", Edition::Gb50010_2010, CheckKind::General,      {{"seismic", "2"}, {"vv", ""}, {"b", "300"}, {"h", "650"}, {"a", "40"}, {"c", "25"}, {"fyv", "300"}, {"ln", "6900"}, {"mbl", "-420"}, {"mbr", "393"}, {"vgb", "110"}}},
     DesignCase{"SeismicGrade3",        Edition::Gb50010_2002, CheckKind::General,      {{"seismic", "3"}, {"vv", "180"}, {"b", "250"}, {"h", "600"}, {"c", "30"}, {"fyv", "300"}, {"rhol", "2.5"}}},
-    DesignCase{"SeismicGrade4",        Edition::Gb50010_2002, CheckKind::Concentrated, {{"seismic", "4"}, {"vv", "150"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"aa", "800"}}}
+    DesignCase{"SeismicGrade4",        Edition::Gb50010_2002, CheckKind::Concentrated, {{"seismic", "4"}, {"vv", "150"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"aa", "800"}}},
+    // Beams in shear and torsion: the outer leg among the rules the stirrups
+    // answer, by each edition and kind, and the minimum rules alone after detailing.
+    DesignCase{"Torsion2002",          Edition::Gb50010_2002, CheckKind::Torsion,      {{"vv", "85"}, {"t", "20"}, {"b", "300"}, {"h", "500"}, {"c", "30"}}},
+    DesignCase{"TorsionTBeam2010",     Edition::Gb50010_2010, CheckKind::Torsion,      {{"vv", "80"}, {"t", "15"}, {"b", "250"}, {"h", "500"}, {"hff", "150"}, {"bff", "400"}, {"c", "25"}, {"fyv", "270"}}},
+    DesignCase{"TorsionDetailing2010", Edition::Gb50010_2010, CheckKind::Torsion,      {{"vv", "20"}, {"t", "2"}, {"b", "300"}, {"h", "500"}, {"c", "30"}}},
+    DesignCase{"ConcentratedTorsion2002", Edition::Gb50010_2002, CheckKind::ConcentratedTorsion, {{"vv", "120"}, {"t", "15"}, {"b", "300"}, {"h", "600"}, {"c", "30"}, {"aa", "900"}}},
+    DesignCase{"ConcentratedTorsion2010", Edition::Gb50010_2010, CheckKind::ConcentratedTorsion, {{"vv", "150"}, {"t", "25"}, {"b", "300"}, {"h", "600"}, {"c", "30"}, {"fyv", "360"}, {"aa", "1500"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
