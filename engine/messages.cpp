@@ -15,6 +15,11 @@ std::string notPositive(std::string_view field)
     return "Dear！" + std::string(field) + " 须大于 0，无法计算，请您检查！";
 }
 
+std::string notNegative(std::string_view field)
+{
+    return "Dear！" + std::string(field) + " 不能为负，无法计算，请您检查！";
+}
+
 std::string zeroDivisor(std::string_view field)
 {
     return "Dear！" + std::string(field) + " 不能为 0，无法计算，请您检查！";

@@ -32,6 +32,8 @@ std::string zeroDivisor(std::string_view field);
 
 // "Dear！ln 须大于 0，无法计算，请您检查！": a length that must be positive.
 std::string notPositive(std::string_view field);
+// "Dear！hf′ 不能为负，…"
+std::string notNegative(std::string_view field);
 
 // "Dear！输入文件“beam.csv”第 2 行：未知的列“width”，请您检查！"
 std::string inputsFileProblem(std::string_view path, std::size_t line, std::string_view what);

@@ -27,8 +27,10 @@ std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, Design
 // Asv / s the capacity needs, or the minimum ratio needs, whichever is more.
 double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuantities& q)
 {
-    if (isTorsion(kind)) // the shear's share; the torsion's is one leg's, beside it
-        return q.asvOverS;
+    if (isTorsion(kind)) { // the shear's share, or the minimum ratio; the torsion's is one leg's
+        const double minimumRatio = editionRule(edition).torsion->minimumRatio;
+        return std::max(q.asvOverS, minimumRatio * q.ft / q.fyv * q.b);
+    }
     const EditionRule& rules = editionRule(edition);
     const double ks = checkRule(edition, kind).stirrupFactor;
     if (q.seismicGrade != 0) {

@@ -67,8 +67,12 @@ std::optional<InputProblem> readTorsionInputs(const InputTexts& texts, bool with
     e.zeta = *read[4];
     e.fy = *read[5];
     e.astl = read[6];
-    if (e.fy == 0)
-        return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor("fy")};
+    // fy divides and a core wider than the section is no core: neither may
+    // be 0 or less.
+    if (!(e.fy > 0))
+        return InputProblem{WarningId::NotPositive, warning::notPositive("fy")};
+    if (!(e.ccor > 0))
+        return InputProblem{WarningId::NotPositive, warning::notPositive("ccor")};
     if (!(e.zeta > 0))
         return InputProblem{WarningId::NotPositive, warning::notPositive("zeta")};
     return std::nullopt;
@@ -128,6 +132,12 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const TorsionRule& tr = *edition.torsion;
     const TorsionClauses& clauses = tr.clauses;
     const bool concentrated = rule.kind == CheckKind::ConcentratedTorsion;
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        constexpr std::size_t kBff = inputIndex(&DesignInputs::bff);
+        constexpr std::size_t kBf = inputIndex(&DesignInputs::bf);
+        if (concentrated && (!texts[kBff].empty() || !texts[kBf].empty()))
+            sheet.note("集中荷载作用下按矩形截面计算，翼缘宽度不计。");
+    }
 
     InputNumbers numbers;
     if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
@@ -136,10 +146,27 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     if (const std::optional<InputProblem> failed =
             readTorsionInputs(texts, !concentrated, catalogue, e))
         return endWithWarning(outcome, failed->id, failed->text);
+    // A closed torsion stirrup has two legs at least.
+    if (numbers.n < 2)
+        return endWithWarning(outcome, WarningId::NotPositive, catalogue.torsionLegs);
     const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
     if (!grade)
         return endWithWarning(outcome, WarningId::Grade,
                               filledIn(catalogue.grade, shownText(texts[kGrade])));
+    // A flange counts with a height above 0 and a width above b; the web
+    // height is the section's less the flanges that count, never 0 or less.
+    const Flange compression = flangeOf(numbers.hff, e.bff, numbers.b);
+    const Flange tension = flangeOf(numbers.hf, e.bf, numbers.b);
+    if (numbers.hff < 0 || numbers.hf < 0)
+        return endWithWarning(outcome, WarningId::NotPositive,
+                              warning::notNegative(numbers.hff < 0 ? "hf′" : "hf"));
+    if (!compression.counts)
+        numbers.hff = 0;
+    if (!tension.counts)
+        numbers.hf = 0;
+    if (!(numbers.h - numbers.hff - numbers.hf > 0))
+        return endWithWarning(outcome, WarningId::NotPositive,
+                              warning::notPositive("h − hf′ − hf"));
     const bool forceWasNegative = numbers.vv < 0;
     numbers.vv = std::fabs(numbers.vv);
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, ForceUnit::N);
@@ -160,29 +187,40 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num hwOverB = sheet.line(Quantity::hwOverB, hw / x.b);
 
     // The plastic torsion modulus, shared among web and flanges.
-    const Flange compression = flangeOf(numbers.hff, e.bff, numbers.b);
-    const Flange tension = flangeOf(numbers.hf, e.bf, numbers.b);
     const bool flanged = compression.counts || tension.counts;
     // The clause of shear and torsion together: a rectangle's, or a T or I section's.
     const std::string_view combined = flanged ? clauses.combinedFlanged : clauses.combined;
+    // A flange's width as it counts: as given, or b + 6 hf where it is wider.
     const Num six = constant<Num>(tr.flangeWidthPerHeight);
-    const auto flangeModulus = [&](const Num& height, double width, std::string_view symbol) {
+    const auto effectiveWidth = [&](const Num& height, double width, std::string_view symbol) {
         const Num given = named<Num>(symbol, width, workingNumber(width));
-        const Num effective =
-            valueOf(given) > valueOf(x.b + six * height) ? x.b + six * height : given;
-        return height * height * (effective - x.b) / constant<Num>(2);
+        if (valueOf(given) > valueOf(x.b + six * height)) {
+            if constexpr (Worksheet<Num>::keepsNotes)
+                sheet.note(std::string(symbol) + " = " + workingNumber(width) + " 大于 b + " +
+                           workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度，按 b + " +
+                           workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度计算（第 " +
+                           std::string(clauses.modulus) + " 条）。");
+            return x.b + six * height;
+        }
+        return given;
+    };
+    const Num bffEffective =
+        compression.counts ? effectiveWidth(x.hff, compression.width, "bf′") : constant<Num>(0);
+    const Num bfEffective =
+        tension.counts ? effectiveWidth(x.hf, tension.width, "bf") : constant<Num>(0);
+    const auto flangeModulus = [&](const Num& height, const Num& width) {
+        return height * height * (width - x.b) / constant<Num>(2);
     };
     // A rectangle's Wt is its web's; a flanged section's adds its flanges'.
     const Num Wtw = sheet.line(flanged ? Quantity::Wtw : Quantity::Wt, rectangleModulus(x.b, x.h),
                                clauses.modulus);
-    const Num Wtfc = compression.counts ? sheet.line(Quantity::Wtfc,
-                                                     flangeModulus(x.hff, compression.width, "bf′"),
-                                                     clauses.modulus)
-                                        : constant<Num>(0);
-    const Num Wtf =
-        tension.counts
-            ? sheet.line(Quantity::Wtf, flangeModulus(x.hf, tension.width, "bf"), clauses.modulus)
+    const Num Wtfc =
+        compression.counts
+            ? sheet.line(Quantity::Wtfc, flangeModulus(x.hff, bffEffective), clauses.modulus)
             : constant<Num>(0);
+    const Num Wtf = tension.counts ? sheet.line(Quantity::Wtf, flangeModulus(x.hf, bfEffective),
+                                                clauses.modulus)
+                                   : constant<Num>(0);
     Num Wt = Wtw;
     if (compression.counts)
         Wt = Wt + Wtfc;
@@ -198,14 +236,15 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
 
     // The core inside the stirrups.
     const Num ccor = named<Num>("ccor", e.ccor, workingNumber(e.ccor));
-    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, combined);
-    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, combined);
+    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, clauses.zeta);
+    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, clauses.zeta);
     if (!(valueOf(bcor) > 0) || !(valueOf(hcor) > 0)) {
         sheet.clear();
-        return endWithWarning(outcome, WarningId::NotPositive, warning::notPositive("b − 2ccor"));
+        return endWithWarning(outcome, WarningId::NotPositive,
+                              warning::notPositive(valueOf(bcor) > 0 ? "h − 2ccor" : "b − 2ccor"));
     }
-    const Num Acor = sheet.line(Quantity::Acor, bcor * hcor, combined);
-    const Num ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), combined);
+    const Num Acor = sheet.line(Quantity::Acor, bcor * hcor, clauses.zeta);
+    const Num ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), clauses.zeta);
     const Num zeta = sheet.line(Quantity::zeta,
                                 e.zeta > tr.zetaHigh ? capAt(constant<Num>(e.zeta), tr.zetaHigh)
                                                      : constant<Num>(e.zeta),
@@ -256,6 +295,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     Num A1req{};
     Num A1{};
     Num A1ratio{};
+    std::string_view capacityClause = combined; // of the path taken
     if (!detailing) {
         A1 = sheet.line(Quantity::A1, formula::stirrupPi<Num>() * x.d * x.d / constant<Num>(4),
                         combined);
@@ -269,6 +309,8 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
             Quantity::torsionLeftOut, constant<Num>(tr.torsionLeftOut) * ft * Wt, clauses.leftOut);
         const bool pureTorsion = valueOf(V) <= valueOf(shearLeftOut);
         const bool shearAlone = !pureTorsion && valueOf(T) <= valueOf(torsionLeftOut);
+        if (pureTorsion || shearAlone)
+            capacityClause = clauses.leftOut;
         if (pureTorsion) {
             const Num betaT = sheet.line(Quantity::betaT, constant<Num>(1), clauses.leftOut);
             Ast1OverS = sheet.line(Quantity::Ast1OverS,
@@ -320,26 +362,25 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
         A1ratio = sheet.line(Quantity::A1ratio, A1req / A1);
         // Each flange's share as pure torsion, with a core of its own.
         const auto flangeStirrups = [&](Quantity quantity, const Num& share, const Num& modulus,
-                                        const Num& height, double width, std::string_view symbol) {
-            const Num inner =
-                named<Num>(symbol, width, workingNumber(width)) - x.b - constant<Num>(2) * ccor;
+                                        const Num& height, const Num& width) {
+            const Num inner = width - x.b - constant<Num>(2) * ccor;
             const Num deep = height - constant<Num>(2) * ccor;
-            if (!(valueOf(inner) > 0) || !(valueOf(deep) > 0))
+            if (!(valueOf(inner) > 0) || !(valueOf(deep) > 0)) {
+                if constexpr (Worksheet<Num>::keepsNotes)
+                    sheet.note("翼缘扣除 2ccor 后无核心（" +
+                               std::string(quantityRow(quantity).symbol) +
+                               " 无法计算）：翼缘所承担的扭矩应另行配筋或并入腹板。");
                 return;
+            }
             sheet.line(
                 quantity,
                 torsionStirrups(tr, share, constant<Num>(1), ft, modulus, zeta, fyv, deep * inner),
                 clauses.flanges);
         };
         if (compression.counts)
-            flangeStirrups(
-                Quantity::Ast1fcOverS, Tfc, Wtfc, x.hff,
-                std::min(compression.width, numbers.b + tr.flangeWidthPerHeight * numbers.hff),
-                "bf′");
+            flangeStirrups(Quantity::Ast1fcOverS, Tfc, Wtfc, x.hff, bffEffective);
         if (tension.counts)
-            flangeStirrups(
-                Quantity::Ast1fOverS, Tf, Wtf, x.hf,
-                std::min(tension.width, numbers.b + tr.flangeWidthPerHeight * numbers.hf), "bf");
+            flangeStirrups(Quantity::Ast1fOverS, Tf, Wtf, x.hf, bfEffective);
     }
 
     // The minimums.
@@ -351,8 +392,10 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num rhoTlMin =
         sheet.line(Quantity::rhoTlMin,
                    constant<Num>(100) * constant<Num>(tr.longitudinalRatio) *
-                       squareRoot(valueOf(V) == 0 ? constant<Num>(tr.longitudinalCap)
-                                                  : capAt(T / (V * x.b), tr.longitudinalCap)) *
+                       // No torque needs no torsion bars; no shear, the cap.
+                       squareRoot(valueOf(T) == 0   ? constant<Num>(0)
+                                  : valueOf(V) == 0 ? constant<Num>(tr.longitudinalCap)
+                                                    : capAt(T / (V * x.b), tr.longitudinalCap)) *
                        ft / fy,
                    clauses.longitudinal);
     const Num forTorsion = zeta * fyv * Ast1OverS * ucor / fy;
@@ -410,7 +453,8 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
         const std::string neededText = needed.text;
         result.set(ResultBox::a1req, std::move(needed.text));
         if (*provided.value < *needed.value)
-            result.warn(WarningId::Capacity, filledIn(catalogue.torsionCapacity, neededText));
+            result.warn(WarningId::Capacity,
+                        filledIn(filledIn(catalogue.torsionCapacity, neededText), capacityClause));
         outcome.utilisation = valueOf(A1ratio);
     }
     ShownNumber shownPsv = formatShown(valueOf(psv), 4);

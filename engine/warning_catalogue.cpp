@@ -131,9 +131,9 @@ void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
     catalogue.torsionDetailing = "Dear！V/(bh0)+T/Wt≤0.7ft" + source(clauses.detailing) +
                                  "，可按构造要求配置箍筋和受扭纵筋！";
     catalogue.torsionCapacity =
-        "Dear！外侧单肢箍筋所需面积 {} mm² 大于实配面积" +
-        source(std::string(clauses.combined) + "、" + std::string(clauses.combinedFlanged)) +
-        "，请您调整配筋！";
+        "Dear！外侧单肢箍筋所需面积 {} mm² 大于实配面积（" + title + " 第 {} 条），请您调整配筋！";
+    catalogue.torsionLegs =
+        "Dear！受扭箍筋应为封闭箍筋，肢数 n 不应少于 2" + source(clauses.combined) + "，请您检查！";
     catalogue.torsionMinRatio = "Dear！配箍率小于剪扭构件最小配箍率 " +
                                 workingNumber(torsion.minimumRatio) + "ft/fyv" +
                                 source(clauses.minRatio) + "，请调整！";

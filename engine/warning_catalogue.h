@@ -46,7 +46,8 @@ struct WarningCatalogue {
     std::string zeta;           // {}: ζ as typed
     std::string torsionSection; // {}: k
     std::string torsionDetailing;
-    std::string torsionCapacity; // {}: A1,req as shown
+    std::string torsionLegs;
+    std::string torsionCapacity; // {}: A1,req as shown, then {}: the clause of the path taken
     std::string torsionMinRatio;
     std::string torsionLongitudinal; // {}: Astl,req as shown
 };

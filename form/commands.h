@@ -13,6 +13,7 @@ enum class Command {
     Working,
     Design,
     BeamEnd,
+    Torsion,
     SaveInputs,
     OpenInputs,
     Help,
@@ -28,6 +29,8 @@ struct CommandDescription {
     // The one kind of command a waiting warning lets through, as the
     // desktop's box does.
     bool overWarning = false;
+    // The page's key where the browser keeps the desktop's (F5 reloads).
+    const char* pageKey = nullptr;
 };
 
 // clang-format off
@@ -36,6 +39,8 @@ inline constexpr std::array kCommands{
     CommandDescription{Command::Design,       "design",       "配箍设计",   "F3"},
     // A seismic frame beam's end: its moments, Vb and the hinge zone.
     CommandDescription{Command::BeamEnd,      "beamEnd",      "梁端剪力设计值", "F4"},
+    // A beam in shear and torsion.
+    CommandDescription{Command::Torsion,      "torsion",      "剪扭验算",   "F5", false, "F8"},
     CommandDescription{Command::SaveInputs,   "saveInputs",   "保存输入…",  "Ctrl+S"},
     CommandDescription{Command::OpenInputs,   "openInputs",   "打开输入…",  "Ctrl+O"},
     CommandDescription{Command::Help,         "help",         "帮助",       "F1", true},

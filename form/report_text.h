@@ -5,6 +5,7 @@
 // its file and the browser page to its storage, both in GBK with CR LF.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,21 @@ inline constexpr std::array<std::string_view, 5> kReportTitleLines{
 // The nine texts of one line in UTF-8, as the controls of the same names show
 // them (untrimmed, unconverted, possibly empty), and the tag of the edition the
 // results were checked by ("GB50010-2010"), empty for the default.
+// A check in shear and torsion (F5's) puts the torque after a, its outer leg
+// needed where Vu goes, and "剪扭" before the edition.
 struct ReportRow {
     std::string vv, fyv, c, b, h, a, vu, psv, psvmin;
     std::string edition;
     std::string seismic; // "抗震二级" after the edition; empty for none
+    std::optional<std::string> torque = std::nullopt; // T, kN·m: a check in shear and torsion
 };
 
-// Two spaces before each of the nine texts, and before the edition's and the
-// seismic grade's tags when there are; nothing else.
+// The tag before the edition on a line of a check in shear and torsion.
+inline constexpr std::string_view kTorsionReportTag = "剪扭";
+
+// Two spaces before each of the nine texts (ten with the torque), and before
+// the torsion tag and the edition's and the seismic grade's tags when there
+// are; nothing else.
 std::string reportDataLine(const ReportRow& line);
 
 } // namespace tovrane::form

@@ -57,8 +57,11 @@ bool Session::differsFromLastCheck() const
 
 bool Session::clearResults()
 {
+    const bool torsion = std::ranges::any_of(
+        torsionResults_, [](const ShownResult& shown) { return !shown.text.empty(); });
+    torsionResults_ = {};
     if (!hasResults())
-        return false;
+        return torsion;
     results_ = {};
     return true;
 }
@@ -126,6 +129,53 @@ void Session::takeStep(const CheckStep& step)
         results_[boxIndex(*box)].marked = true;
 }
 
+ShearCheckResult Session::startTorsionCheck(CheckKind kind)
+{
+    lastCheck_ = CheckedBeam{edition_, kind, inputs_};
+    torsionResults_ = {};
+    return runCheck(edition_, kind, inputs_);
+}
+
+void Session::takeTorsionStep(const CheckStep& step)
+{
+    if (step.kind == CheckStep::Kind::SetResult) {
+        torsionResults_[boxIndex(step.target)] = {step.text, false};
+        return;
+    }
+    if (isInputWarning(step.id)) {
+        torsionResults_ = {};
+        return;
+    }
+    if (step.id == WarningId::Capacity)
+        torsionResults_[boxIndex(ResultBox::a1req)].marked = true;
+    else if (step.id == WarningId::MinRatio)
+        torsionResults_[boxIndex(ResultBox::psv)].marked = true;
+}
+
+std::variant<ReportRow, SaveRefusal> Session::torsionReportLine() const
+{
+    const auto text = [&](ResultBox box) { return torsionResults_[boxIndex(box)].text; };
+    if (text(ResultBox::psv).empty())
+        return SaveRefusal{SaveRefusal::Reason::NoResults, {}};
+    for (const std::string_view name : {"vv", "fyv", "c", "b", "h", "a", "t"}) {
+        if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
+            return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
+    }
+    ReportRow row{inputs_.vv,
+                  inputs_.fyv,
+                  inputs_.c,
+                  inputs_.b,
+                  inputs_.h,
+                  inputs_.a,
+                  text(ResultBox::a1req),
+                  text(ResultBox::psv),
+                  text(ResultBox::psvmin),
+                  std::string(editionReportTag(edition_)),
+                  {},
+                  inputs_.t};
+    return row;
+}
+
 std::optional<ListPosition> Session::listPosition() const
 {
     if (beams_.size() < 2)
@@ -190,7 +240,8 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine() const
                      result(ResultBox::psvmin).text, std::string(editionReportTag(edition_)),
                      // ends the line after the edition; nothing for none
                      seismicGrade() == 0 ? std::string()
-                                         : std::string(seismicGradeRow(seismicGrade()).title)};
+                                         : std::string(seismicGradeRow(seismicGrade()).title),
+                     std::nullopt};
 }
 
 std::string windowCaption(const Session& session)

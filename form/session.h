@@ -96,6 +96,7 @@ public:
     // from the 抗震等级 menu.
     int seismicGrade() const;
     bool chooseSeismicGrade(int grade);
+    // Clears the main window's results and F5's.
     bool clearResults();
 
     // A check of the inputs on screen: the results are cleared and the
@@ -107,12 +108,23 @@ public:
     // The line 保存数据 adds, of the inputs on screen and their results.
     std::variant<ReportRow, SaveRefusal> reportLine() const;
 
+    // F5's check of a beam in shear and torsion on the same inputs: its
+    // results follow the same rule and are cleared with the main window's;
+    // it becomes the last check, whose book 计算过程 shows.
+    ShearCheckResult startTorsionCheck(CheckKind kind);
+    void takeTorsionStep(const CheckStep& step);
+    const std::array<ShownResult, kResultBoxes>& torsionResults() const { return torsionResults_; }
+    // The line F5's 保存数据 adds: V, fyv, C, b, h, a, T, A1,req, ρsv,
+    // ρsv,min, 剪扭 and the edition.
+    std::variant<ReportRow, SaveRefusal> torsionReportLine() const;
+
 private:
     Edition edition_;
     DesignInputs inputs_ = openingInputs();
     CheckKind kind_ = CheckKind::General;
     std::optional<CheckedBeam> lastCheck_;
     std::array<ShownResult, kResultBoxes> results_;
+    std::array<ShownResult, kResultBoxes> torsionResults_;
     std::vector<SavedInputs> beams_; // opened from a file; empty for a beam of its own
     std::size_t current_ = 0;
     SavedInputs onScreen() const;

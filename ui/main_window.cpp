@@ -3,6 +3,7 @@
 #include "form/beam_end.h"
 #include "form/control_table.h"
 #include "form/list_book.h"
+#include "form/torsion_window.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
 #include "ui/beam_end_window.h"
@@ -11,6 +12,7 @@
 #include "ui/design_window.h"
 #include "ui/desktop_colours.h"
 #include "ui/help_window.h"
+#include "ui/torsion_window.h"
 #include "ui/utf8_text.h"
 #include "ui/warning_box.h"
 #include "ui/window_builder.h"
@@ -80,6 +82,11 @@ DesignWindow* MainWindow::designWindow() const
 BeamEndWindow* MainWindow::beamEndWindow() const
 {
     return beamEnd_.get();
+}
+
+TorsionWindow* MainWindow::torsionWindow() const
+{
+    return torsion_.get();
 }
 
 void MainWindow::setWarningPresenter(WarningPresenter presenter)
@@ -203,6 +210,8 @@ void MainWindow::runCommand(form::Command command)
         return showStirrupDesign();
     case form::Command::BeamEnd:
         return showBeamEnd();
+    case form::Command::Torsion:
+        return showTorsion();
     case form::Command::SaveInputs:
         return saveInputs();
     case form::Command::OpenInputs:
@@ -352,6 +361,8 @@ void MainWindow::paintResults()
                   shown.marked ? QColor::fromRgb(form::kMarkedResultColour)
                                : QApplication::palette(boxes[i]).text().color());
     }
+    if (torsion_)
+        torsion_->showResults(session_.torsionResults());
 }
 
 void MainWindow::inputEdited(std::string_view field, const QString& text)
@@ -532,8 +543,66 @@ void MainWindow::beamEndEdited(std::string_view field, const QString& text)
     showWhetherOutdated();
 }
 
+void MainWindow::showTorsion()
+{
+    if (!torsion_) {
+        torsion_ = std::make_unique<TorsionWindow>(nullptr);
+        torsion_->setFont(font());
+        // Its inputs are the session's own, as F4's are.
+        connect(
+            torsion_.get(), &TorsionWindow::inputEdited, this,
+            [this](const std::string& field, const QString& text) { beamEndEdited(field, text); });
+        connect(torsion_.get(), &TorsionWindow::checkRequested, this, &MainWindow::runTorsionCheck);
+        connect(torsion_.get(), &TorsionWindow::saveRequested, this,
+                &MainWindow::saveTorsionCalculation);
+        connect(torsion_.get(), &TorsionWindow::workingRequested, this, &MainWindow::showWorking);
+    }
+    showTorsionOfCurrentInputs();
+    torsion_->showResults(session_.torsionResults());
+    torsion_->show();
+    torsion_->raise();
+    torsion_->activateWindow();
+}
+
+void MainWindow::showTorsionOfCurrentInputs()
+{
+    if (!torsion_)
+        return;
+    torsion_->showInputs(designInputs());
+    torsion_->offerChecks(form::torsionRefusal(session_.edition()));
+}
+
+// As the check buttons do, with the warnings over F5.
+void MainWindow::runTorsionCheck(CheckKind kind)
+{
+    session_.putInputs(designInputs(), session_.kind());
+    const ShearCheckResult result = session_.startTorsionCheck(kind);
+    paintResults();
+    if (working_)
+        showBookOfLastCheck();
+    showWhetherOutdated();
+    for (const CheckStep& step : result.steps) {
+        if (step.kind == CheckStep::Kind::Warning)
+            presentWarning_(torsion_.get(), fromUtf8(step.text));
+        session_.takeTorsionStep(step);
+        paintResults();
+    }
+}
+
+void MainWindow::saveTorsionCalculation()
+{
+    const auto line = session_.torsionReportLine();
+    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line)) {
+        presentWarning_(torsion_.get(), fromUtf8(form::refusalText(*refusal)));
+        return;
+    }
+    if (const ReportError error = appendReportRow(reportPath_, std::get<form::ReportRow>(line)))
+        presentWarning_(torsion_.get(), *error);
+}
+
 void MainWindow::showBeamEndOfCurrentInputs()
 {
+    showTorsionOfCurrentInputs(); // it repeats the main window's inputs too
     if (beamEnd_ && beamEnd_->isVisible())
         beamEnd_->showView(form::beamEndView(session_.edition(), session_.kind(), designInputs()));
 }

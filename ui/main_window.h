@@ -53,6 +53,7 @@ class QMenu;
 namespace tovrane::ui {
 
 class BeamEndWindow;
+class TorsionWindow;
 class DesignWindow;
 class WorkingWindow;
 
@@ -97,6 +98,8 @@ public:
     void showStirrupDesign();
     // F4 梁端剪力设计值, the seismic inputs of the beam's end and their Vb.
     void showBeamEnd();
+    // F5 剪扭验算, a beam in shear and torsion.
+    void showTorsion();
     void saveInputs();
     void openInputs();
     void showHelp();
@@ -113,6 +116,7 @@ public:
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
     BeamEndWindow* beamEndWindow() const;
+    TorsionWindow* torsionWindow() const;
 
 signals:
     // The user chose an edition from the menu.
@@ -142,6 +146,9 @@ private:
     void showDesignOfCurrentInputs();
     void showBeamEndOfCurrentInputs();
     void beamEndEdited(std::string_view field, const QString& text);
+    void runTorsionCheck(CheckKind kind);
+    void saveTorsionCalculation();
+    void showTorsionOfCurrentInputs();
     void adaptReportTooltips();
     void putArrangement(int n, int d, int s);
     void paintInputs();
@@ -161,6 +168,7 @@ private:
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
     std::unique_ptr<BeamEndWindow> beamEnd_;
+    std::unique_ptr<TorsionWindow> torsion_;
     QMenu* editionMenu_ = nullptr;
     QMenu* seismicMenu_ = nullptr;
     void createSeismicMenu();

@@ -258,15 +258,14 @@ TEST(RunBatch, MixesKindsWithTheTorsionColumns)
                             "torsion,gb50010-2002,85,20,300,500,30,8,100\n"
                             "torsion,gb50010-2002,85,20,300,500,30,6,100\n");
     EXPECT_EQ(mixed.error, "");
-    EXPECT_EQ(
-        mixed.output,
-        "check,code,vv,t,b,h,c,d,s,a1req,astlreq,vu,psv,psvmin,utilisation,warnings\r\n"
-        "general,gb50010-2002,100,,240,350,20,8,150,,,113.63,0.2793,0.1257,0.880,\r\n"
-        "torsion,gb50010-2002,85,20,300,500,30,8,100,41.61,416.20,,0.3351,0.1907,0.828,\r\n"
-        "torsion,gb50010-2002,85,20,300,500,30,6,100,41.61,416.20,,0.1885,0.1907,1.472,"
-        "Dear！外侧单肢箍筋所需面积 41.61 mm² 大于实配面积（GB 50010-2002 第 7.6.8、7.6.9 条），"
-        "请您调整配筋！ | Dear！配箍率小于剪扭构件最小配箍率 0.28ft/fyv（GB 50010-2002 "
-        "第 10.2.12 条），请调整！\r\n");
+    EXPECT_EQ(mixed.output,
+              "check,code,vv,t,b,h,c,d,s,a1req,astlreq,vu,psv,psvmin,utilisation,warnings\r\n"
+              "general,gb50010-2002,100,,240,350,20,8,150,,,113.63,0.2793,0.1257,0.880,\r\n"
+              "torsion,gb50010-2002,85,20,300,500,30,8,100,41.61,416.20,,0.3351,0.1907,0.828,\r\n"
+              "torsion,gb50010-2002,85,20,300,500,30,6,100,41.61,416.20,,0.1885,0.1907,1.472,"
+              "Dear！外侧单肢箍筋所需面积 41.61 mm² 大于实配面积（GB 50010-2002 第 7.6.8 条），"
+              "请您调整配筋！ | Dear！配箍率小于剪扭构件最小配箍率 0.28ft/fyv（GB 50010-2002 "
+              "第 10.2.12 条），请调整！\r\n");
 }
 
 // With design, every row gains the required Asv/s and the lightest passing

@@ -95,7 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Torsion, TorsionTable, ::testing::Values(
     CheckRow{"MistypedZeta", G10, Tor, {{"zeta", "1,2"}}, {{"warning", "not-a-number"}}},
     CheckRow{"ZetaZero", G10, Tor, {{"zeta", "0"}}, {{"warning", "not-positive"}}},
     CheckRow{"NoCore", G10, Tor, {{"ccor", "150"}}, {{"warning", "not-positive"}}},
-    CheckRow{"LongitudinalStrengthZero", G10, Tor, {{"fy", "0"}}, {{"warning", "zero-divisor"}}}
+    CheckRow{"LongitudinalStrengthZero", G10, Tor, {{"fy", "0"}}, {{"warning", "not-positive"}}},
+    // Found by review: each of these gave a figure on the unsafe side.
+    CheckRow{"NegativeLongitudinalStrength", G10, Tor, {{"fy", "-300"}, {"astl", "0"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeCover", G10, Tor, {{"ccor", "-10"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NoLegs", G10, Tor, {{"n", "0"}, {"vv", "0"}}, {{"warning", "not-positive"}}},
+    CheckRow{"FlangeAsTallAsTheBeam", G10, Tor, {{"hff", "600"}, {"bff", "400"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeFlange", G10, Tor, {{"hff", "-100"}, {"bff", "600"}}, {{"warning", "not-positive"}}},
+    // A flange height without a width is no flange: the web is the whole
+    // height, and the section limit is the narrow web's.
+    CheckRow{"FlangeWithoutWidthIsNone", G10, Tor, {{"vv", "120"}, {"t", "3"}, {"b", "100"}, {"h", "700"}, {"fyv", "270"}, {"hff", "150"}},
+             {{"warning", "section"}, {"a1req", "34.67"}, {"psv", "1.0053"}, {"psvmin", "0.1483"}, {"astlreq", "229.43"}}},
+    // No torque needs no torsion bars.
+    CheckRow{"NoTorqueNoShear", G10, Tor, {{"vv", "0"}, {"t", "0"}},
+             {{"warning", "detailing"}, {"psv", "0.3351"}, {"psvmin", "0.1907"}, {"astlreq", "0.00"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "ui/beam_end_window.h"
 #include "ui/design_window.h"
+#include "ui/torsion_window.h"
 #include "ui/working_window.h"
 #include "window_fixture.h"
 
@@ -599,6 +600,49 @@ TEST_F(AddedCommand, BeamEndPutsVbIntoVForTheSeismicCheck)
         << saved.toStdString();
 }
 
+// F5 剪扭验算: the main window's section, concrete, stirrups and V with its
+// own torque; its 保存数据 writes the torsion line. The beam is the
+// published example quoted with the torsion check (GB 50010-2002, 300 × 500,
+// C30, 2φ8@100, V 85 kN, T 20 kN·m: one outer leg 41.61 mm²). Under GBJ
+// 10-89 its checks are not offered, and say why.
+TEST_F(AddedCommand, TorsionWindowChecksAndSavesItsLine)
+{
+    window->setEdition(Edition::Gb50010_2002);
+    box("vv")->setText("85");
+    for (const auto& [name, text] :
+         {std::pair{"b", "300"}, {"h", "500"}, {"c", "30"}, {"fyv", "210"}, {"s", "100"}})
+        combo(name)->setEditText(text);
+    press(window.get(), Qt::Key_F5);
+    TorsionWindow* torsion = window->torsionWindow();
+    ASSERT_NE(torsion, nullptr);
+    ASSERT_TRUE(torsion->isVisible());
+    QTest::keyClicks(torsion->field("t"), QStringLiteral("20"));
+    torsion->findChild<QPushButton*>(QStringLiteral("torsionCheck"))->click();
+    EXPECT_TRUE(warnings.empty());
+    const auto shown = [&](const char* name) {
+        return torsion->findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+    };
+    EXPECT_EQ(shown("a1req"), "41.61");
+    EXPECT_EQ(shown("astlreq"), "416.20");
+    EXPECT_EQ(shown("psvmin"), "0.1907");
+    torsion->findChild<QPushButton*>(QStringLiteral("saveTorsion"))->click();
+    QFile report(reportPath);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString saved = QStringDecoder("GBK").decode(report.readAll());
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(
+        "  85  210  30  300  500  35  20  41.61  0.3351  0.1907  剪扭  GB50010-2002\r\n")))
+        << saved.toStdString();
+
+    // An edit clears its results, as the main window's.
+    QTest::keyClicks(torsion->field("t"), QStringLiteral("5"));
+    EXPECT_EQ(shown("a1req"), "");
+    window->setEdition(Edition::Gbj10_89);
+    auto* check = torsion->findChild<QPushButton*>(QStringLiteral("torsionCheck"));
+    EXPECT_FALSE(check->isEnabled());
+    EXPECT_TRUE(check->toolTip().contains(QStringLiteral("GBJ 10-89")))
+        << check->toolTip().toStdString();
+}
+
 using ContextMenu = AddedCommand;
 
 TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
@@ -606,9 +650,9 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
     QStringList listed;
     for (const QAction* action : window->contextActions())
         listed << action->text() + u' ' + action->shortcut().toString();
-    EXPECT_EQ(listed,
-              (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "保存输入… Ctrl+S",
-                           "打开输入… Ctrl+O", "帮助 F1", "上一根梁 PgUp", "下一根梁 PgDown"}));
+    EXPECT_EQ(listed, (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "剪扭验算 F5",
+                                   "保存输入… Ctrl+S", "打开输入… Ctrl+O", "帮助 F1",
+                                   "上一根梁 PgUp", "下一根梁 PgDown"}));
 
     int helpShown = 0;
     window->setHelpPresenter([&](QWidget*) { ++helpShown; });
