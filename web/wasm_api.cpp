@@ -20,6 +20,7 @@
 #include "form/gbk.h"
 #include "form/report_text.h"
 #include "form/session.h"
+#include "form/torsion_window.h"
 #include "form/window_texts.h"
 #include "outputs/page_request.h"
 #include "outputs/step_output.h"
@@ -143,9 +144,11 @@ std::string layout(const PageRequest&)
         entry.text("code", edition.name)
             .text("title", edition.title)
             .text("caption", form::windowCaption(edition.edition));
-        // Whether its 抗震等级 menu is offered, and why not.
+        // Whether its 抗震等级 menu and F5's checks are offered, and why not.
         if (!editionRule(edition.edition).seismic)
             entry.text("noSeismic", form::noSeismicClauses(edition.edition));
+        if (const std::optional<std::string> refusal = form::torsionRefusal(edition.edition))
+            entry.text("noTorsion", *refusal);
         editions.raw(entry.finish());
         JsonObject own;
         for (const form::EditionListDescription& list : form::editionLists()) {
@@ -178,10 +181,11 @@ std::string layout(const PageRequest&)
     }
     JsonArray commands;
     for (const form::CommandDescription& command : form::kCommands) {
+        // Where the browser keeps the desktop's key, the page's own.
         commands.raw(JsonObject()
                          .text("name", command.name)
                          .text("text", command.text)
-                         .text("key", command.key)
+                         .text("key", command.pageKey ? command.pageKey : command.key)
                          .boolean("overWarning", command.overWarning)
                          .finish());
     }
@@ -202,6 +206,25 @@ std::string layout(const PageRequest&)
     for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
         seismicGrades.raw(
             JsonObject().number("grade", grade.grade).text("title", grade.title).finish());
+    JsonArray torsionFields;
+    for (const char* name : form::kTorsionFields)
+        torsionFields.raw(JsonObject()
+                              .text("name", name)
+                              .text("label", form::beamEndFieldLabel(*findInputField(name)))
+                              .finish());
+    JsonArray torsionButtons;
+    for (const form::TorsionButton& button : form::kTorsionButtons)
+        torsionButtons.raw(JsonObject()
+                               .text("name", button.name)
+                               .text("check", checkKindName(button.kind))
+                               .text("text", button.text)
+                               .finish());
+    JsonArray torsionResults;
+    for (const form::TorsionResult& result : form::kTorsionResults)
+        torsionResults.raw(JsonObject()
+                               .text("box", resultBoxName(result.box))
+                               .text("label", result.label)
+                               .finish());
     JsonArray beamEndFields;
     for (const char* name : form::kBeamEndFields)
         beamEndFields.raw(JsonObject()
@@ -225,6 +248,14 @@ std::string layout(const PageRequest&)
                             .text("title", form::kBeamEndTitle)
                             .text("putVb", form::kPutVbIntoV)
                             .raw("fields", beamEndFields.finish())
+                            .finish())
+        .raw("torsion", JsonObject()
+                            .text("title", form::kTorsionTitle)
+                            .raw("fields", torsionFields.finish())
+                            .raw("buttons", torsionButtons.finish())
+                            .raw("results", torsionResults.finish())
+                            .text("save", form::kTorsionSave)
+                            .text("working", form::kTorsionWorking)
                             .finish())
         .raw("controls", controls.finish())
         .raw("lists", lists.finish())
@@ -432,8 +463,20 @@ std::string sessionView()
                         .boolean("marked", shown.marked)
                         .finish());
     }
+    JsonArray torsionResults;
+    for (const form::TorsionResult& result : form::kTorsionResults) {
+        const form::ShownResult& shown =
+            session.torsionResults()[static_cast<std::size_t>(result.box)];
+        torsionResults.raw(JsonObject()
+                               .text("box", resultBoxName(result.box))
+                               .text("text", shown.text)
+                               .boolean("marked", shown.marked)
+                               .finish());
+    }
     return JsonObject()
         .raw("results", results.finish())
+        .raw("torsionResults", torsionResults.finish())
+        .text("torsionTaken", form::takenFromMainWindow(session.inputs()))
         .boolean("outdated", session.differsFromLastCheck())
         .text("caption", form::windowCaption(session))
         .finish();
@@ -494,6 +537,39 @@ std::string sessionCheck(const PageRequest& request)
         .finish();
 }
 
+// As check, a torsion kind: F5's check, answered as session-check.
+std::string sessionTorsionCheck(const PageRequest& request)
+{
+    const std::optional<CheckRequest> read = request.check();
+    if (!read || !isTorsion(read->kind))
+        return malformed("session-torsion-check: code, a torsion check and inputs");
+    session.putInputs(read->inputs, session.kind());
+    session.chooseEdition(read->edition);
+    checkUnderway = session.startTorsionCheck(read->kind);
+    return JsonObject()
+        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway, 0))
+        .raw("view", sessionView())
+        .finish();
+}
+
+std::string sessionTorsionStep(const PageRequest& request)
+{
+    const double index = request.number("index").value_or(-1);
+    if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
+        return malformed("session-torsion-step: the index of a step of the check underway");
+    session.takeTorsionStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
+    return sessionView();
+}
+
+// The line F5's 保存数据 adds, as GBK bytes, or why it adds none.
+std::string torsionReportLine(const PageRequest&)
+{
+    const auto line = session.torsionReportLine();
+    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
+        return problem(form::refusalText(*refusal));
+    return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
+}
+
 // The index of a step of the check underway, carried out.
 std::string sessionStep(const PageRequest& request)
 {
@@ -535,6 +611,9 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"report-line", reportLine},
     {"beam-end", beamEnd},
     {"session-edit", sessionEdit},
+    {"session-torsion-check", sessionTorsionCheck},
+    {"session-torsion-step", sessionTorsionStep},
+    {"torsion-report-line", torsionReportLine},
     {"session-put", sessionPut},
     {"session-edition", sessionEdition},
     {"session-clear", sessionClear},

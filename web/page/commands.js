@@ -7,6 +7,7 @@ const kCommandActions = {
   working: (mainWindow) => mainWindow.showWorking(),
   design: (mainWindow) => mainWindow.showStirrupDesign(),
   beamEnd: (mainWindow) => mainWindow.showBeamEnd(),
+  torsion: (mainWindow) => mainWindow.showTorsion(),
   saveInputs: (mainWindow) => mainWindow.saveInputs(),
   openInputs: (mainWindow) => mainWindow.openInputs(),
   help: (mainWindow) => mainWindow.showHelp(),

@@ -170,9 +170,9 @@ export class MainWindow {
   }
 
   // The beam on screen as the module's requests name it.
-  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), seismic = this.keptInputs) {
+  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), kept = this.keptInputs) {
     const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
-    return { code: edition, check: kind, inputs: { ...seismic, ...shown } };
+    return { code: edition, check: kind, inputs: { ...kept, ...shown } };
   }
 
   // A beam's inputs: the controls' into the controls, the others kept.
@@ -211,13 +211,19 @@ export class MainWindow {
       this.field(box).value = text;
       this.field(box).classList.toggle("marked", marked);
     }
+    for (const { box, text, marked } of view.torsionResults) {
+      const shown = document.getElementById(`torsion-${box}`);
+      shown.value = text;
+      shown.classList.toggle("marked", marked);
+    }
     document.getElementById("workingOutdated").hidden = !view.outdated;
+    document.getElementById("torsionTaken").textContent = view.torsionTaken;
     const shown = this.designShown;
     document.getElementById("designOutdated").hidden =
       !shown ||
       (shown.edition === this.edition &&
         shown.inputs.every((text, i) => text === this.inputs()[i]) &&
-        Object.entries(shown.seismic).every(([name, text]) => this.keptInputs[name] === text));
+        Object.entries(shown.kept).every(([name, text]) => this.keptInputs[name] === text));
   }
 
   clearResults() {
@@ -242,6 +248,7 @@ export class MainWindow {
     if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
+    this.showTorsionOfCurrentInputs();
   }
 
   offersSeismic(code = this.edition) {
@@ -339,14 +346,14 @@ export class MainWindow {
 
   async applyCheck(kind) {
     const inputs = this.inputs();
-    const seismic = { ...this.keptInputs };
-    this.lastCheck = { edition: this.edition, kind, inputs, seismic };
+    const kept = { ...this.keptInputs };
+    this.lastCheck = { edition: this.edition, kind, inputs, kept };
     this.lastKind = kind;
     // The book and the design follow the check before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
-    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, seismic));
+    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, kept));
     this.paint(view);
     for (const [index, step] of result.steps.entries()) {
       if (step.kind === "warning") await this.showWarning(step.text);
@@ -475,6 +482,7 @@ export class MainWindow {
     this.design = document.getElementById("designWindow");
     this.help = document.getElementById("helpWindow");
     this.beamEnd = document.getElementById("beamEndWindow");
+    this.torsion = document.getElementById("torsionWindow");
     this.book = document.getElementById("book");
 
     for (const name of ["project", "member", "engineer"]) {
@@ -490,7 +498,8 @@ export class MainWindow {
     document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
     document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
     document.getElementById("closeBeamEnd").addEventListener("click", () => this.beamEnd.close());
-    for (const panel of [this.working, this.design, this.beamEnd]) {
+    document.getElementById("closeTorsion").addEventListener("click", () => this.torsion.close());
+    for (const panel of [this.working, this.design, this.beamEnd, this.torsion]) {
       panel.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -515,6 +524,7 @@ export class MainWindow {
       event.preventDefault();
     });
     this.buildBeamEnd();
+    this.buildTorsion();
     // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
     // which HTML does not take back as JSON and JavaScript do.
     const help = document.getElementById("helpSource").textContent;
@@ -523,9 +533,9 @@ export class MainWindow {
 
   showBookOfLastCheck() {
     const heading = Object.fromEntries(["project", "member", "engineer"].map((name) => [name, document.getElementById(name).value]));
-    const { edition, kind, inputs, seismic } = this.lastCheck ?? {};
+    const { edition, kind, inputs, kept } = this.lastCheck ?? {};
     this.book.srcdoc = this.lastCheck
-      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs, seismic) })
+      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs, kept) })
       : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
   }
 
@@ -541,7 +551,7 @@ export class MainWindow {
   }
 
   showDesignOfCurrentInputs() {
-    this.designShown = { edition: this.edition, inputs: this.inputs(), seismic: { ...this.keptInputs } };
+    this.designShown = { edition: this.edition, inputs: this.inputs(), kept: { ...this.keptInputs } };
     document.getElementById("designOutdated").hidden = true;
     const design = this.engine.ask("design", this.beam());
     this.designRows = design.rows;
@@ -592,6 +602,103 @@ export class MainWindow {
     this.field("d").value = String(row.d);
     this.field("s").value = String(row.s);
     this.putIntoSession(); // the results shown were for other stirrups
+  }
+
+  // ---- F5 剪扭验算 (F8 in the page: the browser keeps F5) --------------------
+
+  buildTorsion() {
+    const { title, fields, buttons, results, save, working } = this.layout.torsion;
+    document.getElementById("torsionTitle").textContent = title;
+    const grid = document.getElementById("torsionFields");
+    for (const { name, label } of fields) {
+      const text = document.createElement("label");
+      text.htmlFor = `torsion-field-${name}`;
+      text.textContent = label;
+      const box = document.createElement("input");
+      box.id = `torsion-field-${name}`;
+      box.dataset.field = name;
+      box.autocomplete = "off";
+      box.spellcheck = false;
+      // The session keeps what is typed here, as F4's.
+      box.addEventListener("input", () => {
+        this.keptInputs[name] = box.value;
+        if (this.engine) this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
+      });
+      grid.append(text, box);
+    }
+    const bar = document.getElementById("torsionButtons");
+    for (const { name, check, text } of buttons) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.id = name;
+      button.dataset.check = check;
+      button.textContent = text;
+      button.addEventListener("click", () => this.runTorsionCheck(check));
+      bar.append(button);
+    }
+    const boxes = document.getElementById("torsionResults");
+    for (const { box, label } of results) {
+      const text = document.createElement("label");
+      text.htmlFor = `torsion-${box}`;
+      text.textContent = label;
+      const shown = document.createElement("input");
+      shown.id = `torsion-${box}`;
+      shown.readOnly = true;
+      boxes.append(text, shown);
+    }
+    const saveButton = document.getElementById("saveTorsion");
+    saveButton.textContent = save;
+    saveButton.addEventListener("click", this.whenLoaded(() => this.saveTorsionCalculation()));
+    const workingButton = document.getElementById("torsionWorking");
+    workingButton.textContent = working;
+    workingButton.addEventListener("click", this.whenLoaded(() => this.showWorking()));
+  }
+
+  showTorsion() {
+    for (const box of document.querySelectorAll("#torsionFields input")) box.value = this.keptInputs[box.dataset.field];
+    this.showTorsionOfCurrentInputs();
+    if (!this.torsion.open) this.torsion.show();
+    document.querySelector("#torsionFields input").focus();
+  }
+
+  // Its checks offered by the edition, or not and why.
+  showTorsionOfCurrentInputs() {
+    if (!this.torsion) return;
+    const why = this.editions.get(this.edition).noTorsion;
+    for (const button of document.querySelectorAll("#torsionButtons button")) {
+      button.disabled = why !== undefined;
+      button.title = why ?? "";
+    }
+  }
+
+  // The steps in order, each warning over F5 before the next.
+  async runTorsionCheck(kind) {
+    this.torsion.dataset.checking = "true";
+    try {
+      if (!this.engine) await this.engineLoaded;
+      const inputs = this.inputs();
+      const kept = { ...this.keptInputs };
+      this.lastCheck = { edition: this.edition, kind, inputs, kept };
+      if (this.working.open) this.showBookOfLastCheck();
+      const { result, view } = this.engine.ask("session-torsion-check", this.beam(this.edition, kind, inputs, kept));
+      this.paint(view);
+      for (const [index, step] of result.steps.entries()) {
+        if (step.kind === "warning") await this.showWarning(step.text);
+        this.paint(this.engine.ask("session-torsion-step", { index }));
+      }
+    } finally {
+      delete this.torsion.dataset.checking;
+    }
+  }
+
+  saveTorsionCalculation() {
+    const answer = this.engine.ask("torsion-report-line");
+    if (answer.problem !== undefined) return this.showWarning(answer.problem);
+    const before = this.storedReport() ?? new Uint8Array();
+    const after = new Uint8Array(before.length + answer.bytes.length);
+    after.set(before);
+    after.set(answer.bytes, before.length);
+    this.storeReport(after);
   }
 
   // ---- F4 梁端剪力设计值 ---------------------------------------------------

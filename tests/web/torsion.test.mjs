@@ -1,0 +1,61 @@
+// A beam in shear and torsion in the page: its window by the menu and F8
+// (the browser keeps F5 for reloading), its check held to tovrane-check's,
+// its report line, and no check offered under GBJ 10-89.
+
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { cliSteps, fill, launch, openPage } from "./browser.mjs";
+
+let browser;
+before(async () => (browser = await launch()));
+after(async () => browser?.close());
+
+// The published example quoted with the torsion check: GB 50010-2002,
+// 300 × 500, C30, 2φ8@100, V 85 kN, T 20 kN·m: one outer leg 41.61 mm².
+const kBeam = { vv: "85", b: "300", h: "500", c: "30", fyv: "210", s: "100" };
+const shownResults = (page) =>
+  page.evaluate(() => ["a1req", "psv", "psvmin", "astlreq"].map((box) => document.getElementById(`torsion-${box}`).value));
+
+test("F8 opens 剪扭验算, whose check agrees with tovrane-check and whose 保存数据 writes its line", async () => {
+  const page = await openPage(browser, "?code=gb50010-2002");
+  await fill(page, kBeam);
+  await page.keyboard.press("F8");
+  await page.waitForSelector("#torsionWindow[open]");
+  await page.fill("#torsion-field-t", "20");
+  await page.click("#torsionCheck");
+  await page.waitForFunction(() => !document.getElementById("torsionWindow").dataset.checking);
+  const steps = cliSteps("gb50010-2002", "torsion", { ...kBeam, t: "20" });
+  assert.deepEqual(steps.filter((step) => step.kind === "warning"), []);
+  const expected = Object.fromEntries(steps.map((step) => [step.box, step.text]));
+  assert.deepEqual(await shownResults(page), [expected.a1req, expected.psv, expected.psvmin, expected.astlreq]);
+  assert.deepEqual(await shownResults(page), ["41.61", "0.3351", "0.1907", "416.20"]);
+
+  await page.click("#Command11");
+  await page.click("#saveTorsion");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#Command13")]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  const report = new TextDecoder("gbk").decode(Buffer.concat(chunks));
+  assert.ok(report.endsWith("  85  210  30  300  500  35  20  41.61  0.3351  0.1907  剪扭  GB50010-2002\r\n"), report);
+
+  // An edit of the main window clears its results too.
+  await page.fill("#vv", "90");
+  assert.deepEqual(await shownResults(page), ["", "", "", ""]);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the menu offers it; under GBJ 10-89 its checks are not offered, and say why", async () => {
+  const page = await openPage(browser, "?code=gbj10-89");
+  await page.click("#Frame5", { button: "right", position: { x: 20, y: 30 } });
+  assert.equal(await page.textContent('#contextMenu [data-command="torsion"]'), "剪扭验算F8");
+  await page.click('#contextMenu [data-command="torsion"]');
+  await page.waitForSelector("#torsionWindow[open]");
+  assert.equal(await page.isDisabled("#torsionCheck"), true);
+  assert.match(await page.getAttribute("#torsionCheck", "title"), /GBJ 10-89/);
+  await page.evaluate(() => window.tovrane.chooseEdition("gb50010-2010"));
+  assert.equal(await page.isDisabled("#torsionCheck"), false);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
