@@ -151,7 +151,9 @@ void appendInputs(std::string& html, const BookContent& content, std::string_vie
                 inputCells(kInputOrder[i + half], content) + "</tr>\n";
     html += "</table>\n";
     if (isSeismic(content))
-        appendSeismicInputs(html, content);
+        appendScopeInputs(html, content, FieldScope::Seismic);
+    if (isTorsion(content.kind))
+        appendScopeInputs(html, content, FieldScope::Torsion);
 }
 
 void appendDrawing(std::string& html, const BookContent& content, std::string_view number)
@@ -251,7 +253,7 @@ struct JudgedRule {
 };
 
 // clang-format off
-constexpr std::array<JudgedRule, 8> kJudgedRules{{
+constexpr std::array<JudgedRule, 10> kJudgedRules{{
     {WarningId::Section,       "截面限制条件",       "须调整截面尺寸或混凝土强度等级"},
     {WarningId::Capacity,      "受剪承载力",         "须调整配筋"},
     {WarningId::MinRatio,      "最小配箍率",         "须调整配筋"},
@@ -260,6 +262,8 @@ constexpr std::array<JudgedRule, 8> kJudgedRules{{
     {WarningId::SpanDepth,     "梁净跨与截面高度之比", "宜调整跨度或截面高度"},
     {WarningId::HingeSpacing,  "加密区箍筋最大间距", "须调整配筋"},
     {WarningId::HingeDiameter, "加密区箍筋最小直径", "须调整配筋"},
+    {WarningId::Zeta,          "受扭纵筋与箍筋的配筋强度比 ζ", "须调整受扭纵筋或箍筋"},
+    {WarningId::TorsionLongitudinal, "受扭纵筋",   "须增加受扭纵筋"},
 }};
 // clang-format on
 
@@ -277,6 +281,64 @@ struct Comparison {
     bool met = false;
 };
 
+const WorkingLine* workingLine(const BookContent& content, Quantity quantity)
+{
+    const std::vector<WorkingLine>& working = content.outcome.working;
+    const auto found = std::ranges::find(working, quantity, &WorkingLine::quantity);
+    return found == working.end() ? nullptr : &*found;
+}
+
+// "V/(bh0) + T/(0.8Wt) = 1.998 N/mm²": a line of the working by its symbol.
+std::string workedOut(const WorkingLine& line)
+{
+    return "<i>" + std::string(quantityRow(line.quantity).html) +
+           "</i> = " + escapeHtml(resultText(line));
+}
+
+// A check in torsion's own comparisons: the section limit and the detailing
+// test on stresses, the outer leg against the one provided, the
+// longitudinal bars and ζ.
+std::optional<Comparison> torsionComparisonOf(WarningId id, const BookContent& content)
+{
+    const ShearCheckResult& result = content.outcome.result;
+    const bool met = !result.warns(id);
+    const auto pair = [&](Quantity left, Quantity right, bool holds, std::string_view ifMet,
+                          std::string_view ifNot) -> std::optional<Comparison> {
+        const WorkingLine* l = workingLine(content, left);
+        const WorkingLine* r = workingLine(content, right);
+        if (!l || !r)
+            return std::nullopt;
+        return Comparison{workedOut(*l) + std::string(holds ? ifMet : ifNot) + workedOut(*r),
+                          holds};
+    };
+    switch (id) {
+    case WarningId::Section:
+        return pair(Quantity::sectionStress, Quantity::sectionStressLimit, met, " ≤ ", " &gt; ");
+    case WarningId::Detailing: // met: detailing alone suffices
+        return pair(Quantity::detailingStress, Quantity::detailingStressLimit, !met, " ≤ ",
+                    " &gt; ");
+    case WarningId::Capacity: {
+        const WorkingLine* needed = workingLine(content, Quantity::A1req);
+        const WorkingLine* given = workingLine(content, Quantity::A1);
+        if (!needed || !given)
+            return std::nullopt;
+        return Comparison{workedOut(*needed) + (met ? " ≤ " : " &gt; ") + workedOut(*given), met};
+    }
+    case WarningId::TorsionLongitudinal: {
+        const std::optional<double> astl = toNumber(content.inputs.astl);
+        const std::string_view needed = result.shown(ResultBox::astlreq);
+        if (!astl || needed.empty())
+            return std::nullopt;
+        return Comparison{symbol(&DesignInputs::astl) + " = " + withUnit(*astl, "mm²") +
+                              (met ? " ≥ " : " &lt; ") + symbol(Quantity::AstlReq) + " = " +
+                              std::string(needed) + " mm²",
+                          met};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
 {
     const CheckOutcome& outcome = content.outcome;
@@ -287,6 +349,12 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
                               std::string_view ifNot, std::string right) {
         return Comparison{left + std::string(holds ? ifMet : ifNot) + right, holds};
     };
+    if (isTorsion(content.kind)) {
+        if (std::optional<Comparison> c = torsionComparisonOf(id, content))
+            return c;
+        if (id != WarningId::MinRatio && id != WarningId::Spacing && id != WarningId::Diameter)
+            return std::nullopt;
+    }
     switch (id) {
     case WarningId::Section:
         return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.shearLimit / 1000) +
@@ -421,8 +489,9 @@ std::string conclusion(const BookContent& content)
                 if (const auto c = comparisonOf(id, content))
                     parts.push_back(c->text);
         }
-        for (const WarningId id : {WarningId::Spacing, WarningId::Diameter, WarningId::HingeSpacing,
-                                   WarningId::HingeDiameter})
+        for (const WarningId id :
+             {WarningId::TorsionLongitudinal, WarningId::Spacing, WarningId::Diameter,
+              WarningId::HingeSpacing, WarningId::HingeDiameter})
             if (const auto c = comparisonOf(id, content))
                 parts.push_back(c->text);
         std::string text;
@@ -430,7 +499,9 @@ std::string conclusion(const BookContent& content)
             text += part + "，";
         return text + "<b class=\"ok\">满足</b>。";
     }
-    const auto named = [](const CheckStep& step) {
+    const auto named = [&](const CheckStep& step) {
+        if (isTorsion(content.kind) && step.id == WarningId::Capacity)
+            return std::string("外侧单肢箍筋面积");
         const JudgedRule* rule = judgedRule(step.id);
         return rule ? std::string(rule->name) : "“" + escapeHtml(step.text) + "”";
     };
@@ -473,11 +544,81 @@ void appendSeismicComparisons(std::string& html, const BookContent& content)
     html += "</ol>\n";
 }
 
+// The outer leg in words a checker reads at a glance: its share of the
+// shear, its share of the torsion, their sum against the leg provided.
+std::string outerLegInWords(const BookContent& content)
+{
+    const CheckQuantities& q = content.outcome.quantities;
+    const std::optional<double> s = toNumber(content.inputs.s);
+    const std::optional<double> n = toNumber(content.inputs.n);
+    if (!s || !n)
+        return {};
+    return "受剪部分 <i>s</i>·(" + symbol(Quantity::AsvOverS) +
+           ")/<i>n</i> = " + workingNumber(*s) + " × " + formatFixed(q.asvOverS, 4) + " / " +
+           workingNumber(*n) + " = " + formatFixed(*s * q.asvOverS / *n, 2) +
+           " mm²，受扭部分 <i>s</i>·" + symbol(Quantity::Ast1OverS) + " = " + workingNumber(*s) +
+           " × " + formatFixed(q.ast1OverS, 4) + " = " + formatFixed(*s * q.ast1OverS, 2) +
+           " mm²，两者之和为外侧单肢所需：";
+}
+
+// A check in torsion's comparisons, each with its clause.
+void appendTorsionComparisons(std::string& html, const BookContent& content)
+{
+    const TorsionClauses& clauses = editionRule(content.edition).torsion->clauses;
+    const Clauses& shear = editionRule(content.edition).clauses;
+    const auto cited = [](std::string_view name, std::string_view clause) {
+        return std::string(name) + "（第 " + escapeHtml(clause) + " 条）";
+    };
+    html += "<ol>\n";
+    appendJudged(html, cited("截面限制条件", clauses.section),
+                 comparisonOf(WarningId::Section, content));
+    if (const auto within = comparisonOf(WarningId::Detailing, content))
+        html += "<li>" + cited("是否按计算配筋", clauses.detailing) + "：" + within->text +
+                (within->met ? "，按构造要求配置箍筋和受扭纵筋即可。"
+                             : "，需按计算配置箍筋和受扭纵筋。") +
+                "</li>\n";
+    if (const auto leg = comparisonOf(WarningId::Capacity, content)) {
+        const WorkingLine* needed = workingLine(content, Quantity::A1req);
+        html += "<li>" + cited("外侧单肢箍筋", needed ? needed->clause : clauses.combined) + "：" +
+                outerLegInWords(content) + leg->text + "，" + verdict(leg->met) + "。</li>\n";
+    }
+    appendJudged(html, cited("最小配箍率", clauses.minRatio),
+                 comparisonOf(WarningId::MinRatio, content));
+    if (const auto bars = comparisonOf(WarningId::TorsionLongitudinal, content))
+        appendJudged(html, cited("受扭纵筋", clauses.longitudinal), bars);
+    else
+        html += "<li>" + cited("受扭纵筋", clauses.longitudinal) + "：所需 " +
+                symbol(Quantity::AstlReq) + " = " +
+                std::string(content.outcome.result.shown(ResultBox::astlreq)) +
+                " mm²，沿截面周边均匀对称布置（未输入实配 " + symbol(&DesignInputs::astl) +
+                "，未核对）。</li>\n";
+    appendJudged(html, "箍筋最大间距（" + escapeHtml(shear.spacing) + "）",
+                 comparisonOf(WarningId::Spacing, content));
+    appendJudged(html, cited("箍筋最小直径", shear.diameter),
+                 comparisonOf(WarningId::Diameter, content));
+    html += "</ol>\n";
+    // The flanges' own stirrups: worked out, not checked.
+    for (const auto& [share, needed, name] :
+         {std::tuple{Quantity::Tfc, Quantity::Ast1fcOverS, "受压翼缘"},
+          std::tuple{Quantity::Tf, Quantity::Ast1fOverS, "受拉翼缘"}}) {
+        const WorkingLine* torque = workingLine(content, share);
+        const WorkingLine* stirrups = workingLine(content, needed);
+        if (torque && stirrups)
+            html += "<p class=\"with-check\">" + std::string(name) + "承担 " + workedOut(*torque) +
+                    "，按纯扭所需受扭单肢箍筋 " + workedOut(*stirrups) + "（第 " +
+                    escapeHtml(clauses.flanges) + " 条）；翼缘箍筋不是本验算的输入，未核对。</p>\n";
+    }
+    if (const WorkingLine* ratio = workingLine(content, Quantity::A1ratio))
+        html += "<p class=\"with-check\">" + workedOut(*ratio) + "</p>\n";
+}
+
 void appendComparisons(std::string& html, const BookContent& content, std::string_view number)
 {
     const CheckOutcome& outcome = content.outcome;
     html += "<h2>" + std::string(number) + "验算</h2>\n";
-    if (outcome.reach != CheckReach::Inputs && isSeismic(content)) {
+    if (outcome.reach != CheckReach::Inputs && isTorsion(content.kind)) {
+        appendTorsionComparisons(html, content);
+    } else if (outcome.reach != CheckReach::Inputs && isSeismic(content)) {
         appendSeismicComparisons(html, content);
         if (outcome.utilisation)
             html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
@@ -681,13 +822,16 @@ void appendBookBody(std::string& html, const BookContent& content)
 {
     const std::string_view seismic = seismicTitle(content);
     const std::string grade = seismic.empty() ? "" : "（" + std::string(seismic) + "）";
-    html += "<h1>箍筋抗剪计算书（" + std::string(editionTitle(content.edition)) +
+    html += std::string(isTorsion(content.kind) ? "<h1>剪扭构件计算书（" : "<h1>箍筋抗剪计算书（") +
+            std::string(editionTitle(content.edition)) +
             (seismic.empty() ? "" : " · " + std::string(seismic)) + "）</h1>\n";
-    html +=
-        "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
-        std::string(editionTitle(content.edition)) +
-        (seismic.empty() ? " 验算斜截面受剪承载力" : " 验算框架梁梁端斜截面受剪承载力" + grade) +
-        "<br>Tovrane " + escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
+    html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
+            std::string(editionTitle(content.edition)) +
+            (isTorsion(content.kind) ? " 验算剪扭构件的受剪扭承载力"
+             : seismic.empty()       ? " 验算斜截面受剪承载力"
+                                     : " 验算框架梁梁端斜截面受剪承载力" + grade) +
+            "<br>Tovrane " + escapeHtml(content.version) + " · " + escapeHtml(content.date) +
+            "</p>\n";
     appendHeading(html, content);
     SectionNumbers numbers;
     appendInputs(html, content, numbers.next());

@@ -19,6 +19,9 @@ struct Section {
     double b, h, a, hf, hff; // mm
     int legs;
     double d, s; // mm, for the note
+    // A beam in torsion: the flange widths given (else drawn schematic) and
+    // the core inside the stirrups, ccor from each face.
+    std::optional<double> topWidth, bottomWidth, core;
 };
 
 std::optional<Section> readSection(CheckKind kind, const DesignInputs& inputs)
@@ -27,7 +30,7 @@ std::optional<Section> readSection(CheckKind kind, const DesignInputs& inputs)
     const auto b = read(inputs.b), h = read(inputs.h), a = read(inputs.a);
     auto hf = read(inputs.hf), hff = read(inputs.hff);
     const auto n = read(inputs.n), d = read(inputs.d), s = read(inputs.s);
-    if (kind == CheckKind::Concentrated)
+    if (kind == CheckKind::Concentrated || kind == CheckKind::ConcentratedTorsion)
         hf = hff = 0.0;
     if (!b || !h || !a || !hf || !hff || !n || !d || !s)
         return std::nullopt;
@@ -38,7 +41,22 @@ std::optional<Section> readSection(CheckKind kind, const DesignInputs& inputs)
     if (*b / *h > 50 || *h / *b > 50)
         return std::nullopt;
     const int legs = std::clamp(static_cast<int>(std::lround(std::clamp(*n, 0.0, 12.0))), 0, 12);
-    return Section{*b, *h, *a, *hf, *hff, legs, *d, *s};
+    Section section{*b, *h, *a, *hf, *hff, legs, *d, *s, {}, {}, {}};
+    if (isTorsion(kind)) {
+        // A width counts where it is given above b, up to 50 b to stay drawable.
+        const auto width = [&](const std::string& text, double height) -> std::optional<double> {
+            const std::optional<double> given = read(text);
+            if (height > 0 && given && *given > *b && *given < 50 * *b)
+                return given;
+            return std::nullopt;
+        };
+        section.topWidth = width(inputs.bff, *hff);
+        section.bottomWidth = width(inputs.bf, *hf);
+        if (const std::optional<double> ccor = read(inputs.ccor);
+            ccor && *ccor > 0 && 2 * *ccor < std::min(*b, *h))
+            section.core = ccor;
+    }
+    return section;
 }
 
 // A coordinate with one decimal, with "." whatever the process's locale:
@@ -219,13 +237,17 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
     const std::optional<Section> section = readSection(kind, inputs);
     if (!section)
         return {};
-    const auto [b, h, a, hf, hff, legs, d, s] = *section;
+    const auto [b, h, a, hf, hff, legs, d, s, topWidth, bottomWidth, core] = *section;
 
-    // The flange width is no input of the check: it is drawn wide enough to
-    // read as a flange and said to be schematic.
+    // The flange width is no input of the shear check: it is drawn wide
+    // enough to read as a flange and said to be schematic. A beam in torsion
+    // draws the widths given.
     const bool flanged = hf > 0 || hff > 0;
     const double flangeWidth = b + 2 * std::max({hf, hff, b / 2});
-    const double overallWidth = flanged ? flangeWidth : b;
+    const double topSpan = hff > 0 ? topWidth.value_or(flangeWidth) : b;
+    const double bottomSpan = hf > 0 ? bottomWidth.value_or(flangeWidth) : b;
+    const bool schematic = (hff > 0 && !topWidth) || (hf > 0 && !bottomWidth);
+    const double overallWidth = std::max(topSpan, bottomSpan);
     const double scale = std::min(kWidth / overallWidth, kHeight / h);
     // Sizes at the edge of the double range cannot be brought to the page.
     if (!std::isfinite(scale) || !(scale > 0))
@@ -235,8 +257,8 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
     const auto Y = [&](double fromTop) { return kTop + fromTop * scale; };
 
     Svg svg;
-    const double top = hff > 0 ? flangeWidth / 2 : b / 2;
-    const double bottom = hf > 0 ? flangeWidth / 2 : b / 2;
+    const double top = topSpan / 2;
+    const double bottom = bottomSpan / 2;
     const double web = b / 2;
     const std::pair<double, double> outline[] = {
         {-top, 0},         {top, 0},         {top, hff},  {web, hff},
@@ -250,7 +272,8 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
               "/>\n");
 
     // The stirrup inside the web, its legs evenly spread, and the tension bars.
-    const double cover = std::min({25.0, b / 6, h / 10});
+    // A beam in torsion: the stirrup's inner face bounds the core, ccor in.
+    const double cover = core.value_or(std::min({25.0, b / 6, h / 10}));
     const double stirrupLeft = -web + cover, stirrupRight = web - cover;
     svg.shape("<rect x=\"" + px(X(stirrupLeft)) + "\" y=\"" + px(Y(cover)) + "\" width=\"" +
               px((stirrupRight - stirrupLeft) * scale) + "\" height=\"" +
@@ -294,8 +317,12 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
         svg.verticalDimension(outerRight, Y(h - hf), X(bottom), Y(h), X(bottom),
                               {"h", "f", false, hf});
 
+    if (topWidth && hff > 0)
+        svg.horizontalDimension(X(-top), X(top), Y(0) - 14, Y(0), {"b", "f", true, *topWidth});
     std::string note = std::to_string(legs) + "肢 Φ" + mm(d) + "@" + mm(s);
-    if (flanged)
+    if (core)
+        note += "，核心 " + mm(b - 2 * *core) + " × " + mm(h - 2 * *core) + "（箍筋内表面以内）";
+    if (flanged && schematic)
         note += "（翼缘宽度为示意）";
     svg.text(centre, Y(h) + 54, DrawingText::Anchor::Middle, {{note}});
     return svg.finish(kLeft * 2 + kWidth, Y(h) + 66);

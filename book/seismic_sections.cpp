@@ -46,11 +46,11 @@ std::string_view seismicTitle(const BookContent& content)
     return seismicGradeRow(grade).title;
 }
 
-void appendSeismicInputs(std::string& html, const BookContent& content)
+void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope)
 {
     std::vector<std::string> cells;
     for (const InputField& field : kInputFields) {
-        if (field.scope != FieldScope::Seismic)
+        if (field.scope != scope)
             continue;
         const bool grade = field.text == &DesignInputs::seismic;
         const std::string text =

@@ -14,8 +14,9 @@ namespace tovrane::book {
 // "抗震二级" for a book whose check has a seismic grade, else empty.
 std::string_view seismicTitle(const BookContent& content);
 
-// The seismic inputs, two a row, below the inputs every check reads.
-void appendSeismicInputs(std::string& html, const BookContent& content);
+// The inputs of a scope (a seismic check's, or a torsion check's), two a
+// row, below the inputs every check reads.
+void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope);
 
 // Vb = ηvb ΣMb / ln + VGb and the force checked, as equations with their
 // clauses, or why V is taken as given; atop a new page, which the working

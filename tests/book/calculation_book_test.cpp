@@ -323,6 +323,58 @@ INSTANTIATE_TEST_SUITE_P(Seismic, Verdict, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
+// A beam in shear and torsion: the published example (GB 50010-2002,
+// 300 × 500, C30, 2φ8@100, V 85 kN, T 20 kN·m: one outer leg 41.61 mm²)
+// states the outer leg in words, cites each rule's clause and concludes by
+// the torsion check's own comparisons; a T beam's flange shows its share.
+TEST(TorsionBook, StatesTheOuterLegAndItsRules)
+{
+    const Changes beam{{"vv", "85"}, {"t", "20"}, {"b", "300"},
+                       {"h", "500"}, {"c", "30"}, {"s", "100"}};
+    const std::string html =
+        bookFor(CheckKind::Torsion, inputsWith(beam), false, Edition::Gb50010_2002);
+    expectHolds(html, {"<h1>剪扭构件计算书（GB 50010-2002）</h1>", "受扭纵筋截面面积",
+                       "核心 250 × 450（箍筋内表面以内）"});
+    EXPECT_EQ(readLine(html, "<h2>四、验算</h2>", "</ol>"),
+              "四、验算\n\n"
+              "截面限制条件（第 7.6.1 条）：V/(bh0) + T/(0.8Wt) = 1.998 N/mm² ≤ kβcfc = 3.575 "
+              "N/mm²，满足。\n"
+              "是否按计算配筋（第 7.6.2 条）：V/(bh0) + T/Wt = 1.72 N/mm² > 0.7ft = 1.001 "
+              "N/mm²，需按计算配置箍筋和受扭纵筋。\n"
+              "外侧单肢箍筋（第 7.6.8 条）：受剪部分 s·(Asv/s)/n = 100 × 0.1244 / 2 = 6.22 mm²，"
+              "受扭部分 s·Ast1/s = 100 × 0.3539 = 35.39 mm²，两者之和为外侧单肢所需："
+              "A1,req = 41.61 mm² ≤ A1 = 50.27 mm²，满足。\n"
+              "最小配箍率（第 10.2.12 条）：ρsv = 0.3351% ≥ ρsv,min = 0.1907%，满足。\n"
+              "受扭纵筋（第 10.2.5 条）：所需 Astl,req = 416.20 "
+              "mm²，沿截面周边均匀对称布置（未输入实配 Astl，未核对）。\n"
+              "箍筋最大间距（表 10.2.10）：s = 100 mm ≤ smax = 200 mm，满足。\n"
+              "箍筋最小直径（第 10.2.11 条）：d = 8 mm ≥ dmin = 6 mm，满足。\n");
+
+    Changes shortLeg = beam;
+    shortLeg.emplace_back("d", "6");
+    shortLeg.emplace_back("astl", "300");
+    const std::string failing =
+        bookFor(CheckKind::Torsion, inputsWith(shortLeg), false, Edition::Gb50010_2002);
+    EXPECT_EQ(readLine(failing, "<p class=\"with-check conclusion\">", "</p>"),
+              "结论：A1,req = 41.61 mm² > A1 = 28.27 mm²，外侧单肢箍筋面积不满足；最小配箍率、"
+              "受扭纵筋亦不满足，须调整配筋。");
+
+    const std::string tBeam = bookFor(CheckKind::Torsion,
+                                      inputsWith({{"vv", "80"},
+                                                  {"t", "15"},
+                                                  {"b", "250"},
+                                                  {"h", "500"},
+                                                  {"hff", "150"},
+                                                  {"bff", "400"},
+                                                  {"c", "25"},
+                                                  {"fyv", "270"},
+                                                  {"s", "100"}}),
+                                      false, Edition::Gb50010_2010);
+    expectHolds(tBeam, {"受压翼缘承担 <i>T′<sub>f</sub></i> = 1720963 N·mm",
+                        "（第 6.4.5 条）；翼缘箍筋不是本验算的输入，未核对。",
+                        "外侧单肢箍筋（第 6.4.9 条）"});
+}
+
 struct CapacityCase {
     const char* name;
     Edition edition;
