@@ -57,6 +57,28 @@ void BM_RunSeismicCheck(benchmark::State& state)
 }
 BENCHMARK(BM_RunSeismicCheck)->ArgsProduct({{1, 2}, {0, 1}});
 
+// A beam in shear and torsion, the published example quoted with the check,
+// by the two editions that cover torsion and both kinds.
+void BM_RunTorsionCheck(benchmark::State& state)
+{
+    tovrane::DesignInputs inputs = tovrane::openingInputs();
+    for (const auto& [field, text] : {std::pair{"vv", "85"},
+                                      {"t", "20"},
+                                      {"b", "300"},
+                                      {"h", "500"},
+                                      {"c", "30"},
+                                      {"s", "100"}})
+        inputs.*tovrane::findInputField(field)->text = text;
+    const auto edition = tovrane::kEditionNames[static_cast<std::size_t>(state.range(0))].edition;
+    const auto kind =
+        state.range(1) == 0 ? tovrane::CheckKind::Torsion : tovrane::CheckKind::ConcentratedTorsion;
+    state.SetLabel(std::string(tovrane::editionName(edition)) + " " +
+                   std::string(tovrane::checkKindName(kind)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tovrane::runCheck(edition, kind, inputs));
+}
+BENCHMARK(BM_RunTorsionCheck)->ArgsProduct({{1, 2}, {0, 1}});
+
 void BM_ExplainGeneralCheck(benchmark::State& state)
 {
     const tovrane::DesignInputs inputs = workedExample();

@@ -172,7 +172,13 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, ForceUnit::N);
 
     // The working, in the order the clauses need it.
-    const auto [fc, ft, betaC, fyv] = strengthLines(edition, grade, numbers, x, sheet);
+    // Named, not bound: a lambda below takes them, which older compilers
+    // refuse for structured bindings.
+    const Strengths<Num> strengths = strengthLines(edition, grade, numbers, x, sheet);
+    const Num& fc = strengths.fc;
+    const Num& ft = strengths.ft;
+    const Num& betaC = strengths.betaC;
+    const Num& fyv = strengths.fyv;
     const Num V = sheet.line(Quantity::V, constant<Num>(1000) * x.vv);
     std::string torque = workingNumber(e.tWasNegative ? -e.t : e.t);
     if (e.tWasNegative)

@@ -1,8 +1,9 @@
-// Both checks with every field's text fuzzed, the seismic ones too, with
-// their working and the stirrup design. A check gives either exactly one
-// "Dear！…" warning and no result, or result texts that read back with two
-// (vu, vb) or four (psv, psvmin) decimals; the working never changes the steps; a design line
-// passes the check at its spacing.
+// Every kind of check with every field's text fuzzed, the seismic and torsion
+// ones too, with their working and the stirrup design. A check gives either
+// exactly one "Dear！…" warning and no result, or result texts that read back
+// with two (vu, vb, a1req, astlreq) or four (psv, psvmin) decimals; the
+// working never changes the steps; a design line passes the check at its
+// spacing.
 
 #include "engine/number_text.h"
 #include "engine/shear_check.h"
@@ -23,7 +24,7 @@ bool hasDecimals(const std::string& text, std::size_t decimals)
     return point != std::string::npos && text.size() - point - 1 == decimals;
 }
 
-void checkSteps(const ShearCheckResult& result)
+void checkSteps(CheckKind kind, const ShearCheckResult& result)
 {
     FUZZ_ASSERT(!result.steps.empty());
     const auto results =
@@ -36,12 +37,14 @@ void checkSteps(const ShearCheckResult& result)
             continue;
         }
         FUZZ_ASSERT(toNumber(step.text).has_value());
-        const bool kilonewtons = step.target == ResultBox::vu || step.target == ResultBox::vb;
-        FUZZ_ASSERT(hasDecimals(step.text, kilonewtons ? 2 : 4));
+        const bool ratio = step.target == ResultBox::psv || step.target == ResultBox::psvmin;
+        FUZZ_ASSERT(hasDecimals(step.text, ratio ? 4 : 2));
     }
     // One warning, or the section, detailing, spacing and diameter ones.
     if (results == 0)
         FUZZ_ASSERT(result.steps.size() <= 4);
+    else if (isTorsion(kind)) // a1req but after detailing, psv, psvmin, astlreq
+        FUZZ_ASSERT(results == (result.shown(ResultBox::a1req).empty() ? 3 : 4));
     else
         FUZZ_ASSERT(results == (result.shown(ResultBox::vb).empty() ? 3 : 4));
 }
@@ -54,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = input.byte();
     const DesignInputs inputs = fuzz::fuzzedInputs(input);
     const Edition edition = kEditionNames[(mode >> 1) % kEditionNames.size()].edition;
-    for (const CheckKind kind : {CheckKind::General, CheckKind::Concentrated}) {
+    for (const KindName& row : kKindNames) {
+        const CheckKind kind = row.kind;
         const ShearCheckResult plain = runCheck(edition, kind, inputs);
-        checkSteps(plain);
+        checkSteps(kind, plain);
         const CheckOutcome explained = explainCheck(edition, kind, inputs);
         FUZZ_ASSERT(explained.result == plain);
         for (const WorkingLine& line : explained.working)
