@@ -25,7 +25,7 @@ BeamEndWindow::BeamEndWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("beamEndWindow"));
     setWindowTitle(fromUtf8(form::kBeamEndTitle));
-    resize(680, 560);
+    resize(680, 640);
 
     auto* form = new QFormLayout;
     for (const char* name : form::kBeamEndFields) {
@@ -48,6 +48,7 @@ BeamEndWindow::BeamEndWindow(QWidget* parent)
     lines_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     lines_->verticalHeader()->hide();
+    lines_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->setTabKeyNavigation(false);
     notes_->setObjectName(QStringLiteral("notes"));

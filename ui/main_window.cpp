@@ -530,6 +530,7 @@ void MainWindow::showBeamEnd()
     beamEnd_->show();
     beamEnd_->raise();
     beamEnd_->activateWindow();
+    beamEnd_->field(form::kBeamEndFields.front())->setFocus(); // typing starts at ln
     showBeamEndOfCurrentInputs();
 }
 
@@ -562,6 +563,7 @@ void MainWindow::showTorsion()
     torsion_->show();
     torsion_->raise();
     torsion_->activateWindow();
+    torsion_->field(form::kTorsionFields.front())->setFocus(); // typing starts at T
 }
 
 void MainWindow::showTorsionOfCurrentInputs()
