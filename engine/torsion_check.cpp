@@ -78,13 +78,17 @@ std::optional<InputProblem> readTorsionInputs(const InputTexts& texts, bool with
     return std::nullopt;
 }
 
-// A value put into formulas by its symbol, its text made for the working alone.
-template <class Num> Num named(std::string_view symbol, double value, std::string text)
+// A value put into formulas by its symbol, its text made for the working
+// alone: a check run for its steps pays for no text. A value typed with its
+// sign and taken by its magnitude reads |−20|.
+template <class Num> Num named(std::string_view symbol, double value, bool wasNegative = false)
 {
-    if constexpr (std::is_same_v<Num, Traced>)
-        return Traced::named(symbol, value, std::move(text));
-    else
+    if constexpr (std::is_same_v<Num, Traced>) {
+        std::string text = workingNumber(wasNegative ? -value : value);
+        return Traced::named(symbol, value, wasNegative ? "|" + text + "|" : std::move(text));
+    } else {
         return value;
+    }
 }
 
 // Wt of a rectangle b × h: b²(3h − b)/6 with b the shorter side.
@@ -180,10 +184,8 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num& betaC = strengths.betaC;
     const Num& fyv = strengths.fyv;
     const Num V = sheet.line(Quantity::V, constant<Num>(1000) * x.vv);
-    std::string torque = workingNumber(e.tWasNegative ? -e.t : e.t);
-    if (e.tWasNegative)
-        torque = "|" + torque + "|";
-    const Num T = sheet.line(Quantity::T, constant<Num>(1e6) * named<Num>("t", e.t, torque));
+    const Num T =
+        sheet.line(Quantity::T, constant<Num>(1e6) * named<Num>("t", e.t, e.tWasNegative));
     const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     if (!(valueOf(h0) > 0))
         return stopWorking(sheet, outcome, WarningId::ZeroDepth);
@@ -199,7 +201,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     // A flange's width as it counts: as given, or b + 6 hf where it is wider.
     const Num six = constant<Num>(tr.flangeWidthPerHeight);
     const auto effectiveWidth = [&](const Num& height, double width, std::string_view symbol) {
-        const Num given = named<Num>(symbol, width, workingNumber(width));
+        const Num given = named<Num>(symbol, width);
         if (valueOf(given) > valueOf(x.b + six * height)) {
             if constexpr (Worksheet<Num>::keepsNotes)
                 sheet.note(std::string(symbol) + " = " + workingNumber(width) + " 大于 b + " +
@@ -241,7 +243,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
         tension.counts ? sheet.line(Quantity::Tf, T * Wtf / Wt, clauses.flanges) : constant<Num>(0);
 
     // The core inside the stirrups.
-    const Num ccor = named<Num>("ccor", e.ccor, workingNumber(e.ccor));
+    const Num ccor = named<Num>("ccor", e.ccor);
     const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, clauses.zeta);
     const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, clauses.zeta);
     if (!(valueOf(bcor) > 0) || !(valueOf(hcor) > 0)) {
@@ -394,7 +396,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num psvmin =
         sheet.line(Quantity::psvmin, formula::minimumStirrupRatioPercent(tr.minimumRatio, ft, fyv),
                    clauses.minRatio);
-    const Num fy = named<Num>("fy", e.fy, workingNumber(e.fy));
+    const Num fy = named<Num>("fy", e.fy);
     const Num rhoTlMin =
         sheet.line(Quantity::rhoTlMin,
                    constant<Num>(100) * constant<Num>(tr.longitudinalRatio) *
@@ -460,7 +462,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
         result.set(ResultBox::a1req, std::move(needed.text));
         if (*provided.value < *needed.value)
             result.warn(WarningId::Capacity,
-                        filledIn(filledIn(catalogue.torsionCapacity, neededText), capacityClause));
+                        filledIn(catalogue.torsionCapacity, {neededText, capacityClause}));
         outcome.utilisation = valueOf(A1ratio);
     }
     ShownNumber shownPsv = formatShown(valueOf(psv), 4);

@@ -175,4 +175,23 @@ std::string filledIn(std::string_view text, std::string_view value)
     return out;
 }
 
+std::string filledIn(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    std::size_t size = text.size();
+    for (const std::string_view value : values)
+        size += value.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view value : values) {
+        const std::size_t at = text.find("{}");
+        if (at == std::string_view::npos)
+            break;
+        out += text.substr(0, at);
+        out += value;
+        text.remove_prefix(at + 2);
+    }
+    out += text;
+    return out;
+}
+
 } // namespace tovrane

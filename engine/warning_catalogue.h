@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,7 @@ const WarningCatalogue& warningCatalogue(Edition edition);
 
 // The template with its "{}" replaced by value.
 std::string filledIn(std::string_view text, std::string_view value);
+// The same with each "{}" in turn replaced by the next value, in one pass.
+std::string filledIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 } // namespace tovrane
