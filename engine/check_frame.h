@@ -175,6 +175,28 @@ Strengths<Num> strengthLines(const EditionRule& edition, const ConcreteGrade* gr
     return s;
 }
 
+// What every runner keeps of its working, afresh: the strengths, the
+// section, V, h0 and the two stirrup ratios.
+template <class Num>
+CheckQuantities& keepCommonQuantities(CheckOutcome& outcome, const Strengths<Num>& s,
+                                      const InputNumbers& numbers, const Num& V, const Num& h0,
+                                      const Num& psv, const Num& psvmin)
+{
+    CheckQuantities& q = outcome.quantities;
+    q = {};
+    q.fc = valueOf(s.fc);
+    q.ft = valueOf(s.ft);
+    q.betaC = valueOf(s.betaC);
+    q.fyv = valueOf(s.fyv);
+    q.b = numbers.b;
+    q.h = numbers.h;
+    q.V = valueOf(V);
+    q.h0 = valueOf(h0);
+    q.psv = valueOf(psv);
+    q.psvmin = valueOf(psvmin);
+    return q;
+}
+
 // The row of a height table that holds h (rows up to and including hUpTo).
 template <class Row> const Row* rowForHeight(std::span<const Row> table, double h)
 {

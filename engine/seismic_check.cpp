@@ -337,7 +337,11 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
 
     // The working, each quantity a line, in the order the formulas need them.
-    const auto [fc, ft, betaC, fyv] = strengthLines(edition, concrete, numbers, x, sheet);
+    const Strengths<Num> strengths = strengthLines(edition, concrete, numbers, x, sheet);
+    const Num& fc = strengths.fc;
+    const Num& ft = strengths.ft;
+    const Num& betaC = strengths.betaC;
+    const Num& fyv = strengths.fyv;
     const std::optional<DesignShear<Num>> shear =
         designShear(seismic, row, e, numbers, forceTyped, x, sheet);
     if (!shear)
@@ -420,18 +424,9 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
             return stopWorking(sheet, outcome, WarningId::OutOfRange);
     }
 
-    CheckQuantities& q = outcome.quantities;
-    q = {};
+    CheckQuantities& q = keepCommonQuantities(outcome, strengths, numbers, V, h0, psv, psvmin);
     q.seismicGrade = *grade;
     q.gammaRE = seismic.gammaRE;
-    q.fc = valueOf(fc);
-    q.ft = valueOf(ft);
-    q.betaC = valueOf(betaC);
-    q.fyv = valueOf(fyv);
-    q.b = numbers.b;
-    q.h = numbers.h;
-    q.V = valueOf(V);
-    q.h0 = valueOf(h0);
     q.limitCoefficient = valueOf(limit);
     q.shearLimit = valueOf(Vmax);
     q.lambda = valueOf(lambda);
@@ -440,8 +435,6 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     q.Tsv = valueOf(Tsv);
     q.Tsb = 0; // bent-up bars are not counted
     q.Vu = valueOf(Vu);
-    q.psv = valueOf(psv);
-    q.psvmin = valueOf(psvmin);
     q.smax = valueOf(hinge.spacing);
     q.dmin = valueOf(hinge.diameter);
     q.hingeLength = valueOf(hinge.length);

@@ -421,21 +421,10 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
             return stopWorking(sheet, outcome, WarningId::OutOfRange);
     }
 
-    CheckQuantities& q = outcome.quantities;
-    q = {};
-    q.fc = valueOf(fc);
-    q.ft = valueOf(ft);
-    q.betaC = valueOf(betaC);
-    q.fyv = valueOf(fyv);
-    q.b = numbers.b;
-    q.h = numbers.h;
-    q.V = valueOf(V);
-    q.h0 = valueOf(h0);
+    CheckQuantities& q = keepCommonQuantities(outcome, strengths, numbers, V, h0, psv, psvmin);
     q.hw = valueOf(hw);
     q.limitCoefficient = valueOf(k);
     q.lambda = valueOf(lambda);
-    q.psv = valueOf(psv);
-    q.psvmin = valueOf(psvmin);
     q.T = valueOf(T);
     q.Wt = valueOf(Wt);
     q.asvOverS = valueOf(AsvOverS);

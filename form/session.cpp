@@ -16,17 +16,34 @@ constexpr std::size_t boxIndex(ResultBox box)
     return static_cast<std::size_t>(box);
 }
 
-// The result a warning is about, which stays marked once its box has closed.
-std::optional<ResultBox> resultConcerned(WarningId id)
+// The result a warning is about, which stays marked once its box has closed:
+// the capacity's is Vu, or a check in torsion's outer leg.
+std::optional<ResultBox> resultConcerned(WarningId id, bool torsion)
 {
     switch (id) {
     case WarningId::Capacity:
-        return ResultBox::vu;
+        return torsion ? ResultBox::a1req : ResultBox::vu;
     case WarningId::MinRatio:
         return ResultBox::psv;
     default:
         return std::nullopt;
     }
+}
+
+// One step of a check into the boxes it shows.
+void showStep(const CheckStep& step, bool torsion, std::array<ShownResult, kResultBoxes>& results)
+{
+    if (step.kind == CheckStep::Kind::SetResult) {
+        results[boxIndex(step.target)] = {step.text, false};
+        return;
+    }
+    // A check that stops on its inputs leaves nothing to save.
+    if (isInputWarning(step.id)) {
+        results = {};
+        return;
+    }
+    if (const std::optional<ResultBox> box = resultConcerned(step.id, torsion))
+        results[boxIndex(*box)].marked = true;
 }
 
 // The inputs a report line repeats, in its order.
@@ -116,17 +133,7 @@ ShearCheckResult Session::startCheck(CheckKind kind)
 
 void Session::takeStep(const CheckStep& step)
 {
-    if (step.kind == CheckStep::Kind::SetResult) {
-        results_[boxIndex(step.target)] = {step.text, false};
-        return;
-    }
-    // A check that stops on its inputs leaves nothing to save.
-    if (isInputWarning(step.id)) {
-        results_ = {};
-        return;
-    }
-    if (const std::optional<ResultBox> box = resultConcerned(step.id))
-        results_[boxIndex(*box)].marked = true;
+    showStep(step, false, results_);
 }
 
 ShearCheckResult Session::startTorsionCheck(CheckKind kind)
@@ -138,18 +145,7 @@ ShearCheckResult Session::startTorsionCheck(CheckKind kind)
 
 void Session::takeTorsionStep(const CheckStep& step)
 {
-    if (step.kind == CheckStep::Kind::SetResult) {
-        torsionResults_[boxIndex(step.target)] = {step.text, false};
-        return;
-    }
-    if (isInputWarning(step.id)) {
-        torsionResults_ = {};
-        return;
-    }
-    if (step.id == WarningId::Capacity)
-        torsionResults_[boxIndex(ResultBox::a1req)].marked = true;
-    else if (step.id == WarningId::MinRatio)
-        torsionResults_[boxIndex(ResultBox::psv)].marked = true;
+    showStep(step, true, torsionResults_);
 }
 
 std::variant<ReportRow, SaveRefusal> Session::torsionReportLine() const

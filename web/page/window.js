@@ -403,9 +403,10 @@ export class MainWindow {
     this.storeReport(this.engine.ask("report-title").bytes);
   }
 
-  // The session's line: the inputs on screen with their own results.
-  saveCalculation() {
-    const answer = this.engine.ask("report-line");
+  // The session's line: the inputs on screen with their own results (the
+  // main window's, or with "torsion-report-line" F5's).
+  saveCalculation(operation = "report-line") {
+    const answer = this.engine.ask(operation);
     if (answer.problem !== undefined) return this.showWarning(answer.problem);
     const before = this.storedReport() ?? new Uint8Array();
     const after = new Uint8Array(before.length + answer.bytes.length);
@@ -648,7 +649,7 @@ export class MainWindow {
     }
     const saveButton = document.getElementById("saveTorsion");
     saveButton.textContent = save;
-    saveButton.addEventListener("click", this.whenLoaded(() => this.saveTorsionCalculation()));
+    saveButton.addEventListener("click", this.whenLoaded(() => this.saveCalculation("torsion-report-line")));
     const workingButton = document.getElementById("torsionWorking");
     workingButton.textContent = working;
     workingButton.addEventListener("click", this.whenLoaded(() => this.showWorking()));
@@ -689,16 +690,6 @@ export class MainWindow {
     } finally {
       delete this.torsion.dataset.checking;
     }
-  }
-
-  saveTorsionCalculation() {
-    const answer = this.engine.ask("torsion-report-line");
-    if (answer.problem !== undefined) return this.showWarning(answer.problem);
-    const before = this.storedReport() ?? new Uint8Array();
-    const after = new Uint8Array(before.length + answer.bytes.length);
-    after.set(before);
-    after.set(answer.bytes, before.length);
-    this.storeReport(after);
   }
 
   // ---- F4 梁端剪力设计值 ---------------------------------------------------
