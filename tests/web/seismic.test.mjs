@@ -108,3 +108,23 @@ describe("the 抗震等级 menu", () => {
     });
   }
 });
+
+// On a phone the two windows of their own fit the screen: each label above
+// its box, nothing to pan sideways.
+test("F4 and F5 fit a phone's width", async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const page = await openPage(browser, "?code=gb50010-2010&seismic=2", context);
+  const within = (id) =>
+    page.evaluate((name) => {
+      const { left, right } = document.getElementById(name).getBoundingClientRect();
+      return left >= 0 && right <= window.innerWidth && document.documentElement.scrollWidth <= window.innerWidth;
+    }, id);
+  await page.evaluate(() => window.tovrane.showBeamEnd());
+  for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-${name}`, text);
+  assert.equal(await within("beamEndWindow"), true);
+  await page.click("#closeBeamEnd");
+  await page.evaluate(() => window.tovrane.showTorsion());
+  assert.equal(await within("torsionWindow"), true);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
