@@ -136,12 +136,6 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const TorsionRule& tr = *edition.torsion;
     const TorsionClauses& clauses = tr.clauses;
     const bool concentrated = rule.kind == CheckKind::ConcentratedTorsion;
-    if constexpr (Worksheet<Num>::keepsNotes) {
-        constexpr std::size_t kBff = inputIndex(&DesignInputs::bff);
-        constexpr std::size_t kBf = inputIndex(&DesignInputs::bf);
-        if (concentrated && (!texts[kBff].empty() || !texts[kBf].empty()))
-            sheet.note("集中荷载作用下按矩形截面计算，翼缘宽度不计。");
-    }
 
     InputNumbers numbers;
     if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
@@ -171,6 +165,13 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     if (!(numbers.h - numbers.hff - numbers.hf > 0))
         return endWithWarning(outcome, WarningId::NotPositive,
                               warning::notPositive("h − hf′ − hf"));
+    // Said once the inputs are taken: a check stopped on them has no working.
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        constexpr std::size_t kBff = inputIndex(&DesignInputs::bff);
+        constexpr std::size_t kBf = inputIndex(&DesignInputs::bf);
+        if (concentrated && (!texts[kBff].empty() || !texts[kBf].empty()))
+            sheet.note("集中荷载作用下按矩形截面计算，翼缘宽度不计。");
+    }
     const bool forceWasNegative = numbers.vv < 0;
     numbers.vv = std::fabs(numbers.vv);
     const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, ForceUnit::N);
