@@ -33,7 +33,10 @@ struct Header {
     BeamColumns columns;
     std::optional<std::size_t> seismicColumn; // the grade's
     bool seismicInputs = false; // some column is a seismic check's input: the output adds vb
-    bool torsionRows = false;   // some row is a check in torsion: the output adds a1req, astlreq
+    // Some column is a torsion check's input: the output adds a1req and
+    // astlreq. Read from the header, which the second pass holds to the
+    // first's, so that a file changed between them cannot change the columns.
+    bool torsionInputs = false;
 };
 
 Problem readerProblem(const CsvReader& reader)
@@ -79,6 +82,8 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
         const std::optional<std::size_t> field = header.columns.inputs[i];
         if (field && kInputFields[*field].scope == FieldScope::Seismic)
             header.seismicInputs = true;
+        if (field && kInputFields[*field].scope == FieldScope::Torsion)
+            header.torsionInputs = true;
         if (field == kSeismicGradeField)
             header.seismicColumn = i;
     }
@@ -201,8 +206,6 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, const BatchOp
                                              ? readRow(std::span<const std::string>(record.fields),
                                                        record.line, header, options, choice)
                                              : readHeader(record, header);
-        if (headerRead && isTorsion(choice.kind))
-            header.torsionRows = true;
         headerRead = true;
         if (problem)
             return problem;
@@ -320,7 +323,7 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         out += boxes[static_cast<std::size_t>(ResultBox::vb)];
         out += ',';
     }
-    if (header.torsionRows) {
+    if (header.torsionInputs) {
         for (const ResultBox box : {ResultBox::a1req, ResultBox::astlreq}) {
             out += boxes[static_cast<std::size_t>(box)];
             out += ',';
@@ -399,7 +402,7 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
         columns.emplace_back("seismic");
     if (header.seismicInputs)
         columns.emplace_back("vb");
-    if (header.torsionRows) {
+    if (header.torsionInputs) {
         columns.emplace_back("a1req");
         columns.emplace_back("astlreq");
     }

@@ -349,8 +349,8 @@ int main(int argc, char** argv)
     app.add_option("--csv", csvPath,
                    "Check every row of a CSV file (- for standard input): a 'check' column (" +
                        checkKindChoices() +
-                       "), an optional 'code' column and any of the fields; rows in torsion add "
-                       "the columns a1req and astlreq");
+                       "), an optional 'code' column and any of the fields; a file with torsion "
+                       "columns (t, ...) gains the columns a1req and astlreq");
     std::string code(editionName(kDefaultEdition));
     // Every --code is taken, so that a repeated one is refused below in the
     // program's own words, whatever CLI11's default for a repeated option.

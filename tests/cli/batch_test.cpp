@@ -247,7 +247,7 @@ TEST(RunBatch, ChecksEachRowByItsEdition)
               "general,100,gb50010-2010,102.55,0.2793,0.1257,0.975,\r\n");
 }
 
-// A file with rows in torsion gains the outer leg and the longitudinal bars
+// A file with torsion columns gains the outer leg and the longitudinal bars
 // needed, empty on the other rows; its warnings are the torsion check's.
 // The beam is the published example quoted with the torsion check (A1,req
 // 41.61 mm² by GB 50010-2002).
