@@ -31,7 +31,7 @@ std::string lineText(const WorkingLine& line)
 
 } // namespace
 
-std::string beamEndFieldLabel(const InputField& field)
+std::string fieldLabel(const InputField& field)
 {
     std::string label = std::string(field.symbol) + " " + std::string(field.label);
     if (!field.unit.empty())

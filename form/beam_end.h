@@ -24,8 +24,8 @@ inline constexpr const char* kPutVbIntoV = "Vb 填入 V";
 // 抗震等级 menu chooses, in the field table's order.
 inline constexpr std::array<const char*, 6> kBeamEndFields{"ln", "mbl", "mbr", "vgb", "dl", "rhol"};
 
-// A field's label: "ln 梁净跨 (mm)".
-std::string beamEndFieldLabel(const InputField& field);
+// A field's label in F4 and F5: "ln 梁净跨 (mm)".
+std::string fieldLabel(const InputField& field);
 
 // One quantity as the working writes it: "Vb", "梁端剪力设计值（强剪弱弯）",
 // "ηvb × ΣMb / ln + VGb = 1.2 × 813 / 6.9 + 110 = 251.39 kN", "11.3.2".

@@ -33,7 +33,7 @@ BeamEndWindow::BeamEndWindow(QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf8(name));
         fields_.emplace(name, edit);
-        form->addRow(fromUtf8(form::beamEndFieldLabel(field)), edit);
+        form->addRow(fromUtf8(form::fieldLabel(field)), edit);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { emit inputEdited(name, text); });
     }

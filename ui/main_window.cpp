@@ -277,7 +277,7 @@ void MainWindow::setSeismicGrade(int grade)
         paintResults();
     setWindowTitle(QString::fromStdString(form::windowCaption(session_)));
     paintSeismicMenu();
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -329,7 +329,7 @@ void MainWindow::setEdition(Edition edition)
     paintSeismicMenu(); // an edition without seismic clauses took the grade back to 0
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -369,7 +369,7 @@ void MainWindow::inputEdited(std::string_view field, const QString& text)
 {
     if (session_.editInput(field, toUtf8(text)))
         paintResults();
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -399,7 +399,7 @@ void MainWindow::runCheck(CheckKind kind)
         showBookOfLastCheck();
     if (design_ && design_->isVisible())
         showDesignOfCurrentInputs();
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
     applyCheckResult(result);
 }
@@ -531,7 +531,7 @@ void MainWindow::showBeamEnd()
     beamEnd_->raise();
     beamEnd_->activateWindow();
     beamEnd_->field(form::kBeamEndFields.front())->setFocus(); // typing starts at ln
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
 }
 
 // The window's inputs are the session's own: no control of this window holds
@@ -540,7 +540,7 @@ void MainWindow::beamEndEdited(std::string_view field, const QString& text)
 {
     if (session_.editInput(field, toUtf8(text)))
         paintResults();
-    showBeamEndOfCurrentInputs();
+    showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
 }
 
@@ -602,9 +602,15 @@ void MainWindow::saveTorsionCalculation()
         presentWarning_(torsion_.get(), *error);
 }
 
+// F4 and F5 follow the inputs on screen: F5 repeats the main window's.
+void MainWindow::showSideWindowsOfCurrentInputs()
+{
+    showTorsionOfCurrentInputs();
+    showBeamEndOfCurrentInputs();
+}
+
 void MainWindow::showBeamEndOfCurrentInputs()
 {
-    showTorsionOfCurrentInputs(); // it repeats the main window's inputs too
     if (beamEnd_ && beamEnd_->isVisible())
         beamEnd_->showView(form::beamEndView(session_.edition(), session_.kind(), designInputs()));
 }

@@ -145,6 +145,7 @@ private:
     void showBookOfLastCheck();
     void showDesignOfCurrentInputs();
     void showBeamEndOfCurrentInputs();
+    void showSideWindowsOfCurrentInputs();
     void beamEndEdited(std::string_view field, const QString& text);
     void runTorsionCheck(CheckKind kind);
     void saveTorsionCalculation();

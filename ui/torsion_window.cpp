@@ -38,7 +38,7 @@ TorsionWindow::TorsionWindow(QWidget* parent)
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromUtf8(name));
         fields_.emplace(name, edit);
-        inputs->addRow(fromUtf8(form::beamEndFieldLabel(*findInputField(name))), edit);
+        inputs->addRow(fromUtf8(form::fieldLabel(*findInputField(name))), edit);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { emit inputEdited(name, text); });
     }

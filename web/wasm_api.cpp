@@ -210,7 +210,7 @@ std::string layout(const PageRequest&)
     for (const char* name : form::kTorsionFields)
         torsionFields.raw(JsonObject()
                               .text("name", name)
-                              .text("label", form::beamEndFieldLabel(*findInputField(name)))
+                              .text("label", form::fieldLabel(*findInputField(name)))
                               .finish());
     JsonArray torsionButtons;
     for (const form::TorsionButton& button : form::kTorsionButtons)
@@ -229,7 +229,7 @@ std::string layout(const PageRequest&)
     for (const char* name : form::kBeamEndFields)
         beamEndFields.raw(JsonObject()
                               .text("name", name)
-                              .text("label", form::beamEndFieldLabel(*findInputField(name)))
+                              .text("label", form::fieldLabel(*findInputField(name)))
                               .finish());
     return JsonObject()
         .text("window", form::kWindowName)
