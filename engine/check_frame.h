@@ -111,6 +111,16 @@ inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const In
         if (value == 0)
             return InputProblem{WarningId::ZeroDivisor, warning::zeroDivisor(name)};
     }
+    // A length, strength, leg count, diameter or spacing below 0 is a slip
+    // of the sign, never a beam: refused by name, as is the angle of bent-up
+    // bars that are there. The force alone is taken by its magnitude.
+    constexpr std::size_t kAngle = inputIndex(&DesignInputs::sb);
+    for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
+        if (i == kForce || ignores(rule, kInputFields[i].text) || (i == kAngle && numbers.asb == 0))
+            continue;
+        if (numbers.*kNumberMembers<double>[i] < 0)
+            return InputProblem{WarningId::NotPositive, warning::notNegative(kInputFields[i].name)};
+    }
     return std::nullopt;
 }
 

@@ -93,6 +93,8 @@ std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
         if (value && !(*value > 0))
             return InputProblem{WarningId::NotPositive, warning::notPositive(name)};
     }
+    if (numbers.rhol && *numbers.rhol < 0)
+        return InputProblem{WarningId::NotPositive, warning::notNegative("rhol")};
     return std::nullopt;
 }
 
@@ -357,7 +359,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
         const Num ratio = sheet.line(
             Quantity::lnOverH,
             namedInput<Num>("ln", *e.ln, numberText(*e.ln), sheet.forces()) / x.h, clauses.section);
-        spanDepth = valueOf(ratio);
+        spanDepth = shownValue(Quantity::lnOverH, valueOf(ratio));
     }
     const bool shortSpan = spanDepth && *spanDepth <= seismic.shortSpanUpTo;
     if (Worksheet<Num>::keepsNotes && !spanDepth)

@@ -108,13 +108,24 @@ StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs
 
 std::optional<StirrupArrangement> lightestArrangement(const StirrupDesign& design)
 {
+    // Judged at the Asv/s the table shows: 2Φ6@90, 2Φ8@160 and 4Φ6@180 all
+    // give π/5 = 0.6283, whatever the last bit of each product says.
+    const auto shown = [](const StirrupArrangement& arrangement) {
+        return toNumber(formatFixed(arrangement.areaPerSpacing(), 4))
+            .value_or(arrangement.areaPerSpacing());
+    };
     std::optional<StirrupArrangement> lightest;
+    double lightestShown = 0;
     for (const StirrupArrangement& arrangement : design.arrangements) {
         // The table runs by legs, then diameter: a strict comparison keeps
         // the earlier row on a tie.
-        if (arrangement.s &&
-            (!lightest || arrangement.areaPerSpacing() < lightest->areaPerSpacing()))
+        if (!arrangement.s)
+            continue;
+        const double area = shown(arrangement);
+        if (!lightest || area < lightestShown) {
             lightest = arrangement;
+            lightestShown = area;
+        }
     }
     return lightest;
 }

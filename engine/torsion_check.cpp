@@ -75,6 +75,11 @@ std::optional<InputProblem> readTorsionInputs(const InputTexts& texts, bool with
         return InputProblem{WarningId::NotPositive, warning::notPositive("ccor")};
     if (!(e.zeta > 0))
         return InputProblem{WarningId::NotPositive, warning::notPositive("zeta")};
+    for (const auto& [name, value] :
+         {std::pair{"bff", e.bff}, std::pair{"bf", e.bf}, std::pair{"astl", e.astl}}) {
+        if (value && *value < 0)
+            return InputProblem{WarningId::NotPositive, warning::notNegative(name)};
+    }
     return std::nullopt;
 }
 
@@ -155,9 +160,6 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     // height is the section's less the flanges that count, never 0 or less.
     const Flange compression = flangeOf(numbers.hff, e.bff, numbers.b);
     const Flange tension = flangeOf(numbers.hf, e.bf, numbers.b);
-    if (numbers.hff < 0 || numbers.hf < 0)
-        return endWithWarning(outcome, WarningId::NotPositive,
-                              warning::notNegative(numbers.hff < 0 ? "hf′" : "hf"));
     if (!compression.counts)
         numbers.hff = 0;
     if (!tension.counts)

@@ -26,7 +26,7 @@ enum class WarningId {
     Diameter,      // the diameter below the smallest the edition allows
     SeismicGrade,  // a seismic grade that is not 0 to 4, or one the edition has no clauses for
     SeismicInputs, // some of Mbl, Mbr and VGb given, not all, or without ln
-    NotPositive,   // a length that must be above 0 (ln, dl) is not
+    NotPositive,   // a value that must be above 0 (ln, dl), or at least 0 (b, n, d …), is not
     SpanDepth,     // ln / h below what the seismic clauses ask for
     HingeSpacing,  // the hinge zone's spacing above its largest
     HingeDiameter, // the hinge zone's diameter below its smallest

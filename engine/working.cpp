@@ -54,6 +54,11 @@ std::string quantityText(Quantity quantity, double value)
     return fourSignificant(value);
 }
 
+double shownValue(Quantity quantity, double value)
+{
+    return toNumber(quantityText(quantity, value)).value_or(value);
+}
+
 std::string kilonewtonText(std::string_view newtons)
 {
     std::string sign;

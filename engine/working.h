@@ -36,6 +36,9 @@ struct WorkingLine {
 // is; everything else to four significant digits, never cut in its whole
 // part (44334.15 → 44334, 1.3125 → 1.313).
 std::string quantityText(Quantity quantity, double value);
+// The value that text shows, so a comparison the working prints reads as
+// printed (ln/h 3.999998 shows as 4.000, and is not below 4).
+double shownValue(Quantity quantity, double value);
 
 // A force's text in N as the same digits in kN, so nothing is rounded
 // again: "44334" → "44.334", "150000" → "150", "1e+303" → "1e+300".

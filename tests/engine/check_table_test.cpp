@@ -108,8 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Gbj10_89, CheckTable, ::testing::Values(
         {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
     CheckRow{"RatioExactly14",       Gbj, Con, {{"vv", "60"}, {"aa", "441"}},
         {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
-    CheckRow{"NegativeDistance",     Gbj, Con, {{"vv", "60"}, {"aa", "-50"}},
-        {{"vu", "107.56"}, {"psv", "0.2793"}, {"psvmin", "0.0952"}}},
+    CheckRow{"NegativeDistance",     Gbj, Con, {{"vv", "60"}, {"aa", "-50"}}, {{"warning", "not-positive"}}},
     CheckRow{"DetailingAtLambda14",  Gbj, Con, {{"vv", "50"}, {"aa", "300"}}, {kDetailing}},
     // kd × fc b h0 = 33600 N: the limit itself still counts as detailing.
     CheckRow{"AtConcentratedDetailingLimit",    Gbj, Con, {{"vv", "33.6"}},  {kDetailing}},

@@ -50,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(EveryCheck, InvalidInput, ::testing::Combine(
         InvalidCase{"ZeroWidth",        {{"vv", "150"}, {"b", "0"}},    "Dear！b 不能为 0，无法计算，请您检查！"},
         InvalidCase{"ZeroSpacing",      {{"vv", "150"}, {"s", "0.0"}},  "Dear！s 不能为 0，无法计算，请您检查！"},
         InvalidCase{"ZeroSteel",        {{"vv", "150"}, {"fyv", "-0"}}, "Dear！fyv 不能为 0，无法计算，请您检查！"},
+        // A sign slipped into a length, strength, count or angle; the force
+        // alone is taken by its magnitude.
+        InvalidCase{"NegativeWidth",    {{"vv", "150"}, {"b", "-1"}},   "Dear！b 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeHeight",   {{"vv", "150"}, {"h", "-350"}}, "Dear！h 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeCover",    {{"vv", "150"}, {"a", "-35"}},  "Dear！a 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeSteel",    {{"vv", "150"}, {"fyv", "-210"}}, "Dear！fyv 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeGrade",    {{"vv", "150"}, {"c", "-20"}},  "Dear！c 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeLegs",     {{"vv", "150"}, {"n", "-2"}},   "Dear！n 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeDiameter", {{"vv", "150"}, {"d", "-8"}},   "Dear！d 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeSpacing",  {{"vv", "150"}, {"s", "-150"}}, "Dear！s 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeBentUp",   {{"vv", "150"}, {"asb", "-100"}}, "Dear！asb 不能为负，无法计算，请您检查！"},
+        InvalidCase{"NegativeAngle",    {{"vv", "150"}, {"asb", "100"}, {"sb", "-45"}}, "Dear！sb 不能为负，无法计算，请您检查！"},
         InvalidCase{"Overflow",         {{"vv", "1e306"}},              std::string(warning::kOutOfRange)},
         InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(warning::kOutOfRange)}
     )),
@@ -63,6 +75,9 @@ TEST(InvalidInput, GeneralCheckReadsTheFlanges)
     EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::General,
                              inputsWith({{"vv", "150"}, {"hff", "abc"}}))),
               (std::vector<Step>{{"warning", "Dear！hff 的输入“abc”不是有效数字，请您检查！"}}));
+    EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::General,
+                             inputsWith({{"vv", "150"}, {"hf", "-80"}}))),
+              (std::vector<Step>{{"warning", "Dear！hf 不能为负，无法计算，请您检查！"}}));
 }
 
 TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance)
@@ -70,6 +85,24 @@ TEST(InvalidInput, ConcentratedCheckReadsTheLoadDistance)
     EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::Concentrated,
                              inputsWith({{"vv", "150"}, {"aa", "1 m"}}))),
               (std::vector<Step>{{"warning", "Dear！aa 的输入“1 m”不是有效数字，请您检查！"}}));
+}
+
+TEST(InvalidInput, NegativeLoadDistanceIsRefusedWhereItIsRead)
+{
+    const DesignInputs inputs = inputsWith({{"vv", "150"}, {"aa", "-1000"}});
+    EXPECT_EQ(steps(runCheck(kDefaultEdition, CheckKind::Concentrated, inputs)),
+              (std::vector<Step>{{"warning", "Dear！aa 不能为负，无法计算，请您检查！"}}));
+    // The general check does not read it.
+    EXPECT_EQ(runCheck(kDefaultEdition, CheckKind::General, inputs).steps.front().kind,
+              CheckStep::Kind::SetResult);
+}
+
+TEST(InvalidInput, NoLegsStaysACheckOfTheConcreteAlone)
+{
+    const ShearCheckResult result =
+        runCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}, {"n", "0"}}));
+    EXPECT_EQ(result.shown(ResultBox::vu), "52.92");
+    EXPECT_EQ(result.shown(ResultBox::psv), "0.0000");
 }
 
 TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth)

@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
     CheckRow{"SpanAtFourPasses", G10, Gen,
                {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "2600"}, {"vv", "300"}},
                {{"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    // ln/h = 3.999998 shows as 4.000 and is judged as shown.
+    CheckRow{"SpanAtFourAsShownPasses", G10, Gen,
+               {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "2599.9987"}, {"vv", "300"}},
+               {{"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    CheckRow{"NegativeWidth", G10, Gen, {{"b", "-1"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeTensionRatio", G10, Gen, {{"rhol", "-1"}}, {{"warning", "not-positive"}}},
     CheckRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
     // The edges of the hinge rules: ρl of 2 % adds nothing, three legs of
     // 14 or grade 3 lift no cap, and a deep beam's grade-4 stirrups are at

@@ -57,6 +57,12 @@ TEST(StirrupDesign, LightestArrangementTakesTheLeastAreaThenFewerLegs)
     EXPECT_EQ(lightestArrangement(design), (StirrupArrangement{2, 8, 100}));
     design.arrangements = {{2, 4, std::nullopt}};
     EXPECT_EQ(lightestArrangement(design), std::nullopt);
+    // π/5 three ways, equal as shown but not to the last bit: the rule's
+    // order decides, not the rounding of each product.
+    design.arrangements = {{2, 6, 90}, {2, 8, 160}, {4, 6, 180}};
+    EXPECT_EQ(lightestArrangement(design), (StirrupArrangement{2, 6, 90}));
+    design.arrangements = {{2, 8, 160}, {4, 6, 180}};
+    EXPECT_EQ(lightestArrangement(design), (StirrupArrangement{2, 8, 160}));
 }
 
 struct DesignCase {

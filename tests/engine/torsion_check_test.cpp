@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Torsion, TorsionTable, ::testing::Values(
     CheckRow{"NoLegs", G10, Tor, {{"n", "0"}, {"vv", "0"}}, {{"warning", "not-positive"}}},
     CheckRow{"FlangeAsTallAsTheBeam", G10, Tor, {{"hff", "600"}, {"bff", "400"}}, {{"warning", "not-positive"}}},
     CheckRow{"NegativeFlange", G10, Tor, {{"hff", "-100"}, {"bff", "600"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeFlangeWidth", G10, Tor, {{"hff", "100"}, {"bff", "-600"}}, {{"warning", "not-positive"}}},
+    CheckRow{"NegativeTorsionBars", G10, Tor, {{"astl", "-300"}}, {{"warning", "not-positive"}}},
     // A flange height without a width is no flange: the web is the whole
     // height, and the section limit is the narrow web's.
     CheckRow{"FlangeWithoutWidthIsNone", G10, Tor, {{"vv", "120"}, {"t", "3"}, {"b", "100"}, {"h", "700"}, {"fyv", "270"}, {"hff", "150"}},
