@@ -35,6 +35,15 @@ int main(int argc, char* argv[])
         QString::fromLatin1(tovrane::kVersion.data(), tovrane::kVersion.size()));
 
     QSettings settings;
+    // Without --code the grade is judged on the edition kept from last time.
+    if (options.seismicGrade) {
+        const QString problem = tovrane::ui::seismicGradeProblem(
+            tovrane::ui::startEdition(options, settings), *options.seismicGrade);
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "tovrane: %s\n", problem.toLocal8Bit().constData());
+            return 2;
+        }
+    }
     const auto form1 = tovrane::ui::openProgramWindow(app, options, settings);
     form1->show();
     return QApplication::exec();

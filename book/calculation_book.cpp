@@ -253,7 +253,7 @@ struct JudgedRule {
 };
 
 // clang-format off
-constexpr std::array<JudgedRule, 10> kJudgedRules{{
+constexpr std::array<JudgedRule, 11> kJudgedRules{{
     {WarningId::Section,       "截面限制条件",       "须调整截面尺寸或混凝土强度等级"},
     {WarningId::Capacity,      "受剪承载力",         "须调整配筋"},
     {WarningId::MinRatio,      "最小配箍率",         "须调整配筋"},
@@ -264,6 +264,7 @@ constexpr std::array<JudgedRule, 10> kJudgedRules{{
     {WarningId::HingeDiameter, "加密区箍筋最小直径", "须调整配筋"},
     {WarningId::Zeta,          "受扭纵筋与箍筋的配筋强度比 ζ", "须调整受扭纵筋或箍筋"},
     {WarningId::TorsionLongitudinal, "受扭纵筋",   "须增加受扭纵筋"},
+    {WarningId::TensionRatio,  "梁端纵向受拉钢筋配筋率", "须调整纵向钢筋或截面"},
 }};
 // clang-format on
 
@@ -407,6 +408,14 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
                         symbol(spacing ? Quantity::hingeSpacing : Quantity::hingeDiameter) + " = " +
                             withUnit(spacing ? q.smax : q.dmin, "mm"));
     }
+    case WarningId::TensionRatio: {
+        const std::optional<double> rhol = toNumber(content.inputs.rhol);
+        if (!rhol || q.seismicGrade == 0)
+            return std::nullopt;
+        const double cap = editionRule(content.edition).seismic->tensionRatioCap;
+        return compared(symbol(&DesignInputs::rhol) + " = " + workingNumber(*rhol) + "%", met,
+                        " ≤ ", " &gt; ", workingNumber(cap) + "%");
+    }
     case WarningId::Spacing: {
         const std::optional<double> s = toNumber(content.inputs.s);
         if (q.seismicGrade != 0) // the hinge zone's rules take its place
@@ -541,6 +550,8 @@ void appendSeismicComparisons(std::string& html, const BookContent& content)
                  comparisonOf(WarningId::HingeSpacing, content));
     appendJudged(html, clause("加密区箍筋最小直径", clauses.hingeTable),
                  comparisonOf(WarningId::HingeDiameter, content));
+    appendJudged(html, clause("梁端纵向受拉钢筋配筋率", clauses.tensionRatio),
+                 comparisonOf(WarningId::TensionRatio, content));
     html += "</ol>\n";
 }
 

@@ -136,8 +136,10 @@ int writeProjectBook(const std::string& csvPath, Edition fallback, const OneBeam
     const book::ProjectBook project =
         book::projectBookOf(std::get<std::vector<SavedInputs>>(read), options.heading,
                             options.design, std::string(kVersion), today());
-    const bool allPass = std::ranges::all_of(project.beams, [&](const book::BookContent& beam) {
-        return options.design ? beam.design->warnings.empty() : beam.outcome.passes();
+    // The summary's verdict, with or without the design tables: a beam the
+    // summary calls 不满足 or 输入有误 fails the book.
+    const bool allPass = std::ranges::all_of(project.beams, [](const book::BookContent& beam) {
+        return book::beamVerdict(beam) == book::BeamVerdict::Passes;
     });
     const std::string html = book::renderProjectBook(project);
     if (const std::optional<Problem> problem =

@@ -28,6 +28,14 @@ constexpr bool isTorsion(CheckKind kind)
     return kind == CheckKind::Torsion || kind == CheckKind::ConcentratedTorsion;
 }
 
+// The check in shear and torsion under the same loads.
+constexpr CheckKind torsionKindOf(CheckKind kind)
+{
+    return kind == CheckKind::General        ? CheckKind::Torsion
+           : kind == CheckKind::Concentrated ? CheckKind::ConcentratedTorsion
+                                             : kind;
+}
+
 // The web height hw that the section-size limit divides by b.
 enum class WebHeightRule {
     FromFlanges,    // h0 − hf′ without a tension flange, else h − hf′ − hf
@@ -159,13 +167,14 @@ inline constexpr std::array<SeismicGradeRow, 4> kSeismicGrades{{
 
 // The clauses of a beam's seismic check.
 struct SeismicClauses {
-    std::string_view designShear; // Vb from the end moments
-    std::string_view section;     // the section-size limit
-    std::string_view capacity;    // Vu with γRE
-    std::string_view spanDepth;   // ln / h ≥ 4
-    std::string_view hinge;       // the hinge zone's stirrups
-    std::string_view hingeTable;  // their table
-    std::string_view minRatio;    // ρsv,min along the beam
+    std::string_view designShear;  // Vb from the end moments
+    std::string_view section;      // the section-size limit
+    std::string_view capacity;     // Vu with γRE
+    std::string_view spanDepth;    // ln / h ≥ 4
+    std::string_view hinge;        // the hinge zone's stirrups
+    std::string_view hingeTable;   // their table
+    std::string_view minRatio;     // ρsv,min along the beam
+    std::string_view tensionRatio; // the end's tension steel ratio, at most
 };
 
 // What an edition's seismic check of a frame beam takes. Where the edition
@@ -178,11 +187,16 @@ struct SeismicRule {
     double shortSpanLimit; //   and where ln / h ≤ shortSpanUpTo
     double shortSpanUpTo;
     bool writesShortSpanLimit; // the edition itself gives the short spans' limit
-    double leastSpanDepth;     // ln / h the edition asks for
-    double hingeLeastLength;   // mm
-    double raisedSpacingCap;   // mm, with d above raiseAboveD and at least raiseFromLegs legs
-    double raiseAboveD;        // mm
+    // Where it does not: whence the short spans' limit is taken, as cited.
+    std::string_view shortSpanSource;
+    double leastSpanDepth;   // ln / h the edition asks for
+    double hingeLeastLength; // mm
+    double raisedSpacingCap; // mm, with d above raiseAboveD and at least raiseFromLegs legs,
+                             // where the edition lifts the cap (0: it does not)
+    double raiseAboveD;      // mm
     double raiseFromLegs;
+    double legSpacingCap;        // mm: no grade's leg spacing above it (0: no such cap)
+    double tensionRatioCap;      // %: the beam end's tension steel ratio, at most
     double heavyTensionRatio;    // %: above it the smallest diameter grows by heavyExtraD
     double heavyExtraD;          // mm
     double firstStirrupFromFace; // mm
@@ -195,11 +209,14 @@ inline constexpr SeismicRule kGb50010Seismic2002{.gammaRE = 0.85,
                                                  .shortSpanLimit = 0.15,
                                                  .shortSpanUpTo = 2.5,
                                                  .writesShortSpanLimit = true,
+                                                 .shortSpanSource = {},
                                                  .leastSpanDepth = 4,
                                                  .hingeLeastLength = 500,
-                                                 .raisedSpacingCap = 150,
+                                                 .raisedSpacingCap = 0,
                                                  .raiseAboveD = 12,
                                                  .raiseFromLegs = 4,
+                                                 .legSpacingCap = 0,
+                                                 .tensionRatioCap = 2.5,
                                                  .heavyTensionRatio = 2,
                                                  .heavyExtraD = 2,
                                                  .firstStirrupFromFace = 50,
@@ -209,10 +226,15 @@ inline constexpr SeismicRule kGb50010Seismic2002{.gammaRE = 0.85,
                                                              .spanDepth = "11.3.5",
                                                              .hinge = "11.3.6",
                                                              .hingeTable = "表 11.3.6-2",
-                                                             .minRatio = "11.3.9"}};
+                                                             .minRatio = "11.3.9",
+                                                             .tensionRatio = "11.3.1"}};
 inline constexpr SeismicRule kGb50010Seismic2010 = [] {
     SeismicRule rule = kGb50010Seismic2002;
     rule.writesShortSpanLimit = false;
+    rule.shortSpanSource = "JGJ 3-2010 第 6.2.6 条、GB 50010-2002 第 11.3.3 条";
+    rule.raisedSpacingCap = 150; // a note to its table, not in the 2002 edition
+    rule.legSpacingCap = 300;    // 11.3.8, every grade
+    rule.clauses.tensionRatio = "11.3.7";
     return rule;
 }();
 

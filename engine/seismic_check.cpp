@@ -21,9 +21,10 @@ std::optional<int> parseSeismicGrade(std::string_view text)
     return std::nullopt;
 }
 
-double hingeLegSpacing(const SeismicGradeRow& row, double d)
+double hingeLegSpacing(const SeismicRule& seismic, const SeismicGradeRow& row, double d)
 {
-    return row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * d) : row.legSpacing;
+    const double own = row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * d) : row.legSpacing;
+    return seismic.legSpacingCap > 0 ? std::min(own, seismic.legSpacingCap) : own;
 }
 
 namespace check_frame {
@@ -238,8 +239,8 @@ HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& 
                                 }),
                    clause);
 
-    const bool raised =
-        row.spacingMayRise && numbers.d > seismic.raiseAboveD && numbers.n >= seismic.raiseFromLegs;
+    const bool raised = row.spacingMayRise && seismic.raisedSpacingCap > 0 &&
+                        numbers.d > seismic.raiseAboveD && numbers.n >= seismic.raiseFromLegs;
     const double cap = raised ? seismic.raisedSpacingCap : row.spacingCap;
     double spacing = std::min(h / 4, cap);
     if (e.dl)
@@ -294,8 +295,9 @@ HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& 
             sheet.note("箍筋直径大于 " + workingNumber(seismic.raiseAboveD) + " mm 且肢数不少于 " +
                        workingNumber(seismic.raiseFromLegs) + " 肢，最大间距放宽到 " +
                        workingNumber(seismic.raisedSpacingCap) + " mm；此时箍筋肢距不宜大于 " +
-                       workingNumber(seismic.raisedSpacingCap) + " mm（" + hinge + "）。");
-        const double legs = hingeLegSpacing(row, numbers.d);
+                       workingNumber(seismic.raisedSpacingCap) + " mm，请核对施工图（" + hinge +
+                       "表注）。");
+        const double legs = hingeLegSpacing(seismic, row, numbers.d);
         sheet.note(
             "加密区长度 " + workingNumber(valueOf(limits.length)) + " mm 内箍筋肢距不宜大于 " +
             workingNumber(legs) + " mm，第一个箍筋距框架节点边缘不大于 " +
@@ -373,11 +375,12 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
         Quantity::limitCoefficient,
         constant<Num>(shortSpan ? seismic.shortSpanLimit : seismic.longSpanLimit), clauses.section);
     if (Worksheet<Num>::keepsNotes && shortSpan && !seismic.writesShortSpanLimit)
-        sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范只给出 " +
-                   workingNumber(seismic.longSpanLimit) + " 一档，按跨高比不大于 " +
-                   workingNumber(seismic.shortSpanUpTo) + " 的梁取 " +
-                   workingNumber(seismic.shortSpanLimit) + "，偏于安全（第 " +
-                   std::string(clauses.section) + " 条）。");
+        sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范第 " +
+                   std::string(clauses.section) + " 条只给出跨高比大于 " +
+                   workingNumber(seismic.shortSpanUpTo) + " 的梁的 " +
+                   workingNumber(seismic.longSpanLimit) + "，本梁不在其内；按 " +
+                   std::string(seismic.shortSpanSource) + "取 " +
+                   workingNumber(seismic.shortSpanLimit) + "，偏于安全。");
     const Num Vmax =
         sheet.line(Quantity::shearLimit, limit * betaC * fc * x.b * h0 / gammaRE, clauses.section);
 
@@ -440,7 +443,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     q.smax = valueOf(hinge.spacing);
     q.dmin = valueOf(hinge.diameter);
     q.hingeLength = valueOf(hinge.length);
-    q.hingeLegSpacing = hingeLegSpacing(row, numbers.d);
+    q.hingeLegSpacing = hingeLegSpacing(seismic, row, numbers.d);
     q.lnOverH = spanDepth.value_or(0);
 
     // The steps, in the order the clauses are judged.
@@ -453,7 +456,9 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
         result.set(ResultBox::vb, std::string(*shear->shownVb));
     if (valueOf(V) > valueOf(Vmax))
         result.warn(WarningId::Section,
-                    filledIn(catalogue.seismicSection, workingNumber(valueOf(limit))));
+                    shortSpan && !seismic.writesShortSpanLimit
+                        ? catalogue.seismicShortSpanSection
+                        : filledIn(catalogue.seismicSection, workingNumber(valueOf(limit))));
     ShownNumber shownVu = formatShown(valueOf(Vu), 2);
     ShownNumber shownPsv = formatShown(valueOf(psv), 4);
     ShownNumber shownPsvmin = formatShown(valueOf(psvmin), 4);
@@ -473,6 +478,9 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     if (numbers.d < valueOf(hinge.diameter))
         result.warn(WarningId::HingeDiameter,
                     filledIn(catalogue.hingeDiameter, workingNumber(valueOf(hinge.diameter))));
+    if (e.rhol && *e.rhol > seismic.tensionRatioCap)
+        result.warn(WarningId::TensionRatio,
+                    filledIn(catalogue.tensionRatio, workingNumber(*e.rhol)));
 
     sheet.arrange(edition.seismicWorkingOrder);
     outcome.reach = CheckReach::Capacity;

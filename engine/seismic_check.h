@@ -29,7 +29,7 @@ constexpr bool namesSeismicGrade(std::string_view text)
 }
 
 // The hinge zone's largest leg spacing for stirrups of diameter d, mm.
-double hingeLegSpacing(const SeismicGradeRow& row, double d);
+double hingeLegSpacing(const SeismicRule& seismic, const SeismicGradeRow& row, double d);
 
 namespace check_frame {
 

@@ -99,9 +99,16 @@ void addSeismicTexts(const EditionRule& rule, WarningCatalogue& catalogue)
                           "，请您检查！";
     catalogue.seismicSection =
         "Dear！不满足 V≤{}βcfcbh0/γRE" + source(clauses.section) + "，请您调整截面尺寸或砼强度！";
+    if (!rule.seismic->writesShortSpanLimit)
+        catalogue.seismicShortSpanSection =
+            "Dear！不满足 V≤" + workingNumber(rule.seismic->shortSpanLimit) + "βcfcbh0/γRE（" +
+            std::string(rule.seismic->shortSpanSource) + "），请您调整截面尺寸或砼强度！";
     catalogue.seismicCapacity = "Dear！Vu<V" + source(clauses.capacity) + "，请您调整配筋！";
     catalogue.seismicMinRatio =
         "Dear！配箍率小于最小配箍率 {}ft/fyv" + source(clauses.minRatio) + "，请调整！";
+    catalogue.tensionRatio = "Dear！梁端纵向受拉钢筋配筋率 ρl = {}% 大于 " +
+                             workingNumber(rule.seismic->tensionRatioCap) + "%" +
+                             source(clauses.tensionRatio) + "，请调整！";
     catalogue.hingeSpacing =
         "Dear！梁端加密区箍筋间距大于最大间距 {} mm" + source(clauses.hinge) + "，请调整！";
     catalogue.hingeDiameter =

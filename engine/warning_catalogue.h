@@ -34,6 +34,9 @@ struct WarningCatalogue {
     std::string seismicInputs;  // {}: the inputs missing, "mbr、vgb"
     std::string spanDepth;      // {}: ln / h
     std::string seismicSection; // {}: the limit's coefficient
+    // Beyond the edition's own limit, a short span's limit taken from elsewhere.
+    std::string seismicShortSpanSection;
+    std::string tensionRatio; // {}: ρl
     std::string seismicCapacity;
     std::string seismicMinRatio; // {}: the grade's coefficient
     std::string hingeSpacing;    // {}: the largest spacing, mm

@@ -35,10 +35,11 @@ enum class WarningId {
                    // or with a seismic grade
     Zeta,          // ζ below 0.6
     TorsionLongitudinal, // the longitudinal torsion bars provided below those needed
+    TensionRatio,        // a seismic beam end's tension steel ratio above what the edition allows
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 22> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 23> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
@@ -61,6 +62,7 @@ inline constexpr std::array<std::pair<WarningId, std::string_view>, 22> kWarning
     {WarningId::TorsionKind,   "torsion-kind"},
     {WarningId::Zeta,          "zeta"},
     {WarningId::TorsionLongitudinal, "torsion-longitudinal"},
+    {WarningId::TensionRatio,  "tension-ratio"},
 }};
 // clang-format on
 

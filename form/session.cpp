@@ -1,5 +1,6 @@
 #include "form/session.h"
 
+#include "engine/number_text.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "form/commands.h"
@@ -7,6 +8,7 @@
 #include "form/window_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovrane::form {
 namespace {
@@ -48,6 +50,28 @@ void showStep(const CheckStep& step, bool torsion, std::array<ShownResult, kResu
 
 // The inputs a report line repeats, in its order.
 constexpr std::array<std::string_view, 6> kReportedInputs{"vv", "fyv", "c", "b", "h", "a"};
+
+// What a report line writes for a quantity the check did not work out, so
+// each later text stays in its column.
+constexpr std::string_view kNotWorkedOut = "-";
+
+std::string orNotWorkedOut(const std::string& shown)
+{
+    return shown.empty() ? std::string(kNotWorkedOut) : shown;
+}
+
+// The force the results answer: V as typed, or the end's Vb where a seismic
+// check worked it out above the V typed (or with none typed), as it checked.
+std::string forceChecked(const std::string& typed, const std::string& vb)
+{
+    if (vb.empty())
+        return typed;
+    const std::optional<double> v = toNumber(typed);
+    const std::optional<double> b = toNumber(vb);
+    if (v && b && std::fabs(*v) >= *b)
+        return typed;
+    return vb;
+}
 
 } // namespace
 
@@ -125,7 +149,10 @@ bool Session::chooseSeismicGrade(int grade)
 
 ShearCheckResult Session::startCheck(CheckKind kind)
 {
-    kind_ = kind;
+    // The main window checks a beam in torsion for its shear alone, and it
+    // stays a beam in torsion while its T is given.
+    const bool staysInTorsion = isTorsion(kind_) && !inputs_.t.empty();
+    kind_ = staysInTorsion ? torsionKindOf(kind) : kind;
     lastCheck_ = CheckedBeam{edition_, kind, inputs_};
     results_ = {};
     return runCheck(edition_, kind, inputs_);
@@ -138,6 +165,7 @@ void Session::takeStep(const CheckStep& step)
 
 ShearCheckResult Session::startTorsionCheck(CheckKind kind)
 {
+    kind_ = kind; // F5's check makes it a beam in torsion
     lastCheck_ = CheckedBeam{edition_, kind, inputs_};
     torsionResults_ = {};
     return runCheck(edition_, kind, inputs_);
@@ -163,9 +191,9 @@ std::variant<ReportRow, SaveRefusal> Session::torsionReportLine() const
                   inputs_.b,
                   inputs_.h,
                   inputs_.a,
-                  text(ResultBox::a1req),
-                  text(ResultBox::psv),
-                  text(ResultBox::psvmin),
+                  orNotWorkedOut(text(ResultBox::a1req)),
+                  orNotWorkedOut(text(ResultBox::psv)),
+                  orNotWorkedOut(text(ResultBox::psvmin)),
                   std::string(editionReportTag(edition_)),
                   {},
                   inputs_.t};
@@ -177,6 +205,13 @@ std::optional<ListPosition> Session::listPosition() const
     if (beams_.size() < 2)
         return std::nullopt;
     return ListPosition{current_, beams_.size(), beams_[current_].member};
+}
+
+std::optional<std::string_view> Session::fileMember() const
+{
+    if (beams_.empty())
+        return std::nullopt;
+    return beams_[current_].member;
 }
 
 SavedInputs Session::onScreen() const
@@ -231,13 +266,14 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine() const
         if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
             return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
     }
-    return ReportRow{inputs_.vv, inputs_.fyv, inputs_.c, inputs_.b, inputs_.h, inputs_.a,
-                     result(ResultBox::vu).text, result(ResultBox::psv).text,
-                     result(ResultBox::psvmin).text, std::string(editionReportTag(edition_)),
-                     // ends the line after the edition; nothing for none
-                     seismicGrade() == 0 ? std::string()
-                                         : std::string(seismicGradeRow(seismicGrade()).title),
-                     std::nullopt};
+    return ReportRow{
+        forceChecked(inputs_.vv, result(ResultBox::vb).text), inputs_.fyv, inputs_.c, inputs_.b,
+        inputs_.h, inputs_.a, orNotWorkedOut(result(ResultBox::vu).text),
+        orNotWorkedOut(result(ResultBox::psv).text), orNotWorkedOut(result(ResultBox::psvmin).text),
+        std::string(editionReportTag(edition_)),
+        // ends the line after the edition; nothing for none
+        seismicGrade() == 0 ? std::string() : std::string(seismicGradeRow(seismicGrade()).title),
+        std::nullopt};
 }
 
 std::string windowCaption(const Session& session)

@@ -63,7 +63,10 @@ public:
 
     Edition edition() const { return edition_; }
     const DesignInputs& inputs() const { return inputs_; }
-    // The kind 配箍设计 and 保存输入 take: the last check's, or the file's.
+    // The beam's kind, which 配箍设计 and 保存输入 take: the file's until a
+    // check changes it. F5's check makes it a beam in torsion; the main
+    // window's check leaves it one while its T is given, else makes it a
+    // beam in shear of the kind checked.
     CheckKind kind() const { return kind_; }
     const std::optional<CheckedBeam>& lastCheck() const { return lastCheck_; }
     // The results of the check just run, in the order of ResultBox; empty
@@ -78,6 +81,9 @@ public:
     // The beams opened from a file, the one on screen among them; unset for
     // a beam of its own.
     std::optional<ListPosition> listPosition() const;
+    // The member the file names for the beam on screen; unset for a beam of
+    // its own, empty where its file names none.
+    std::optional<std::string_view> fileMember() const;
     // Opens a file's beams, the first on screen.
     void openBeams(std::vector<SavedInputs> beams);
     // Steps to the beam by places on (−1 the one before); the one left keeps

@@ -390,7 +390,7 @@ void MainWindow::showWhetherOutdated()
 void MainWindow::runCheck(CheckKind kind)
 {
     // The controls are the inputs, whatever reached the session before.
-    session_.putInputs(designInputs(), kind);
+    session_.putInputs(designInputs(), session_.kind());
     const ShearCheckResult result = session_.startCheck(kind);
     paintResults();
     // The book and the design follow the check before its warnings wait for
@@ -686,12 +686,19 @@ void MainWindow::stepBeams(int by)
 
 void MainWindow::showBeamOnScreen()
 {
+    // The book's heading names the file's member of the beam on screen.
+    if (const std::optional<std::string_view> member = session_.fileMember()) {
+        heading_.member = std::string(*member);
+        if (working_)
+            working_->setHeading(heading_);
+    }
     paintInputs();
     if (beamEnd_)
         beamEnd_->showInputs(session_.inputs());
     setEdition(session_.edition());
     paintSeismicMenu();
     paintResults();
+    showSideWindowsOfCurrentInputs(); // F5's T is the beam's own
     if (working_)
         showBookOfLastCheck();
     showWhetherOutdated();

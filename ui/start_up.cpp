@@ -116,6 +116,15 @@ StartOptions refused(const QString& problem)
 
 } // namespace
 
+QString seismicGradeProblem(Edition edition, int grade)
+{
+    if (grade == 0 || editionRule(edition).seismic)
+        return {};
+    return QStringLiteral("%1 has no seismic clauses; open a seismic grade with --code "
+                          "gb50010-2002 or gb50010-2010, or give --seismic 0")
+        .arg(QString::fromUtf8(editionName(edition)));
+}
+
 StartOptions readStartOptions(const QStringList& arguments)
 {
     StartOptions options;
@@ -123,8 +132,13 @@ StartOptions readStartOptions(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         QString name;
-        if (argument == QStringLiteral("--seismic") && i + 1 < arguments.size()) {
-            const QString grade = arguments[++i];
+        const bool seismicEquals = argument.startsWith(QStringLiteral("--seismic="));
+        if ((argument == QStringLiteral("--seismic") && i + 1 < arguments.size()) ||
+            seismicEquals) {
+            // A second --seismic would silently take the place of the first.
+            if (options.seismicGrade)
+                return refused(QStringLiteral("--seismic is given more than once; name one grade"));
+            const QString grade = seismicEquals ? argument.mid(10) : arguments[++i];
             options.seismicGrade = parseSeismicGrade(grade.toStdString());
             if (!options.seismicGrade)
                 return refused(
@@ -153,7 +167,17 @@ StartOptions readStartOptions(const QStringList& arguments)
             return refused(QStringLiteral("unknown code \"%1\" (expected %2)")
                                .arg(name, QString::fromStdString(editionChoices())));
     }
+    if (options.edition && options.seismicGrade) {
+        if (const QString problem = seismicGradeProblem(*options.edition, *options.seismicGrade);
+            !problem.isEmpty())
+            return refused(problem);
+    }
     return options;
+}
+
+Edition startEdition(const StartOptions& options, const QSettings& settings)
+{
+    return options.edition.value_or(storedEdition(settings).value_or(kDefaultEdition));
 }
 
 std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOptions& options,
@@ -161,11 +185,11 @@ std::unique_ptr<MainWindow> openProgramWindow(QApplication& app, const StartOpti
 {
     installChineseTranslations(app);
     auto form1 = std::make_unique<MainWindow>();
-    const Edition edition =
-        options.edition.value_or(storedEdition(settings).value_or(kDefaultEdition));
+    const Edition edition = startEdition(options, settings);
     if (edition != kDefaultEdition)
         form1->setEdition(edition);
-    // A grade the edition has no clauses for is not taken.
+    // A grade kept for an edition since changed is not taken (one given
+    // with --seismic was refused before).
     form1->setSeismicGrade(options.seismicGrade.value_or(storedSeismicGrade(settings)));
     QObject::connect(form1.get(), &MainWindow::seismicGradeChosen, form1.get(),
                      [&settings](int chosen) {

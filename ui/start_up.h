@@ -35,7 +35,8 @@ void storeSeismicGrade(QSettings& settings, int grade);
 book::BookHeading storedBookHeading(const QSettings& settings);
 void storeBookHeading(QSettings& settings, const book::BookHeading& heading);
 
-// The program's arguments: "--code NAME" (given once) sets the edition for
+// The program's arguments: "--code NAME" and "--seismic N" (each given once,
+// also as --code=NAME and --seismic=N) set the edition and the grade for
 // this run. Read from main's argv before the QApplication is made, so that a
 // wrong command line is refused without a display; Qt's own options (-platform
 // offscreen, -style, ...) are passed over, for QApplication to take.
@@ -45,6 +46,12 @@ struct StartOptions {
     QString problem;                 // what is wrong with the arguments, or empty
 };
 StartOptions readStartOptions(const QStringList& arguments);
+
+// The edition the window opens on: --code's, else the one kept.
+Edition startEdition(const StartOptions& options, const QSettings& settings);
+// Why --seismic N cannot open on that edition, or empty: a grade needs an
+// edition with seismic clauses, whether --code named it or it was kept.
+QString seismicGradeProblem(Edition edition, int grade);
 
 // form1 as the program opens it: Qt's Chinese texts installed, on the
 // edition of --code or else the one kept in the settings, and keeping the

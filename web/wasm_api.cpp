@@ -384,6 +384,7 @@ std::string beamOnScreen()
         .text("code", editionName(session.edition()))
         .raw("inputs", inputs.finish())
         .text("caption", form::windowCaption(session))
+        .text("member", std::string(session.fileMember().value_or("")))
         .finish();
 }
 
@@ -478,6 +479,7 @@ std::string sessionView()
         .raw("torsionResults", torsionResults.finish())
         .text("torsionTaken", form::takenFromMainWindow(session.inputs()))
         .boolean("outdated", session.differsFromLastCheck())
+        .text("check", checkKindName(session.kind()))
         .text("caption", form::windowCaption(session))
         .finish();
 }
@@ -528,7 +530,10 @@ std::string sessionCheck(const PageRequest& request)
     const std::optional<CheckRequest> read = request.check();
     if (!read)
         return malformed("session-check: code, check and inputs");
-    showInSession(*read);
+    // The beam's kind is the session's: a beam in torsion checked here for
+    // its shear stays one while its T is given.
+    session.putInputs(read->inputs, session.kind());
+    session.chooseEdition(read->edition);
     checkUnderway = session.startCheck(read->kind);
     return JsonObject()
         .raw("result",

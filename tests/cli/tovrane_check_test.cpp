@@ -299,6 +299,11 @@ TEST(TovraneCheck, WritesOneBookForAProjectFile)
     const ProgramRun rows = runProgram("--csv " + stem + ".csv --code gb50010-2010");
     const ProgramRun run = runProgram("--code gb50010-2010 --csv " + stem + ".csv --book " + stem +
                                       ".html --project Tower --engineer Zhang");
+    // The design tables change no verdict: KL-2 still fails the book.
+    const ProgramRun designed = runProgram("--code gb50010-2010 --csv " + stem + ".csv --book " +
+                                           stem + "-designed.html --design");
+    std::remove((stem + "-designed.html").c_str());
+    EXPECT_EQ(designed.status, 3) << designed.output;
     // Read and closed before it is removed: Windows removes no open file.
     const std::string html = [&] {
         std::ifstream file(stem + ".html", std::ios::binary);

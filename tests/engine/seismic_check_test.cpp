@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
     CheckRow{"SpanAtFourAsShownPasses", G10, Gen,
                {{"mbl", ""}, {"mbr", ""}, {"vgb", ""}, {"ln", "2599.9987"}, {"vv", "300"}},
                {{"vu", "331.28"}, kRatio, kSeismicRatio2}},
+    // The 150 mm cap for d > 12 mm and four legs is a note to 2010's table
+    // alone; 2002 keeps the grade's 100.
+    CheckRow{"LargeStirrupsLiftNoCap2002", G02, Gen, {{"d", "14"}, {"n", "4"}, {"s", "150"}},
+               {{"vb", "251.39"}, {"vu", "1219.57"}, {"psv", "1.3683"}, kSeismicRatio2,
+                {"warning", "hinge-spacing"}}},
+    // ρl above 2.5 %: 2010 §11.3.7 and 2002 §11.3.1 (the diameter grows too).
+    CheckRow{"TensionRatioAbove2Point5", G10, Gen, {{"rhol", "2.6"}},
+               {{"vb", "251.39"}, {"vu", "331.28"}, kRatio, kSeismicRatio2,
+                {"warning", "hinge-diameter"}, {"warning", "tension-ratio"}}},
+    CheckRow{"TensionRatioAbove2Point5In2002", G02, Gen, {{"rhol", "2.6"}, {"d", "10"}},
+               {{"vb", "251.39"}, {"vu", "537.57"}, {"psv", "0.5236"}, kSeismicRatio2,
+                {"warning", "tension-ratio"}}},
     CheckRow{"NegativeWidth", G10, Gen, {{"b", "-1"}}, {{"warning", "not-positive"}}},
     CheckRow{"NegativeTensionRatio", G10, Gen, {{"rhol", "-1"}}, {{"warning", "not-positive"}}},
     CheckRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
@@ -134,6 +146,39 @@ INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
                 {"warning", "hinge-diameter"}}}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+// GB 50010-2010 §11.3.3 gives the 0.20 limit alone; a short span's 0.15 is
+// taken on the safe side and cited where it is written.
+TEST(SeismicCheck, CitesTheShortSpansLimitWhereItIsWritten)
+{
+    const Changes shortSpan{{"ln", "1500"}};
+    const auto sectionWarning = [&](Edition edition) {
+        for (const CheckStep& step : runCheck(edition, Gen, frameBeam(shortSpan)).steps)
+            if (step.id == WarningId::Section)
+                return step.text;
+        return std::string();
+    };
+    EXPECT_EQ(sectionWarning(G10), "Dear！不满足 V≤0.15βcfcbh0/γRE（JGJ 3-2010 第 6.2.6 条、GB "
+                                   "50010-2002 第 11.3.3 条），请您调整截面尺寸或砼强度！");
+    EXPECT_EQ(
+        sectionWarning(G02),
+        "Dear！不满足 V≤0.15βcfcbh0/γRE（GB 50010-2002 第 11.3.3 条），请您调整截面尺寸或砼强度！");
+    const CheckOutcome explained = explainCheck(G10, Gen, frameBeam(shortSpan));
+    EXPECT_TRUE(std::ranges::any_of(explained.notes, [](const std::string& note) {
+        return note.find("本梁不在其内；按 JGJ 3-2010 第 6.2.6 条") != std::string::npos;
+    }));
+}
+
+// The hinge zone's leg spacing: 20d grows past 250 mm, but never past
+// 300 mm under 2010 (§11.3.8).
+TEST(SeismicCheck, HoldsTheLegSpacingToTheEditionsCap)
+{
+    const SeismicGradeRow& grade2 = seismicGradeRow(2);
+    EXPECT_EQ(hingeLegSpacing(kGb50010Seismic2010, grade2, 16), 300);
+    EXPECT_EQ(hingeLegSpacing(kGb50010Seismic2002, grade2, 16), 320);
+    EXPECT_EQ(hingeLegSpacing(kGb50010Seismic2010, grade2, 10), 250);
+    EXPECT_EQ(hingeLegSpacing(kGb50010Seismic2010, seismicGradeRow(4), 16), 300);
+}
 
 TEST(SeismicCheck, NamesWhatIsMissingAndWhy)
 {

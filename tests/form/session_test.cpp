@@ -60,6 +60,102 @@ TEST(Session, NamesTheSeismicGradeItChecksBy)
     EXPECT_EQ(windowCaption(session), windowCaption(Edition::Gbj10_89));
 }
 
+// The line carries the force the results answer and a text in every
+// column: Vb where it governs, "-" for a quantity the check did not work out.
+struct ReportedCase {
+    const char* name;
+    CheckKind kind;
+    std::vector<std::pair<const char*, const char*>> inputs;
+    std::string line;
+};
+
+void PrintTo(const ReportedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SessionReports : public ::testing::TestWithParam<ReportedCase> {};
+
+TEST_P(SessionReports, TheForceCheckedAndEveryColumn)
+{
+    const ReportedCase& row = GetParam();
+    Session session(Edition::Gb50010_2010);
+    for (const auto& [field, text] : row.inputs)
+        session.editInput(field, text);
+    const bool torsion = isTorsion(row.kind);
+    const ShearCheckResult steps =
+        torsion ? session.startTorsionCheck(row.kind) : session.startCheck(row.kind);
+    for (const CheckStep& step : steps.steps)
+        torsion ? session.takeTorsionStep(step) : session.takeStep(step);
+    const auto line = torsion ? session.torsionReportLine() : session.reportLine();
+    ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
+    EXPECT_EQ(reportDataLine(std::get<ReportRow>(line)), row.line);
+}
+
+// The seismic end of a published example: Vb = 1.2 × 813 / 6.9 + 110 = 251.39 kN.
+constexpr std::pair<const char*, const char*> kEnd[] = {
+    {"seismic", "2"}, {"ln", "6900"}, {"mbl", "-413"}, {"mbr", "400"}, {"vgb", "110"}, {"b", "300"},
+    {"h", "650"},     {"a", "40"},    {"c", "25"},     {"fyv", "300"}, {"s", "100"}};
+
+std::vector<std::pair<const char*, const char*>> endWith(const char* field, const char* text)
+{
+    std::vector<std::pair<const char*, const char*>> inputs(std::begin(kEnd), std::end(kEnd));
+    inputs.emplace_back(field, text);
+    return inputs;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Lines, SessionReports, ::testing::Values(
+    ReportedCase{"VbAboveTheTypedV",   CheckKind::General, endWith("vv", "100"),
+                 "  251.39  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
+    ReportedCase{"VbWithNoVTyped",     CheckKind::General, endWith("vv", ""),
+                 "  251.39  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
+    ReportedCase{"TypedVAboveVb",      CheckKind::General, endWith("vv", "-300"),
+                 "  -300  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
+    // Detailing suffices: no outer leg was worked out.
+    ReportedCase{"TorsionByDetailing", CheckKind::Torsion, {{"vv", "30"}, {"t", "1"}},
+                 "  30  210  20  240  350  35  1  -  0.2793  0.1467  剪扭  GB50010-2010"}
+));
+// clang-format on
+
+// A beam's kind is its file's until a check changes it: F5's check makes it
+// a beam in torsion, the main check leaves it one while its T is given, and
+// 配箍设计 and 保存输入 take that kind.
+TEST(Session, TheBeamsKindFollowsItsChecks)
+{
+    const auto run = [](Session& session, CheckKind kind) {
+        const bool torsion = isTorsion(kind);
+        for (const CheckStep& step :
+             (torsion ? session.startTorsionCheck(kind) : session.startCheck(kind)).steps)
+            torsion ? session.takeTorsionStep(step) : session.takeStep(step);
+    };
+    Session session(Edition::Gb50010_2010);
+    session.editInput("vv", "85");
+    session.editInput("t", "20");
+    run(session, CheckKind::Torsion);
+    EXPECT_EQ(session.kind(), CheckKind::Torsion);
+    EXPECT_EQ(session.beamsToSave().front().kind, CheckKind::Torsion);
+
+    run(session, CheckKind::General); // its shear alone, on screen
+    EXPECT_EQ(session.kind(), CheckKind::Torsion);
+    EXPECT_EQ(session.lastCheck()->kind, CheckKind::General);
+    run(session, CheckKind::Concentrated);
+    EXPECT_EQ(session.kind(), CheckKind::ConcentratedTorsion);
+
+    session.editInput("t", "");
+    run(session, CheckKind::General);
+    EXPECT_EQ(session.kind(), CheckKind::General);
+
+    // A list's beam keeps its file's kind through a check of its shear.
+    DesignInputs inTorsion = openingInputs();
+    inTorsion.vv = "85";
+    inTorsion.t = "20";
+    session.openBeams({{CheckKind::Torsion, Edition::Gb50010_2010, inTorsion, "L-1"},
+                       {CheckKind::General, Edition::Gb50010_2010, openingInputs(), "L-2"}});
+    run(session, CheckKind::General);
+    EXPECT_EQ(session.beamsToSave().front().kind, CheckKind::Torsion);
+}
+
 TEST(Session, AnEditThatChangesNothingKeepsTheResults)
 {
     Session session = checkedWorkedExample();

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <filesystem>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -236,7 +237,13 @@ INSTANTIATE_TEST_SUITE_P(Arguments, StartArguments, ::testing::Values(
     StartCase{"QtValueIsNoCode", {"tovrane", "-name", "--code"},      std::nullopt,           false},
     // --seismic N is this run's grade; a grade not 0 to 4 is refused.
     StartCase{"SeismicGrade", {"tovrane", "--code", "gb50010-2010", "--seismic", "2"}, Edition::Gb50010_2010, false},
-    StartCase{"UnknownSeismicGrade", {"tovrane", "--seismic", "5"},   std::nullopt,           true}
+    StartCase{"UnknownSeismicGrade", {"tovrane", "--seismic", "5"},   std::nullopt,           true},
+    StartCase{"SeismicEquals", {"tovrane", "--code=gb50010-2002", "--seismic=3"}, Edition::Gb50010_2002, false},
+    // The first would silently give way to the second.
+    StartCase{"SeismicTwice", {"tovrane", "--code", "gb50010-2010", "--seismic", "1", "--seismic=2"}, std::nullopt, true},
+    // GBJ 10-89 has no seismic clauses: the grade is refused, not dropped.
+    StartCase{"SeismicUnderGbj", {"tovrane", "--code", "gbj10-89", "--seismic", "2"}, std::nullopt, true},
+    StartCase{"NoSeismicUnderGbj", {"tovrane", "--code", "gbj10-89", "--seismic", "0"}, Edition::Gbj10_89, false}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
@@ -271,6 +278,27 @@ TEST_P(StartWithoutADisplay, RefusesAWrongCommandLine)
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
     EXPECT_NE(output.find(GetParam().message), std::string::npos) << output;
+}
+
+// Without --code the grade is judged on the edition kept from last time:
+// a fresh user's is GBJ 10-89, which has no seismic clauses to open on.
+TEST(StartArguments, RefuseAGradeTheKeptEditionDoesNotOffer)
+{
+    const std::string settings =
+        ::testing::TempDir() + "tovrane_start_settings_" + std::to_string(getpid());
+    const std::string command = "env XDG_CONFIG_HOME=" + settings + " QT_QPA_PLATFORM=offscreen " +
+                                std::string(TOVRANE_PATH) + " --seismic 2 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, n);
+    const int status = pclose(pipe);
+    std::filesystem::remove_all(settings);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("tovrane: gbj10-89 has no seismic clauses"), std::string::npos) << output;
 }
 
 // clang-format off

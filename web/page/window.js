@@ -204,6 +204,8 @@ export class MainWindow {
   // The result boxes, a result a warning was about marked, and the notes
   // atop 计算过程 and 配箍设计 while they show other inputs than these.
   paint(view) {
+    // The beam's kind is the session's, which a check may change.
+    if (view.check !== undefined) this.lastKind = view.check;
     // The caption names the edition, and in a list the beam and its place.
     document.getElementById("caption").textContent = view.caption;
     document.title = view.caption.trim();
@@ -348,13 +350,13 @@ export class MainWindow {
     const inputs = this.inputs();
     const kept = { ...this.keptInputs };
     this.lastCheck = { edition: this.edition, kind, inputs, kept };
-    this.lastKind = kind;
-    // The book and the design follow the check before its warnings wait.
+    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, kept));
+    this.paint(view);
+    // The book and the design follow the check (and the beam's kind it
+    // leaves) before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
-    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, kept));
-    this.paint(view);
     for (const [index, step] of result.steps.entries()) {
       if (step.kind === "warning") await this.showWarning(step.text);
       this.paint(this.engine.ask("session-step", { index }));
@@ -458,6 +460,8 @@ export class MainWindow {
   // A beam from a file, on its own edition for this visit, as tovrane-check
   // --csv reads it; the results and the book shown were for another beam.
   showBeam(beam) {
+    // The book's heading names the file's member of the beam on screen.
+    document.getElementById("member").value = beam.member;
     this.setInputs(beam.inputs);
     this.lastKind = beam.check;
     this.lastCheck = null;
@@ -465,6 +469,7 @@ export class MainWindow {
     this.paintSeismicMenu();
     this.putIntoSession();
     this.fillBeamEndFields();
+    this.fillTorsionFields();
     this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
@@ -603,6 +608,7 @@ export class MainWindow {
     this.field("d").value = String(row.d);
     this.field("s").value = String(row.s);
     this.putIntoSession(); // the results shown were for other stirrups
+    this.showBeamEndOfCurrentInputs(); // its hinge lines follow the stirrups
   }
 
   // ---- F5 剪扭验算 (F8 in the page: the browser keeps F5) --------------------
@@ -655,8 +661,12 @@ export class MainWindow {
     workingButton.addEventListener("click", this.whenLoaded(() => this.showWorking()));
   }
 
-  showTorsion() {
+  fillTorsionFields() {
     for (const box of document.querySelectorAll("#torsionFields input")) box.value = this.keptInputs[box.dataset.field];
+  }
+
+  showTorsion() {
+    this.fillTorsionFields();
     this.showTorsionOfCurrentInputs();
     if (!this.torsion.open) this.torsion.show();
     document.querySelector("#torsionFields input").focus();
