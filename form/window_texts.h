@@ -54,6 +54,10 @@ std::string reportFolderMissing(std::string_view shownFolder, std::string_view s
 // A folder, a device or a pipe at the report's place.
 std::string reportNotAFile(std::string_view shownPath);
 std::string reportUnwritable(std::string_view shownPath, std::string_view reason);
+// Why a file chosen to be written (the report, the inputs, a book) is left
+// as it is, as a warning gives the reason in brackets.
+inline constexpr std::string_view kNotARegularFile = "不是普通文件，是文件夹、设备或管道";
+inline constexpr std::string_view kReadOnlyFile = "文件为只读";
 
 // Opening the report in the system's text editor.
 std::string noTextEditor(std::string_view shownPath);

@@ -24,6 +24,7 @@
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "records/inputs_file.h"
+#include "report/file_place.h"
 #include "tovrane_version.h"
 
 #include <QAction>
@@ -631,6 +632,11 @@ void MainWindow::saveInputs()
         return;
     // A list opened from a file goes back whole, the beam on screen as edited.
     const std::string text = writeInputsFile(session_.beamsToSave());
+    if (const std::optional<QString> refused = refusalToWrite(path)) {
+        showWarning(
+            fromUtf8(warning::inputsFileUnwritable(path.toStdString(), refused->toStdString())));
+        return;
+    }
     // Written whole or not at all: a failure leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
