@@ -103,6 +103,18 @@ QString ReportFile::defaultPath()
 #endif
 }
 
+bool holdsSavedLines(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QByteArray title = titleBlock();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // what it holds cannot be told: it may be saved lines
+    const QByteArray start = file.read(title.size() + 1);
+    return !start.isEmpty() && start != title;
+}
+
 ReportError createReport(const QString& path)
 {
     if (auto missing = folderMissing(path))

@@ -21,6 +21,11 @@ namespace ReportFile {
 QString defaultPath();
 } // namespace ReportFile
 
+// True when the file holds more than the title block createReport writes:
+// saved lines, or anything else put there, which creating it anew would
+// lose. A missing file, an empty one or one that is not a file holds none.
+bool holdsSavedLines(const QString& path);
+
 // Writes the title block and headings, replacing whatever the file held. The
 // file is replaced as a whole: when writing fails, the old report stays as it
 // was. A folder, a device or a pipe, or a file made read-only (by its mode

@@ -120,6 +120,11 @@ void MainWindow::setTextEditorQuery(TextEditorQuery query)
     replaceSeam(queryTextEditor_, std::move(query));
 }
 
+void MainWindow::setQuestionAsker(QuestionAsker ask)
+{
+    replaceSeam(askQuestion_, std::move(ask));
+}
+
 void MainWindow::setReportPath(const QString& path)
 {
     reportPath_ = path;
@@ -421,8 +426,17 @@ void MainWindow::clearResults()
     paintResults();
 }
 
+// Saved lines are not dropped unasked: keeping them, the default, writes
+// nothing.
 void MainWindow::createReportFile()
 {
+    if (holdsSavedLines(reportPath_)) {
+        const Question question{
+            fromUtf8(form::reportHoldsLines(toUtf8(QDir::toNativeSeparators(reportPath_)))),
+            fromUtf8(form::kRecreateReport), fromUtf8(form::kKeepReportLines)};
+        if (!askQuestion_(this, question))
+            return;
+    }
     showFailure(createReport(reportPath_));
 }
 

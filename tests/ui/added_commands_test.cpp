@@ -738,6 +738,12 @@ TEST_F(ContextMenu, SeamsRefuseANullCallable)
     EXPECT_EQ(warnings.size(), 1u);
     window->saveInputs(); // and so is the chooser
     EXPECT_EQ(questions.size(), 1);
+    window->setQuestionAsker(nullptr);
+    click("Command11");
+    checkWorkedExample();
+    click("Command12");
+    click("Command11"); // and the asker
+    EXPECT_EQ(askedQuestions.size(), 1u);
 }
 #endif
 
