@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -406,10 +407,18 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
 // clang-format on
 
 #ifndef _WIN32
-// A folder of the test's own, removed at its end.
+// A folder of the test's own, removed at its end: one folder, not one in
+// another named by a parameterised test's "Name/Row".
+std::string folderName()
+{
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
 struct TestFolder {
-    std::string path = ::testing::TempDir() + "tovrane_check_" + std::to_string(getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string path =
+        ::testing::TempDir() + "tovrane_check_" + std::to_string(getpid()) + "_" + folderName();
     TestFolder() { std::system(("rm -rf '" + path + "' && mkdir -p '" + path + "'").c_str()); }
     ~TestFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
