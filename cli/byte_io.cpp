@@ -160,7 +160,7 @@ namespace fs = std::filesystem;
 
 struct Target {
     std::string path;             // the file the bytes go to
-    std::optional<unsigned> mode; // its permissions, when it is a file already
+    std::optional<unsigned> mode; // its type and permissions, when something is there
 };
 
 // The file a name leads to: the name itself, or the end of the chain of
@@ -183,8 +183,7 @@ std::variant<Target, std::string> targetOf(const std::string& path)
             return systemReason();
         }
         if (!S_ISLNK(status.st_mode)) {
-            if (S_ISREG(status.st_mode))
-                target.mode = status.st_mode & 07777;
+            target.mode = status.st_mode;
             return target;
         }
         if (links == kMostLinks)
@@ -198,6 +197,34 @@ std::variant<Target, std::string> targetOf(const std::string& path)
 #else
     return target;
 #endif
+}
+
+// Why what is at the target is not replaced, if it is not. Only a regular
+// file is: a pipe, a device or a socket renamed over would be gone for
+// whatever uses it (as root, /dev/null itself), and a folder is no book.
+// Renaming over a file needs no leave to write it, and root may write any
+// file, so a book made read-only is told by its mode bits (no one may write
+// it) as much as by the system (this user may not).
+std::optional<std::string> refusalOf(const Target& target)
+{
+#ifndef _WIN32
+    if (!target.mode)
+        return std::nullopt;
+    const auto mode = static_cast<mode_t>(*target.mode);
+    if (!S_ISREG(mode)) {
+        const char* kind = S_ISDIR(mode)                    ? "it is a folder, "
+                           : S_ISFIFO(mode)                 ? "it is a named pipe, "
+                           : S_ISCHR(mode) || S_ISBLK(mode) ? "it is a device, "
+                           : S_ISSOCK(mode)                 ? "it is a socket, "
+                                                            : "it is ";
+        return std::string(kind) + "not a regular file";
+    }
+    if ((mode & 0222) == 0 || (::access(target.path.c_str(), W_OK) != 0 && errno == EACCES))
+        return std::string("it is read-only; make it writable (chmod u+w) or write another file");
+#else
+    (void)target;
+#endif
+    return std::nullopt;
 }
 
 // A new file in the folder, named ".tovrane-" and eight random letters: of
@@ -237,6 +264,8 @@ std::optional<Problem> replaceFileWith(const std::string& path, std::string_view
     // Where a link led elsewhere, a failure names the file it led to.
     const std::string where =
         target.path == path ? std::string() : "its link leads to \"" + target.path + "\": ";
+    if (const std::optional<std::string> refusal = refusalOf(target))
+        return failed(where + *refusal);
     std::string temporary;
     const int fd = createTemporary(fs::path(target.path).parent_path(), temporary);
     if (fd < 0)
@@ -245,7 +274,7 @@ std::optional<Problem> replaceFileWith(const std::string& path, std::string_view
 #ifndef _WIN32
     // A book rewritten keeps the permissions the file had (0600 stays 0600).
     if (written && target.mode)
-        written = ::fchmod(fd, static_cast<mode_t>(*target.mode)) == 0;
+        written = ::fchmod(fd, static_cast<mode_t>(*target.mode & 07777)) == 0;
 #endif
     const std::string writeReason = written ? std::string() : systemReason();
     const bool closed = ::close(fd) == 0;

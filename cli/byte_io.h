@@ -57,8 +57,10 @@ bool isFileAt(int descriptor, const std::string& path);
 // link is written through, to the file at the end of its chain (made there
 // when it does not exist yet); a file replaced keeps its permissions. The
 // temporary name is short and of fixed length, so any name the system takes
-// can be written. A failure names the file as `what` ("the calculation
-// book") and says why.
+// can be written. Only a regular file is replaced: a pipe, a device, a
+// socket or a folder is refused, and so is a read-only file (by its mode
+// bits too, which root is not stopped by). A failure names the file as
+// `what` ("the calculation book") and says why.
 std::optional<Problem> replaceFileWith(const std::string& path, std::string_view bytes,
                                        std::string_view what);
 

@@ -60,6 +60,12 @@ std::string reportUnwritable(std::string_view shownPath, std::string_view reason
            "），请您检查！";
 }
 
+std::string reportHoldsLines(std::string_view shownPath)
+{
+    return "Dear！计算书“" + std::string(shownPath) +
+           "”中已有保存的计算结果，重新建立将把它们全部清除，请您确认是否清除并重新建立？";
+}
+
 std::string noTextEditor(std::string_view shownPath)
 {
     return "Dear！系统没有设定打开文本文件的程序（xdg-mime 查不到 text/plain "

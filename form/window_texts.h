@@ -54,6 +54,16 @@ std::string reportFolderMissing(std::string_view shownFolder, std::string_view s
 // A folder, a device or a pipe at the report's place.
 std::string reportNotAFile(std::string_view shownPath);
 std::string reportUnwritable(std::string_view shownPath, std::string_view reason);
+// 建立文本文件 over a report that holds more than its title block asks
+// first; keeping the lines is the answer to Enter, Escape or closing it.
+std::string reportHoldsLines(std::string_view shownPath);
+inline constexpr std::string_view kKeepReportLines = "保留原有内容";
+inline constexpr std::string_view kRecreateReport = "清除并重新建立";
+
+// Why a file chosen to be written (the report, the inputs, a book) is left
+// as it is, as a warning gives the reason in brackets.
+inline constexpr std::string_view kNotARegularFile = "不是普通文件，是文件夹、设备或管道";
+inline constexpr std::string_view kReadOnlyFile = "文件为只读";
 
 // Opening the report in the system's text editor.
 std::string noTextEditor(std::string_view shownPath);

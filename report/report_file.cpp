@@ -1,5 +1,7 @@
 #include "report/report_file.h"
 
+#include "report/file_place.h"
+
 #include "form/gbk.h"
 #include "form/window_texts.h"
 
@@ -33,21 +35,27 @@ ReportError folderMissing(const QString& path)
         form::reportFolderMissing(shown(folder).toStdString(), shown(path).toStdString()));
 }
 
-// A folder, a device or a pipe at the report's place: a pipe would hold
-// the window until something reads it, a device would swallow the line, so
-// neither is opened.
-ReportError notAFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isFile())
-        return std::nullopt;
-    return QString::fromStdString(form::reportNotAFile(shown(path).toStdString()));
-}
-
 QString writeFailed(const QString& path, const QString& reason)
 {
     return QString::fromStdString(
         form::reportUnwritable(shown(path).toStdString(), reason.toStdString()));
+}
+
+// A folder, a device or a pipe at the report's place is not opened, nor is
+// a report made read-only replaced or added to.
+ReportError notWritable(const QString& path)
+{
+    switch (filePlaceOf(path)) {
+    case FilePlace::Writable:
+        return std::nullopt;
+    case FilePlace::NotAFile:
+        return QString::fromStdString(form::reportNotAFile(shown(path).toStdString()));
+    case FilePlace::ReadOnly:
+        return writeFailed(path,
+                           QString::fromUtf8(form::kReadOnlyFile.data(),
+                                             static_cast<qsizetype>(form::kReadOnlyFile.size())));
+    }
+    return std::nullopt;
 }
 
 // Why a write stopped short: the system's reason, or how far it got.
@@ -79,6 +87,11 @@ std::variant<QByteArray, QString> encodeLines(std::span<const std::string_view> 
     return bytes;
 }
 
+QByteArray titleBlock()
+{
+    return std::get<QByteArray>(encodeLines(form::kReportTitleLines));
+}
+
 } // namespace
 
 QString ReportFile::defaultPath()
@@ -90,13 +103,25 @@ QString ReportFile::defaultPath()
 #endif
 }
 
+bool holdsSavedLines(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QByteArray title = titleBlock();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // what it holds cannot be told: it may be saved lines
+    const QByteArray start = file.read(title.size() + 1);
+    return !start.isEmpty() && start != title;
+}
+
 ReportError createReport(const QString& path)
 {
     if (auto missing = folderMissing(path))
         return missing;
-    if (auto special = notAFile(path))
-        return special;
-    const QByteArray bytes = std::get<QByteArray>(encodeLines(form::kReportTitleLines));
+    if (auto refused = notWritable(path))
+        return refused;
+    const QByteArray bytes = titleBlock();
     // Unbuffered, so a short write is seen here and the old report is kept:
     // Qt's buffered flush can take a short write for success.
     QSaveFile file(path);
@@ -116,8 +141,8 @@ ReportError appendReportRow(const QString& path, const ReportRow& row)
 {
     if (auto missing = folderMissing(path))
         return missing;
-    if (auto special = notAFile(path))
-        return special;
+    if (auto refused = notWritable(path))
+        return refused;
     const std::string text = form::reportDataLine(row);
     const std::string_view lines[]{text};
     const auto bytes = encodeLines(lines);

@@ -3,6 +3,7 @@
 #include "book/section_drawing.h"
 #include "book/typefaces.h"
 #include "form/window_texts.h"
+#include "report/file_place.h"
 #include "ui/utf8_text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -302,6 +303,10 @@ namespace {
 
 QString writePdf(std::span<QTextDocument* const> documents, const QString& path)
 {
+    // Renamed over, a pipe or a device would be gone, and a read-only book
+    // replaced.
+    if (const std::optional<QString> refused = refusalToWrite(path))
+        return *refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

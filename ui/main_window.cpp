@@ -24,6 +24,7 @@
 #include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "records/inputs_file.h"
+#include "report/file_place.h"
 #include "tovrane_version.h"
 
 #include <QAction>
@@ -117,6 +118,11 @@ void MainWindow::setProgramStarter(ProgramStarter start)
 void MainWindow::setTextEditorQuery(TextEditorQuery query)
 {
     replaceSeam(queryTextEditor_, std::move(query));
+}
+
+void MainWindow::setQuestionAsker(QuestionAsker ask)
+{
+    replaceSeam(askQuestion_, std::move(ask));
 }
 
 void MainWindow::setReportPath(const QString& path)
@@ -420,8 +426,17 @@ void MainWindow::clearResults()
     paintResults();
 }
 
+// Saved lines are not dropped unasked: keeping them, the default, writes
+// nothing.
 void MainWindow::createReportFile()
 {
+    if (holdsSavedLines(reportPath_)) {
+        const Question question{
+            fromUtf8(form::reportHoldsLines(toUtf8(QDir::toNativeSeparators(reportPath_)))),
+            fromUtf8(form::kRecreateReport), fromUtf8(form::kKeepReportLines)};
+        if (!askQuestion_(this, question))
+            return;
+    }
     showFailure(createReport(reportPath_));
 }
 
@@ -631,6 +646,11 @@ void MainWindow::saveInputs()
         return;
     // A list opened from a file goes back whole, the beam on screen as edited.
     const std::string text = writeInputsFile(session_.beamsToSave());
+    if (const std::optional<QString> refused = refusalToWrite(path)) {
+        showWarning(
+            fromUtf8(warning::inputsFileUnwritable(path.toStdString(), refused->toStdString())));
+        return;
+    }
     // Written whole or not at all: a failure leaves an earlier file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||

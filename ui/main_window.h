@@ -70,6 +70,7 @@ public:
     void setDocumentPrinter(DocumentPrinter printer);
     void setProgramStarter(ProgramStarter start);
     void setTextEditorQuery(TextEditorQuery query);
+    void setQuestionAsker(QuestionAsker ask);
     // Where the report is; the report buttons' tooltips name it.
     void setReportPath(const QString& path);
 
@@ -181,6 +182,7 @@ private:
     DocumentPrinter printDocument_ = printWithDialog;
     ProgramStarter startProgram_ = startWatched;
     TextEditorQuery queryTextEditor_ = desktopTextEditor;
+    QuestionAsker askQuestion_ = askWithBox;
     QString reportPath_;
 };
 

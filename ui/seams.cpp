@@ -3,8 +3,10 @@
 #include "ui/book_document.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -24,6 +26,20 @@ QString chooseFileWithDialog(QWidget* parent, const FileQuestion& question)
     if (star >= 0)
         dialog.setDefaultSuffix(question.filter.mid(star + 2).section(u')', 0, 0));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool askWithBox(QWidget* over, const Question& question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("注意"), question.text,
+                    QMessageBox::NoButton, over);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText); // a path is shown as it is
+    const QPushButton* goOn = box.addButton(question.goOn, QMessageBox::DestructiveRole);
+    QPushButton* keep = box.addButton(question.keep, QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == goOn;
 }
 
 void printWithDialog(QWidget* parent, QTextDocument& document)

@@ -17,6 +17,16 @@ namespace tovrane::ui {
 // Shows a warning over a window and returns once it is closed.
 using WarningPresenter = std::function<void(QWidget* over, const QString& text)>;
 
+// Asks over a window whether to go on with what would lose the user's work;
+// the answer on Enter, Escape or closing the box is the one that keeps it.
+struct Question {
+    QString text;
+    QString goOn; // "清除并重新建立"
+    QString keep; // "保留原有内容", the default
+};
+// True when the user chose to go on.
+using QuestionAsker = std::function<bool(QWidget* over, const Question& question)>;
+
 // Shows the program's help over a window.
 using HelpPresenter = std::function<void(QWidget* over)>;
 
@@ -32,8 +42,10 @@ using FileChooser = std::function<QString(QWidget* parent, const FileQuestion& q
 // Prints a document, asking the user for the printer first.
 using DocumentPrinter = std::function<void(QWidget* parent, QTextDocument& document)>;
 
-// The real ones.
+// The real ones. The question's box is the warning box's, titled "注意",
+// with the two answers as its buttons.
 QString chooseFileWithDialog(QWidget* parent, const FileQuestion& question);
+bool askWithBox(QWidget* over, const Question& question);
 void printWithDialog(QWidget* parent, QTextDocument& document);
 
 // Takes a callable for a seam; a null one is refused, so a seam is never

@@ -602,6 +602,20 @@ std::string reportMissing(const PageRequest& request)
     return problem(form::reportMissing(*name));
 }
 
+// What 建立文本文件 asks before it drops the report's saved lines, the
+// report named by its place.
+std::string reportQuestion(const PageRequest& request)
+{
+    const std::optional<std::string_view> place = request.text("place");
+    if (!place)
+        return malformed("report-question: place");
+    return JsonObject()
+        .text("question", form::reportHoldsLines(*place))
+        .text("goOn", form::kRecreateReport)
+        .text("keep", form::kKeepReportLines)
+        .finish();
+}
+
 // Every operation reads its named fields; inputs-read also the file's bytes.
 using Operation = std::string (*)(const PageRequest&);
 constexpr std::pair<std::string_view, Operation> kOperations[] = {
@@ -625,6 +639,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"session-check", sessionCheck},
     {"session-step", sessionStep},
     {"report-missing", reportMissing},
+    {"report-question", reportQuestion},
 };
 
 std::string answerTo(std::span<const std::string_view> texts)

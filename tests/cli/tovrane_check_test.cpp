@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -411,10 +412,18 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
 // clang-format on
 
 #ifndef _WIN32
-// A folder of the test's own, removed at its end.
+// A folder of the test's own, removed at its end: one folder, not one in
+// another named by a parameterised test's "Name/Row".
+std::string folderName()
+{
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
 struct TestFolder {
-    std::string path = ::testing::TempDir() + "tovrane_check_" + std::to_string(getpid()) + "_" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string path =
+        ::testing::TempDir() + "tovrane_check_" + std::to_string(getpid()) + "_" + folderName();
     TestFolder() { std::system(("rm -rf '" + path + "' && mkdir -p '" + path + "'").c_str()); }
     ~TestFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
 };
@@ -530,6 +539,50 @@ INSTANTIATE_TEST_SUITE_P(Books, BookFile, ::testing::Values(
               0, "254\nstatus 3\n1\n2\n"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
+
+class RefusedBook : public ::testing::TestWithParam<InputCase> {};
+
+// A book is written only over a regular file the user may write: a pipe,
+// a device, a socket or a folder at its name is left as it is, and so is a
+// book made read-only, by its mode bits even for root, who may write any
+// file; each is a failure (1) that says why.
+TEST_P(RefusedBook, IsLeftAsItIsAndFailsTheRun)
+{
+    expectCommandGives(GetParam());
+}
+
+#define FAILS "cannot write the calculation book \"@DIR@/"
+#define PROJECT "@CHECK@ --csv @DIR@/beams.csv --book "
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Books, RefusedBook, ::testing::Values(
+    InputCase{"Fifo",           "mkfifo @DIR@/fifo && " BOOK "@DIR@/fifo 2>&1" STATUS "stat -c %F @DIR@/fifo",
+              0, FAILS "fifo\": it is a named pipe, not a regular file\nstatus 1\nfifo\n"},
+    InputCase{"ProjectToAFifo", "mkfifo @DIR@/fifo && " PROJECT "@DIR@/fifo 2>&1" STATUS "stat -c %F @DIR@/fifo",
+              0, FAILS "fifo\": it is a named pipe, not a regular file\nstatus 1\nfifo\n"},
+    InputCase{"Folder",         "mkdir @DIR@/b.html && " BOOK "@DIR@/b.html 2>&1" STATUS "ls -A @DIR@/b.html | wc -l",
+              0, FAILS "b.html\": it is a folder, not a regular file\nstatus 1\n0\n"},
+    InputCase{"Socket",         "perl -MIO::Socket::UNIX -e 'IO::Socket::UNIX->new(Local => $ARGV[0], Listen => 1) or die' @DIR@/sock && "
+                                BOOK "@DIR@/sock 2>&1" STATUS "stat -c %F @DIR@/sock",
+              0, FAILS "sock\": it is a socket, not a regular file\nstatus 1\nsocket\n"},
+    // A device of the test's own where it may make one (as root), else
+    // /dev/null itself, which only root could replace: either is still the
+    // device afterwards. Root that may not make one tries no system device.
+    InputCase{"Device",         "d=@DIR@/null; mknod $d c 1 3 2>/dev/null || if [ $(id -u) != 0 ]; then d=/dev/null; "
+                                "else echo no device can be made here; exit; fi; " BOOK "$d 2>&1" STATUS "stat -c %F $d",
+              0, ": it is a device, not a regular file\nstatus 1\ncharacter special file\n"},
+    // Through a link to a pipe, the pipe is named.
+    InputCase{"LinkToAFifo",    "cd @DIR@ && mkfifo fifo && ln -s fifo l.html && " BOOK "l.html 2>&1" STATUS "stat -c %F fifo",
+              0, "cannot write the calculation book \"l.html\": its link leads to \"fifo\": it is a named pipe, not a regular file\nstatus 1\nfifo\n"},
+    InputCase{"ReadOnly",       "printf old > @DIR@/b.html && chmod 444 @DIR@/b.html && " BOOK "@DIR@/b.html 2>&1" STATUS "cat @DIR@/b.html",
+              0, FAILS "b.html\": it is read-only; make it writable (chmod u+w) or write another file\nstatus 1\nold"},
+    InputCase{"ProjectReadOnly", "printf old > @DIR@/p.html && chmod 400 @DIR@/p.html && " PROJECT "@DIR@/p.html 2>&1" STATUS "cat @DIR@/p.html",
+              0, FAILS "p.html\": it is read-only; make it writable (chmod u+w) or write another file\nstatus 1\nold"},
+    InputCase{"LinkToReadOnly", "cd @DIR@ && printf old > t.html && chmod 444 t.html && ln -s t.html l.html && " BOOK "l.html 2>&1" STATUS "cat t.html",
+              0, "cannot write the calculation book \"l.html\": its link leads to \"t.html\": it is read-only; make it writable (chmod u+w) or write another file\nstatus 1\nold"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#undef PROJECT
+#undef FAILS
 #undef BOOK
 
 class FailedOutput : public ::testing::TestWithParam<InputCase> {};

@@ -165,14 +165,20 @@ TEST_F(ReportFileTest, RefusesWhatIsNotAFile)
     EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
+// A report made read-only is neither added to nor created anew, told by its
+// mode bits even where they stop no write (as root).
 TEST_F(ReportFileTest, ReadOnlyFileIsReportedAndKept)
 {
     ASSERT_EQ(createReport(path), std::nullopt);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
-    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-        GTEST_SKIP() << "this process may write to read-only files (it runs as root)";
-    EXPECT_TRUE(appendReportRow(path, kWorkedRow).has_value());
-    EXPECT_EQ(contents(), kTitleBlock);
+    ASSERT_EQ(appendReportRow(path, kWorkedRow), std::nullopt);
+    const QByteArray saved = contents();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup);
+    const QString expected = QStringLiteral("Dear！无法写入计算书“%1”（文件为只读），请您检查！")
+                                 .arg(QDir::toNativeSeparators(path));
+    EXPECT_EQ(appendReportRow(path, kWorkedRow), expected);
+    EXPECT_EQ(createReport(path), expected);
+    EXPECT_EQ(contents(), saved);
+    EXPECT_EQ(QFileInfo(path).permissions() & QFile::WriteOwner, 0);
 }
 
 // Holds the size any file of this process may grow to, as a full disk would.

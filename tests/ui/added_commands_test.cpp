@@ -25,9 +25,11 @@
 #include <QTextDocument>
 
 #include <clocale>
+#include <functional>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #endif
 
 namespace tovrane::ui::test {
@@ -530,6 +532,72 @@ TEST_F(InputsCommand, RefusesWhatIsNotAFile)
 }
 #endif
 
+#ifndef Q_OS_WIN
+// What is not a regular file, or a file made read-only, is not written by
+// 保存输入 nor by 计算过程's 保存为 PDF: each says why, naming the file,
+// and the place is as it was. Read-only is told by the mode bits, which do
+// not stop root. A device is one of the test's own, made where it may be.
+struct UnwritablePlace {
+    const char* name;
+    const char* reason; // in the warning
+    bool (*make)(const QByteArray& path);
+    bool isFile; // the place afterwards: a regular file holding "kept"
+};
+
+void PrintTo(const UnwritablePlace& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SaveToUnwritablePlace : public AddedCommand,
+                              public ::testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(SaveToUnwritablePlace, IsRefusedAndLeftAsItWas)
+{
+    const UnwritablePlace& row = GetParam();
+    const QString path = inFolder("place");
+    if (!row.make(QFile::encodeName(path)))
+        GTEST_SKIP() << "cannot make the " << row.name << " here";
+    window->showWorking();
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Dear！无法保存输入文件“", [&] { window->saveInputs(); }},
+        {"Dear！无法保存计算书“", [&] { window->workingWindow()->savePdf(); }},
+    };
+    for (const auto& [says, save] : commands) {
+        warnings.clear();
+        answers = {path};
+        save();
+        ASSERT_EQ(warnings.size(), 1u) << says;
+        EXPECT_EQ(warnings[0].text, QString::fromUtf8(says) + path + "”（" +
+                                        QString::fromUtf8(row.reason) + "），请您检查！");
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << says;
+        EXPECT_EQ(S_ISREG(status.st_mode), row.isFile) << says;
+        if (row.isFile) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "kept");
+        }
+    }
+}
+
+bool makeReadOnly(const QByteArray& path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::WriteOnly) && file.write("kept") == 4 &&
+           file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Places, SaveToUnwritablePlace, ::testing::Values(
+    UnwritablePlace{"Fifo",     "不是普通文件，是文件夹、设备或管道", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0600) == 0; },     false},
+    UnwritablePlace{"Folder",   "不是普通文件，是文件夹、设备或管道", [](const QByteArray& p) { return ::mkdir(p.constData(), 0700) == 0; },      false},
+    UnwritablePlace{"Device",   "不是普通文件，是文件夹、设备或管道", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; }, false},
+    UnwritablePlace{"ReadOnly", "文件为只读",                        makeReadOnly,                                                   true}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+#endif
+
 // A file far larger than any inputs file is refused without reading it all.
 TEST_F(InputsCommand, RefusesAFileTooLarge)
 {
@@ -670,6 +738,12 @@ TEST_F(ContextMenu, SeamsRefuseANullCallable)
     EXPECT_EQ(warnings.size(), 1u);
     window->saveInputs(); // and so is the chooser
     EXPECT_EQ(questions.size(), 1);
+    window->setQuestionAsker(nullptr);
+    click("Command11");
+    checkWorkedExample();
+    click("Command12");
+    click("Command11"); // and the asker
+    EXPECT_EQ(askedQuestions.size(), 1u);
 }
 #endif
 

@@ -5,6 +5,7 @@
 
 #include "form/window_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -221,6 +222,74 @@ TEST_F(ReportCommands, WritesNoLineForAnInputWithALineBreak)
         EXPECT_EQ(fileBytes(reportPath), before);
     }
 }
+
+// 建立文本文件 over a report that holds more than its title block asks
+// first, naming the report, over the window; keeping, the default, writes
+// nothing. A report with nothing to lose is made without a question.
+struct RecreatedReport {
+    const char* name;
+    const char* held; // what the report holds first: "" none, "title", "saved" a line, or text
+    bool goOn;        // the answer, when asked
+    bool asked;
+    bool recreated; // the report holds the title block alone afterwards
+};
+
+void PrintTo(const RecreatedReport& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RecreateReport : public WindowTest, public ::testing::WithParamInterface<RecreatedReport> {};
+
+TEST_P(RecreateReport, AsksBeforeDroppingSavedLines)
+{
+    const RecreatedReport& row = GetParam();
+    const std::string_view held = row.held;
+    if (held == "title" || held == "saved")
+        click("Command11");
+    if (held == "saved") {
+        checkWorkedExample();
+        click("Command12");
+    } else if (held != "" && held != "title") {
+        QFile file(reportPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.held);
+    }
+    const QByteArray before = fileBytes(reportPath);
+    goOnWhenAsked = row.goOn;
+
+    click("Command11");
+    EXPECT_TRUE(warnings.empty()) << warnings[0].text.toStdString();
+    if (row.asked) {
+        ASSERT_EQ(askedQuestions.size(), 1u);
+        const Question& asked = askedQuestions[0];
+        EXPECT_EQ(
+            asked.text.toStdString(),
+            "Dear！计算书“" + QDir::toNativeSeparators(reportPath).toStdString() +
+                "”中已有保存的计算结果，重新建立将把它们全部清除，请您确认是否清除并重新建立？");
+        EXPECT_EQ(asked.goOn.toStdString(), form::kRecreateReport);
+        EXPECT_EQ(asked.keep.toStdString(), form::kKeepReportLines);
+        EXPECT_EQ(questionWindows[0], window.get());
+    } else {
+        EXPECT_TRUE(askedQuestions.empty());
+    }
+    const QByteArray after = fileBytes(reportPath);
+    EXPECT_TRUE(after.startsWith("     Tovrane\xca\xe9\r\n"));
+    if (row.recreated)
+        EXPECT_TRUE(after.endsWith("\xa6\xd1min(%)\r\n")) << after.toStdString();
+    else
+        EXPECT_EQ(after, before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Reports, RecreateReport, ::testing::Values(
+    RecreatedReport{"NoReportYet",      "",              false, false, true},
+    RecreatedReport{"TitleBlockAlone",  "title",         false, false, true},
+    RecreatedReport{"SavedLinesKept",   "saved",         false, true,  false},
+    RecreatedReport{"SavedLinesDropped", "saved",        true,  true,  true},
+    RecreatedReport{"OtherTextKept",    "     Tovrane\xca\xe9\r\nnotes\r\n", false, true, false}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tovrane::ui::test

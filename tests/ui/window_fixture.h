@@ -1,7 +1,9 @@
 #pragma once
 
 // A fresh form1 per test, with the warning box replaced by a recorder that
-// notes each warning and what the result boxes showed while it was open.
+// notes each warning and what the result boxes showed while it was open,
+// and the question box by one that notes each question and answers with
+// goOnWhenAsked.
 
 #include "ui/main_window.h"
 
@@ -41,6 +43,11 @@ protected:
                 {text, box("vu")->text(), box("psv")->text(), box("psvmin")->text()});
             warningWindows.push_back(over);
         });
+        window->setQuestionAsker([this](QWidget* over, const Question& question) {
+            askedQuestions.push_back(question);
+            questionWindows.push_back(over);
+            return goOnWhenAsked;
+        });
     }
 
     // The control of that name; a missing one fails the test and lists those there are.
@@ -78,6 +85,9 @@ protected:
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     std::vector<SeenWarning> warnings;
     std::vector<QWidget*> warningWindows; // over which window each warning was shown
+    std::vector<Question> askedQuestions;
+    std::vector<QWidget*> questionWindows;
+    bool goOnWhenAsked = false; // the default answer: keep
 };
 
 } // namespace tovrane::ui::test

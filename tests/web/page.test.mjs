@@ -189,6 +189,53 @@ describe("the report", () => {
     await page.context().close();
   });
 
+  // 建立文本文件 over saved lines asks first, naming the report; keeping them
+  // is the default (Enter, Escape) and writes nothing. Over the title block
+  // alone there is nothing to lose, and nothing is asked.
+  const kQuestion =
+    "Dear！计算书“浏览器中的 Tovrane书.txt”中已有保存的计算结果，重新建立将把它们全部清除，请您确认是否清除并重新建立？";
+  const answers = [
+    { name: "Enter keeps them", answer: (page) => page.keyboard.press("Enter"), kept: true },
+    { name: "Escape keeps them", answer: (page) => page.keyboard.press("Escape"), kept: true },
+    { name: "清除并重新建立 starts anew", answer: (page) => page.click("#questionGoOn"), kept: false },
+  ];
+  for (const { name, answer, kept } of answers) {
+    test(`建立文本文件 over saved lines asks first: ${name}`, async () => {
+      const page = await openPage(browser);
+      const stored = () => page.evaluate(() => Array.from(window.tovrane.storedReport()));
+      const questionOpen = () => page.evaluate(() => document.getElementById("question").open);
+      await page.click("#Command11");
+      await page.click("#Command11");
+      assert.equal(await questionOpen(), false);
+      await fill(page, { vv: "150" });
+      await check(page, "Command1");
+      await page.click("#Command12");
+      const saved = await stored();
+      assert.ok(saved.length > kTitleBytes);
+
+      await page.click("#Command11");
+      assert.equal(await questionOpen(), true);
+      assert.equal(await page.textContent("#questionText"), kQuestion);
+      assert.equal(await page.textContent("#questionGoOn"), "清除并重新建立");
+      assert.equal(await page.textContent("#questionKeep"), "保留原有内容");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "questionKeep");
+      // Once the box has closed and the command has taken its answer.
+      const closed = page.evaluate(
+        () =>
+          new Promise((resolve) =>
+            document.getElementById("question").addEventListener("close", () => setTimeout(resolve), { once: true }),
+          ),
+      );
+      await answer(page);
+      await closed;
+      const after = await stored();
+      if (kept) assert.deepEqual(after, saved);
+      else assert.deepEqual(after, saved.slice(0, kTitleBytes));
+      assert.deepEqual(page.errors, []);
+      await page.context().close();
+    });
+  }
+
   test("says so when there is no report yet, or a character GBK cannot hold", async () => {
     const page = await openPage(browser);
     await page.click("#Command13");

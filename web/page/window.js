@@ -8,7 +8,12 @@ import { commandsOf, isCommandKey } from "./commands.js";
 import { bytesFromBase64, bytesToBase64, editionNotKept, kStored, storage, unreadableReport } from "./storage.js";
 
 const kReportName = "Tovrane书.txt";
+const kReportPlace = `浏览器中的 ${kReportName}`;
 const kInputsName = "梁输入.csv";
+
+function sameBytes(one, other) {
+  return one.length === other.length && one.every((byte, i) => byte === other[i]);
+}
 
 // A command that cannot go on: its text shows in the warning box.
 class Refusal extends Error {}
@@ -316,6 +321,11 @@ export class MainWindow {
     document.addEventListener("keydown", (event) => this.onShortcut(event));
     this.warning = document.getElementById("warning");
     document.getElementById("warningOk").addEventListener("click", () => this.warning.close());
+    this.question = document.getElementById("question");
+    for (const answer of ["goOn", "keep"]) {
+      const button = document.getElementById(`question${answer[0].toUpperCase()}${answer.slice(1)}`);
+      button.addEventListener("click", () => this.question.close(answer));
+    }
   }
 
   onShortcut(event) {
@@ -385,6 +395,30 @@ export class MainWindow {
     });
   }
 
+  // A question in the warning's box, its two answers as buttons: keeping is
+  // the default (focused, and what Escape gives). True to go on.
+  ask({ question, goOn, keep }) {
+    document.getElementById("questionText").textContent = question;
+    document.getElementById("questionGoOn").textContent = goOn;
+    document.getElementById("questionKeep").textContent = keep;
+    const returnTo = document.activeElement;
+    this.warningOpen = true;
+    this.question.returnValue = "";
+    this.question.showModal();
+    document.getElementById("questionKeep").focus();
+    return new Promise((resolve) => {
+      this.question.addEventListener(
+        "close",
+        () => {
+          this.warningOpen = false;
+          returnTo?.focus?.();
+          resolve(this.question.returnValue === "goOn");
+        },
+        { once: true },
+      );
+    });
+  }
+
   // The report lives in this browser's storage as the desktop's file bytes:
   // GBK with CR LF. 计算书 downloads it as Tovrane书.txt. What the page did
   // not write is neither added to nor downloaded, and stays as it is.
@@ -401,8 +435,16 @@ export class MainWindow {
       this.showWarning(`Dear！本浏览器不允许保存数据，计算书“${kReportName}”无法保存，请您检查浏览器设置！`);
   }
 
-  createReport() {
-    this.storeReport(this.engine.ask("report-title").bytes);
+  // Saved lines are not dropped unasked: keeping them, the default, writes
+  // nothing. A stored report the page cannot read was said to be started
+  // anew here, and is.
+  async createReport() {
+    const title = this.engine.ask("report-title").bytes;
+    const text = storage.get(kStored.report);
+    const held = text === null ? null : bytesFromBase64(text);
+    const holdsLines = held !== null && held.length > 0 && !sameBytes(held, title);
+    if (holdsLines && !(await this.ask(this.engine.ask("report-question", { place: kReportPlace })))) return;
+    this.storeReport(title);
   }
 
   // The session's line: the inputs on screen with their own results (the
@@ -424,9 +466,8 @@ export class MainWindow {
   }
 
   adaptReportTooltips() {
-    const where = `浏览器中的 ${kReportName}`;
-    this.field("Command11").title = `建立计算结果文件（${where}）`;
-    this.field("Command12").title = `保存此次计算结果到${where}`;
+    this.field("Command11").title = `建立计算结果文件（${kReportPlace}）`;
+    this.field("Command12").title = `保存此次计算结果到${kReportPlace}`;
     this.field("Command13").title = `下载计算结果文件 ${kReportName}`;
   }
 
