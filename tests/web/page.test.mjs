@@ -219,15 +219,15 @@ describe("the report", () => {
       assert.equal(await page.textContent("#questionGoOn"), "清除并重新建立");
       assert.equal(await page.textContent("#questionKeep"), "保留原有内容");
       assert.equal(await page.evaluate(() => document.activeElement.id), "questionKeep");
-      // Once the box has closed and the command has taken its answer.
-      const closed = page.evaluate(
-        () =>
-          new Promise((resolve) =>
-            document.getElementById("question").addEventListener("close", () => setTimeout(resolve), { once: true }),
-          ),
-      );
+      // Once the box has closed and the command has taken its answer: the
+      // listener is in place before the answer is given, so no close is missed.
+      await page.evaluate(() => {
+        window.questionClosed = new Promise((resolve) =>
+          document.getElementById("question").addEventListener("close", () => setTimeout(resolve), { once: true }),
+        );
+      });
       await answer(page);
-      await closed;
+      await page.evaluate(() => window.questionClosed);
       const after = await stored();
       if (kept) assert.deepEqual(after, saved);
       else assert.deepEqual(after, saved.slice(0, kTitleBytes));

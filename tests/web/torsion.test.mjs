@@ -3,9 +3,10 @@
 // its report line, and no check offered under GBJ 10-89.
 
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { after, before, test } from "node:test";
 
-import { cliSteps, fill, launch, openPage } from "./browser.mjs";
+import { check, checkPath, cliSteps, fill, inputsOpener, launch, openPage } from "./browser.mjs";
 
 let browser;
 before(async () => (browser = await launch()));
@@ -56,6 +57,50 @@ test("the menu offers it; under GBJ 10-89 its checks are not offered, and say wh
   assert.match(await page.getAttribute("#torsionCheck", "title"), /GBJ 10-89/);
   await page.evaluate(() => window.tovrane.chooseEdition("gb50010-2010"));
   assert.equal(await page.isDisabled("#torsionCheck"), false);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// 配箍设计 designs for the check on screen: after F5's check, a beam whose
+// shear alone needs no calculated stirrups is designed for its torsion.
+test("after F5's check 配箍设计 designs the beam in torsion, as tovrane-check --design does", async () => {
+  const page = await openPage(browser, "?code=gb50010-2002");
+  await fill(page, kBeam);
+  await page.keyboard.press("F8");
+  await page.waitForSelector("#torsionWindow[open]");
+  await page.fill("#torsion-field-t", "20");
+  await page.click("#torsionCheck");
+  await page.waitForFunction(() => !document.getElementById("torsionWindow").dataset.checking);
+  await page.keyboard.press("F3");
+  await page.waitForSelector("#designWindow[open]");
+  const summary = await page.textContent("#summary");
+  assert.doesNotMatch(summary, /按构造要求配置箍筋即可/);
+  const fields = Object.entries({ ...kBeam, t: "20" }).map(([name, text]) => `${name}=${text}`);
+  const designed = JSON.parse(
+    execFileSync(checkPath, ["--code", "gb50010-2002", "--json", "--design", "torsion", ...fields], { encoding: "utf8" }),
+  );
+  assert.ok(summary.includes(`受扭所需 Ast1/s = ${designed.requiredAst1.toFixed(4)}`), summary);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// Every window shows the beam in the session: a step in a list puts the
+// next beam's T into F5's box, and the check uses what the box shows.
+test("a list's step refreshes F5's fields, and a beam in torsion stays one through the main check", async () => {
+  const page = await openPage(browser, "?code=gb50010-2002");
+  const open = inputsOpener(page);
+  await open("beams.csv", "check,member,code,vv,b,h,c,s,t\ntorsion,L-1,gb50010-2002,85,300,500,30,100,20\ntorsion,L-2,gb50010-2002,86,300,500,30,100,12\n");
+  await page.keyboard.press("F8");
+  await page.waitForSelector("#torsionWindow[open]");
+  assert.equal(await page.inputValue("#torsion-field-t"), "20");
+  await page.keyboard.press("PageDown");
+  await page.waitForFunction(() => document.getElementById("vv").value === "86");
+  assert.equal(await page.inputValue("#torsion-field-t"), "12");
+  assert.equal(await page.inputValue("#member"), "L-2");
+  // The main check shows its shear alone; the beam is saved as one in torsion.
+  await check(page, "Command1");
+  const saved = await page.evaluate(() => window.tovrane.beam().check);
+  assert.equal(saved, "torsion");
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
