@@ -169,5 +169,24 @@ describe("said when what is kept cannot be read or kept", () => {
       const next = await openPage(browser, "", context);
       assert.equal(await shownEdition(next), "gbj10-89");
     });
+
+    test(`a seismic grade and a book heading with storage ${storage.name} hold for this visit, and say so`, async (t) => {
+      const context = await newContext(t);
+      await storage.prepare(await openPage(browser, "", context));
+      const page = await openPage(browser, "?code=gb50010-2010", context);
+      await page.evaluate(() => window.tovrane.chooseSeismicGrade(2));
+      await page.waitForSelector("#warning[open]");
+      assert.equal(
+        await openWarning(page),
+        "Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选抗震等级“二级”只在本次访问中有效，请您检查浏览器设置！",
+      );
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => !document.getElementById("warning").open);
+      await page.evaluate(() => window.tovrane.showWorking());
+      await page.fill("#member", "KL-1");
+      await page.waitForSelector("#warning[open]");
+      assert.match(await openWarning(page), /工程名称、构件和计算人只在本次访问中有效/);
+      assert.deepEqual(page.errors, []);
+    });
   }
 });

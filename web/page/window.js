@@ -5,7 +5,16 @@
 import { download, timeOfDay, today } from "./browser.js";
 import { ComboBox } from "./combo_box.js";
 import { commandsOf, isCommandKey } from "./commands.js";
-import { bytesFromBase64, bytesToBase64, editionNotKept, kStored, storage, unreadableReport } from "./storage.js";
+import {
+  bytesFromBase64,
+  bytesToBase64,
+  editionNotKept,
+  headingNotKept,
+  kStored,
+  seismicNotKept,
+  storage,
+  unreadableReport,
+} from "./storage.js";
 
 const kReportName = "Tovrane书.txt";
 const kReportPlace = `浏览器中的 ${kReportName}`;
@@ -274,7 +283,10 @@ export class MainWindow {
 
   chooseSeismicGrade(grade) {
     this.setSeismicGrade(grade);
-    storage.set(kStored.seismic, String(grade));
+    if (!storage.set(kStored.seismic, String(grade))) {
+      const { title } = this.layout.seismicGrades.find((row) => row.grade === grade);
+      this.showWarning(seismicNotKept(title));
+    }
   }
 
   // The grade in force marked; under an edition without seismic clauses
@@ -536,7 +548,11 @@ export class MainWindow {
       const field = document.getElementById(name);
       field.value = storage.get(kStored.heading(name)) ?? "";
       field.addEventListener("input", () => {
-        storage.set(kStored.heading(name), field.value);
+        // Said once a visit, not at every key typed.
+        if (!storage.set(kStored.heading(name), field.value) && !this.headingNotKeptSaid) {
+          this.headingNotKeptSaid = true;
+          this.showWarning(headingNotKept());
+        }
         this.showBookOfLastCheck();
       });
     }
