@@ -10,6 +10,7 @@
 #include "engine/shown_text.h"
 #include "engine/stirrup_design.h"
 #include "records/beam_columns.h"
+#include "records/beam_row.h"
 #include "records/csv.h"
 
 #include <algorithm>
@@ -120,63 +121,50 @@ struct RowChoice {
     Edition edition = kDefaultEdition;
 };
 
-// A row's seismic grade (its cell, or the options' grade where it has none)
-// is 0 to 4, and 0 under an edition without seismic clauses; else the line
-// at fault, as an unknown code is.
-template <class Text>
-std::optional<Problem> readSeismicGrade(std::span<const Text> fields, std::size_t line,
-                                        const Header& header, std::string_view fallback,
-                                        const RowChoice& choice)
-{
-    const Edition edition = choice.edition;
-    std::string_view text = fallback;
-    if (header.seismicColumn && !std::string_view(fields[*header.seismicColumn]).empty())
-        text = fields[*header.seismicColumn];
-    const std::optional<int> grade = parseSeismicGrade(text);
-    if (!grade)
-        return malformedAt(line,
-                           "unknown seismic grade " + quoted(text) + " (expected 0, 1, 2, 3 or 4)");
-    if (*grade != 0 && !editionRule(edition).seismic)
-        return malformedAt(line, std::string(editionName(edition)) +
-                                     " has no seismic clauses (seismic grade " + quoted(text) +
-                                     ")");
-    // A check in torsion: by an edition whose torsion clauses are covered,
-    // and non-seismic.
-    if (isTorsion(choice.kind) && !editionRule(edition).torsion)
-        return malformedAt(line, std::string(editionName(edition)) + " is not covered for " +
-                                     std::string(checkKindName(choice.kind)));
-    if (isTorsion(choice.kind) && *grade != 0)
-        return malformedAt(line, "a check in torsion is non-seismic (seismic grade " +
-                                     quoted(text) + ")");
-    return std::nullopt;
-}
-
 // fields: a record's texts, as strings (the first pass) or as views of its
-// line (the second).
+// line (the second). The row's check, edition and seismic grade (its cell,
+// or the options' grade where it has none) are judged as every reader of a
+// file of beams judges them; a fault is the line at fault.
 template <class Text>
 std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, const Header& header,
                                const BatchOptions& options, RowChoice& choice)
 {
-    const Edition fallback = options.edition;
     if (fields.size() != header.columns.inputs.size())
         return malformedAt(line, std::to_string(fields.size()) + " fields where the header has " +
                                      std::to_string(header.columns.inputs.size()));
     const std::string_view check = fields[header.columns.check];
-    const std::optional<CheckKind> kind = parseCheckKind(check);
-    if (!kind)
+    const std::string_view code =
+        header.columns.code ? std::string_view(fields[*header.columns.code]) : std::string_view();
+    std::string_view grade = options.seismic;
+    if (header.seismicColumn && !std::string_view(fields[*header.seismicColumn]).empty())
+        grade = fields[*header.seismicColumn];
+    const BeamRowJudgement judged = judgeBeamRow(check, code, grade, options.edition);
+    choice.kind = judged.kind;
+    choice.edition = judged.edition;
+    if (!judged.fault)
+        return std::nullopt;
+    const std::string edition(editionName(judged.edition));
+    switch (*judged.fault) {
+    case BeamRowFault::UnknownCheck:
         return malformedAt(line, "unknown check " + quoted(check) + " (expected " +
                                      checkKindChoices() + ")");
-    choice.kind = *kind;
-    choice.edition = fallback;
-    if (header.columns.code && !fields[*header.columns.code].empty()) {
-        const std::string_view code = fields[*header.columns.code];
-        const std::optional<Edition> edition = parseEdition(code);
-        if (!edition)
-            return malformedAt(line, "unknown code " + quoted(code) + " (expected " +
-                                         editionChoices() + ")");
-        choice.edition = *edition;
+    case BeamRowFault::UnknownCode:
+        return malformedAt(line,
+                           "unknown code " + quoted(code) + " (expected " + editionChoices() + ")");
+    case BeamRowFault::UnknownGrade:
+        return malformedAt(line, "unknown seismic grade " + quoted(grade) +
+                                     " (expected 0, 1, 2, 3 or 4)");
+    case BeamRowFault::GradeNotOffered:
+        return malformedAt(line, edition + " has no seismic clauses (seismic grade " +
+                                     quoted(grade) + ")");
+    case BeamRowFault::TorsionNotCovered:
+        return malformedAt(line, edition + " is not covered for " +
+                                     std::string(checkKindName(judged.kind)));
+    case BeamRowFault::TorsionWithGrade:
+        return malformedAt(line, "a check in torsion is non-seismic (seismic grade " +
+                                     quoted(grade) + ")");
     }
-    return readSeismicGrade(fields, line, header, options.seismic, choice);
+    return std::nullopt;
 }
 
 // The first pass: the header and the shape of every row, nothing written.

@@ -29,12 +29,12 @@ std::optional<CheckKind> parseCheckKind(std::string_view name)
     return row->kind;
 }
 
-std::string checkKindChoices()
+std::string checkKindChoices(std::string_view separator, std::string_view last)
 {
     std::string choices;
     for (std::size_t i = 0; i < kKindNames.size(); ++i) {
         if (i > 0)
-            choices += i + 1 == kKindNames.size() ? " or " : ", ";
+            choices += i + 1 == kKindNames.size() ? last : separator;
         choices += kKindNames[i].name;
     }
     return choices;

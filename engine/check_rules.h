@@ -546,8 +546,9 @@ constexpr const KindName& kindName(CheckKind kind)
 }
 
 std::optional<CheckKind> parseCheckKind(std::string_view name);
-// "general, concentrated, torsion or concentrated-torsion".
-std::string checkKindChoices();
+// "general, concentrated, torsion or concentrated-torsion", or with other
+// separators ("、", " 或 ").
+std::string checkKindChoices(std::string_view separator = ", ", std::string_view last = " or ");
 constexpr std::string_view checkKindName(CheckKind kind)
 {
     return kindName(kind).name;

@@ -216,7 +216,9 @@ std::optional<std::string_view> Session::fileMember() const
 
 SavedInputs Session::onScreen() const
 {
-    return {kind_, edition_, inputs_, beams_.empty() ? std::string() : beams_[current_].member};
+    if (beams_.empty())
+        return {kind_, edition_, inputs_, {}, {}};
+    return {kind_, edition_, inputs_, beams_[current_].member, beams_[current_].blankInFile};
 }
 
 void Session::show(const SavedInputs& beam)

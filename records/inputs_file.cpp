@@ -2,6 +2,7 @@
 
 #include "engine/shown_text.h"
 #include "records/beam_columns.h"
+#include "records/beam_row.h"
 #include "records/byte_source.h"
 #include "records/csv.h"
 
@@ -56,7 +57,31 @@ std::string headerFault(const HeaderProblem& problem)
     return {};
 }
 
-// One row under the header's columns.
+// A row's fault of its check, edition or grade, in the window's words.
+std::string rowFault(BeamRowFault fault, const BeamRowJudgement& judged, std::string_view check,
+                     std::string_view code, std::string_view grade)
+{
+    const std::string edition(editionTitle(judged.edition));
+    switch (fault) {
+    case BeamRowFault::UnknownCheck:
+        return "验算类型" + quoted(check) + "应为 " + checkKindChoices("、", " 或 ");
+    case BeamRowFault::UnknownCode:
+        return "规范" + quoted(code) + "应为 " + editionChoices("、", " 或 ");
+    case BeamRowFault::UnknownGrade:
+        return "抗震等级" + quoted(grade) + "应为 0、1、2、3 或 4";
+    case BeamRowFault::GradeNotOffered:
+        return edition + " 没有框架梁的抗震验算条文，抗震等级" + quoted(grade) + "只能为 0";
+    case BeamRowFault::TorsionNotCovered:
+        return "本程序未包括 " + edition + " 的剪扭构件验算（验算类型" + quoted(check) + "）";
+    case BeamRowFault::TorsionWithGrade:
+        return "剪扭构件验算只按非抗震组合进行，抗震等级" + quoted(grade) + "应为 0";
+    }
+    return {};
+}
+
+// One row under the header's columns, read as the batch reads it: an empty
+// cell is the field's opening text (and is written back empty unless it is
+// edited).
 std::variant<SavedInputs, InputsFileProblem>
 readBeam(const BeamColumns& columns, std::span<const std::string> names, const CsvRecord& row)
 {
@@ -68,27 +93,28 @@ readBeam(const BeamColumns& columns, std::span<const std::string> names, const C
         if (holdsLineBreak(row.fields[i]))
             return InputsFileProblem{row.line, "列" + quoted(names[i]) + "的内容含有换行"};
     }
-    SavedInputs saved{CheckKind::General, kDefaultEdition, openingInputs(), {}};
-    const std::string& check = row.fields[columns.check];
-    const std::optional<CheckKind> kind = parseCheckKind(check);
-    if (!kind)
-        return InputsFileProblem{row.line,
-                                 "验算类型" + quoted(check) + "应为 general 或 concentrated"};
-    saved.kind = *kind;
-    if (columns.code && !row.fields[*columns.code].empty()) {
-        const std::string& code = row.fields[*columns.code];
-        const std::optional<Edition> edition = parseEdition(code);
-        if (!edition)
-            return InputsFileProblem{row.line, "规范" + quoted(code) + "应为 " +
-                                                   editionChoices("、", " 或 ")};
-        saved.edition = *edition;
+    SavedInputs saved{CheckKind::General, kDefaultEdition, openingInputs(), {}, {}};
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        const std::optional<std::size_t> field = columns.inputs[i];
+        if (!field)
+            continue;
+        if (!row.fields[i].empty())
+            saved.inputs.*kInputFields[*field].text = row.fields[i];
+        else if (*kInputFields[*field].opening != '\0')
+            saved.blankInFile.set(*field);
     }
+    const std::string_view check = row.fields[columns.check];
+    const std::string_view code =
+        columns.code ? std::string_view(row.fields[*columns.code]) : std::string_view();
+    const BeamRowJudgement judged =
+        judgeBeamRow(check, code, saved.inputs.seismic, kDefaultEdition);
+    if (judged.fault)
+        return InputsFileProblem{
+            row.line, rowFault(*judged.fault, judged, check, code, saved.inputs.seismic)};
+    saved.kind = judged.kind;
+    saved.edition = judged.edition;
     if (columns.member)
         saved.member = row.fields[*columns.member];
-    for (std::size_t i = 0; i < row.fields.size(); ++i) {
-        if (columns.inputs[i])
-            saved.inputs.*kInputFields[*columns.inputs[i]].text = row.fields[i];
-    }
     return saved;
 }
 
@@ -128,8 +154,13 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
             row.emplace_back(editionName(beam.edition));
         if (withMember)
             row.push_back(beam.member);
-        for (const InputField* field : columns)
-            row.push_back(beam.inputs.*field->text);
+        for (const InputField* field : columns) {
+            const std::string& shown = beam.inputs.*field->text;
+            const auto index = static_cast<std::size_t>(field - kInputFields.data());
+            // A cell the file left empty stays empty while it reads as it did.
+            row.push_back(beam.blankInFile.test(index) && shown == field->opening ? std::string()
+                                                                                  : shown);
+        }
         appendCsvRecord(text, row);
     }
     return text;

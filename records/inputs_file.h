@@ -9,6 +9,7 @@
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
 
+#include <bitset>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ struct SavedInputs {
     Edition edition = kDefaultEdition; // a "code" column, written when not the default
     DesignInputs inputs;
     std::string member; // a "member" column, written when a beam is named
+    // The fields whose cells the file left empty, read as their opening
+    // texts: written back empty while they still read so.
+    std::bitset<kInputFields.size()> blankInFile = {};
 
     bool operator==(const SavedInputs&) const = default;
 };

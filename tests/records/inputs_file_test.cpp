@@ -21,7 +21,33 @@ TEST(InputsFile, GivesBackEveryTextExactly)
                                  "concentrated, 150,210,\"C\"\"20\"\"\",\"240,5\",三百五,"));
     const auto read = readInputsFile(text);
     ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), std::vector<SavedInputs>{saved});
+    // The empty cell reads as the field's opening text, as the batch checks
+    // it, and is written back empty.
+    SavedInputs expected = saved;
+    expected.inputs.sb = openingText("sb");
+    expected.blankInFile.set(inputIndex(&DesignInputs::sb));
+    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), std::vector<SavedInputs>{expected});
+    EXPECT_EQ(writeInputsFile(std::get<std::vector<SavedInputs>>(read)), text);
+}
+
+// A blank cell is checked as the batch checks it, and written back blank
+// unless it is edited.
+TEST(InputsFile, ReadsABlankCellAsTheOpeningTextAndKeepsItBlank)
+{
+    const std::string text = "check,vv,c,b,aa\r\nconcentrated,150,,,\r\n";
+    const auto read = readInputsFile(text);
+    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    std::vector<SavedInputs> beams = std::get<std::vector<SavedInputs>>(read);
+    EXPECT_EQ(beams[0].inputs.c, "20");
+    EXPECT_EQ(beams[0].inputs.b, "240");
+    EXPECT_EQ(beams[0].inputs.aa, "1000"); // never left empty, as a batch's row is not
+    EXPECT_TRUE(
+        writeInputsFile(beams).ends_with("concentrated,150,210,,,350,35,0,0,2,8,150,0,45,\r\n"))
+        << writeInputsFile(beams);
+    beams[0].inputs.b = "300";
+    EXPECT_TRUE(
+        writeInputsFile(beams).ends_with("concentrated,150,210,,300,350,35,0,0,2,8,150,0,45,\r\n"))
+        << writeInputsFile(beams);
 }
 
 // A project: many beams, each named, of any edition; each comes back as it
@@ -99,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"MistypedColumn","check,V\ngeneral,150\n",              1, "未知的列“V”（是否应为 vv？）"},
     BrokenCase{"RepeatedColumn","check,vv,vv\ngeneral,1,2\n",          1, "列“vv”重复"},
     BrokenCase{"NoCheck",       "vv\n150\n",                           1, "缺少 check 列"},
-    BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general 或 concentrated"},
+    BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general、concentrated、torsion 或 concentrated-torsion"},
+    // A row the batch refuses is refused here too, the same line at fault.
+    BrokenCase{"GradeUnderGbj", "check,seismic\ngeneral,0\ngeneral,2\n", 3, "GBJ 10-89 没有框架梁的抗震验算条文，抗震等级“2”只能为 0"},
+    BrokenCase{"UnknownGrade",  "check,code,seismic\ngeneral,gb50010-2010,5\n", 2, "抗震等级“5”应为 0、1、2、3 或 4"},
+    BrokenCase{"TorsionUnderGbj", "check,t\ntorsion,20\n",              2, "本程序未包括 GBJ 10-89 的剪扭构件验算（验算类型“torsion”）"},
+    BrokenCase{"SeismicTorsion", "check,code,seismic,t\ntorsion,gb50010-2010,2,20\n", 2, "剪扭构件验算只按非抗震组合进行，抗震等级“2”应为 0"},
     BrokenCase{"ShortRow",      "check,vv,b\ngeneral,150\n",           2, "有 2 个字段，标题行有 3 个"},
     BrokenCase{"NotUtf8",       "check,vv\ngeneral,\xB1\xB0\n",        2, "不是 UTF-8 编码的文本"},
     BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"},
