@@ -17,7 +17,7 @@
 #include "form/commands.h"
 #include "form/control_table.h"
 #include "form/design_texts.h"
-#include "form/gbk.h"
+#include "records/gbk.h"
 #include "form/report_text.h"
 #include "form/session.h"
 #include "form/torsion_window.h"
@@ -430,8 +430,8 @@ std::string openInputs(const PageRequest& request, std::string_view bytes)
 
 std::string bytesOrProblem(const std::string& utf8Lines)
 {
-    const auto encoded = form::toGbk(utf8Lines);
-    if (const auto* bad = std::get_if<form::UnrepresentableCharacter>(&encoded))
+    const auto encoded = toGbk(utf8Lines);
+    if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
         return problem(form::unrepresentableInReport(bad->codePoint));
     std::string numbers;
     for (const char byte : std::get<std::string>(encoded)) {
