@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -99,6 +101,22 @@ const DecodingTable& decodingTable()
     return *table;
 }
 
+// The first byte at or after `at` that is not ASCII, looked for eight at a
+// time: most of a file of beams is ASCII.
+std::size_t nextNonAscii(std::string_view piece, std::size_t at)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    for (; at + 8 <= piece.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, piece.data() + at, sizeof word);
+        if (word & kHighBits)
+            break;
+    }
+    while (at < piece.size() && static_cast<unsigned char>(piece[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 void appendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x800) {
@@ -120,8 +138,7 @@ std::size_t GbkDecoder::decode(std::string_view piece, std::string* utf8)
         const auto byte = static_cast<unsigned char>(piece[at]);
         if (byte < 0x80 && lead_ == 0) { // ASCII, as it is, as far as it goes
             const std::size_t from = at;
-            while (at < piece.size() && static_cast<unsigned char>(piece[at]) < 0x80)
-                ++at;
+            at = nextNonAscii(piece, at);
             if (utf8)
                 utf8->append(piece.substr(from, at - from));
             continue;
