@@ -12,6 +12,8 @@
 #include "records/beam_columns.h"
 #include "records/beam_row.h"
 #include "records/csv.h"
+#include "records/gbk.h"
+#include "records/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -42,8 +44,22 @@ struct Header {
 
 Problem readerProblem(const CsvReader& reader)
 {
-    return {reader.malformed() ? Problem::Kind::Malformed : Problem::Kind::Failed, std::nullopt,
-            reader.failure()};
+    if (reader.malformed())
+        return malformedAt(reader.failureLine(), reader.failureDetail());
+    return failedProblem(reader.failure());
+}
+
+// Why a file is in neither encoding, in the batch's words.
+Problem encodingProblem(const EncodingProblem& problem)
+{
+    switch (problem.kind) {
+    case EncodingProblem::Kind::Neither:
+        return malformedAt(problem.line, "the text is neither UTF-8 nor GBK");
+    case EncodingProblem::Kind::MarkedButNotUtf8:
+        return malformedAt(problem.line,
+                           "the text is not UTF-8, though it begins with UTF-8's byte-order mark");
+    }
+    return malformedAt(problem.line, {});
 }
 
 std::string quoted(std::string_view text)
@@ -167,12 +183,17 @@ std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, c
     return std::nullopt;
 }
 
-// The first pass: the header and the shape of every row, nothing written.
-std::optional<Problem> validate(CsvReader& reader, Header& header, const BatchOptions& options)
+// What a problem of the first pass was found in: the reading, or the header
+// or a row read (then left in the record).
+enum class FoundIn { Reading, Header, Row };
+
+// The header and the shape of every row, nothing written.
+std::optional<Problem> validateRecords(CsvReader& reader, CsvRecord& record, Header& header,
+                                       const BatchOptions& options, FoundIn& foundIn)
 {
-    CsvRecord record;
     RowChoice choice;
     bool headerRead = false;
+    foundIn = FoundIn::Reading;
     for (;;) {
         // The check's and the code's columns are all the first pass needs,
         // and the grade's where there is one.
@@ -194,10 +215,54 @@ std::optional<Problem> validate(CsvReader& reader, Header& header, const BatchOp
                                              ? readRow(std::span<const std::string>(record.fields),
                                                        record.line, header, options, choice)
                                              : readHeader(record, header);
-        headerRead = true;
-        if (problem)
+        if (problem) {
+            foundIn = headerRead ? FoundIn::Row : FoundIn::Header;
             return problem;
+        }
+        headerRead = true;
     }
+}
+
+// The first pass: the header and the shape of every row, as the bytes are,
+// and the file's encoding, decided on all of them. The CSV reads the same in
+// either encoding (no byte of a GBK character is a comma, a quote or a line
+// break), and a header that passes names known columns only, in ASCII; only
+// the texts a problem quotes must be decoded.
+std::optional<Problem> validate(ByteSource& input, Header& header, const BatchOptions& options,
+                                TextEncoding& encoding)
+{
+    EncodingWatch watch(input);
+    CsvReader reader(watch);
+    CsvRecord record;
+    FoundIn foundIn = FoundIn::Reading;
+    std::optional<Problem> problem = validateRecords(reader, record, header, options, foundIn);
+    if (problem && problem->kind != Problem::Kind::Malformed)
+        return problem;
+    // A problem stops the reading: the rest is read too, so that a fault of
+    // the encoding before it comes first and its texts are told as they read.
+    if (problem && !watch.readRest())
+        return failedProblem(watch.failure());
+    const std::variant<TextEncoding, EncodingProblem> verdict = watch.verdict();
+    if (const auto* fault = std::get_if<EncodingProblem>(&verdict)) {
+        if (!problem || fault->line <= problem->line.value_or(fault->line))
+            return encodingProblem(*fault);
+        return problem;
+    }
+    encoding = std::get<TextEncoding>(verdict);
+    if (problem && encoding == TextEncoding::Gbk && foundIn != FoundIn::Reading) {
+        // The record at fault, read again in UTF-8.
+        for (std::string& field : record.fields) {
+            std::string decoded;
+            GbkDecoder().decode(field, &decoded);
+            field = std::move(decoded);
+        }
+        RowChoice choice;
+        Header unused;
+        problem = foundIn == FoundIn::Row ? readRow(std::span<const std::string>(record.fields),
+                                                    record.line, header, options, choice)
+                                          : readHeader(record, unused);
+    }
+    return problem;
 }
 
 // The texts of the inputs a file has no column or an empty cell for: those
@@ -366,16 +431,15 @@ unsigned workerCount()
 std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const BatchOptions& options)
 {
     Header header;
-    {
-        CsvReader reader(input);
-        if (std::optional<Problem> problem = validate(reader, header, options))
-            return problem;
-    }
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (std::optional<Problem> problem = validate(input, header, options, encoding))
+        return problem;
     if (!input.rewind())
         return failedProblem(input.failure());
 
-    // The second pass.
-    CsvReader reader(input);
+    // The second pass, in UTF-8.
+    Utf8Source text(input, encoding);
+    CsvReader reader(text);
     CsvRecord headerRecord;
     if (reader.next(headerRecord) != CsvReader::Status::Record)
         return failedProblem(reader.failure().empty() ? "the input changed while it was read"
@@ -401,7 +465,10 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
             columns.emplace_back(added);
     }
     columns.emplace_back("warnings");
-    std::string headerLine;
+    // A GBK file's output is UTF-8, as GBK has no ² nor ≤ for the warnings,
+    // with a byte-order mark, so that the spreadsheet that saved the file in
+    // GBK opens it as UTF-8. A UTF-8 file's has none, as it always had none.
+    std::string headerLine = encoding == TextEncoding::Gbk ? "\xEF\xBB\xBF" : "";
     appendCsvRecord(headerLine, columns);
     if (!output.write(headerLine))
         return failedProblem(output.failure());
@@ -431,7 +498,16 @@ std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input
     BatchOptions options;
     options.edition = fallback;
     options.seismic = seismic;
-    CsvReader reader(input);
+    // Two passes, as the batch reads the file: the first refuses what the
+    // batch refuses and decides the encoding, the second reads the beams.
+    Header first;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (std::optional<Problem> problem = validate(input, first, options, encoding))
+        return *problem;
+    if (!input.rewind())
+        return failedProblem(input.failure());
+    Utf8Source text(input, encoding);
+    CsvReader reader(text);
     Header header;
     std::vector<SavedInputs> beams;
     for (CsvRecord record;;) {

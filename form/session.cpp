@@ -230,11 +230,12 @@ void Session::show(const SavedInputs& beam)
     lastCheck_.reset();
 }
 
-void Session::openBeams(std::vector<SavedInputs> beams)
+void Session::openBeams(InputsFile file)
 {
-    if (beams.empty())
+    if (file.beams.empty())
         return;
-    beams_ = std::move(beams);
+    beams_ = std::move(file.beams);
+    encoding_ = file.encoding;
     current_ = 0;
     show(beams_.front());
 }
@@ -257,6 +258,11 @@ std::vector<SavedInputs> Session::beamsToSave() const
     std::vector<SavedInputs> beams = beams_;
     beams[current_] = onScreen();
     return beams;
+}
+
+std::variant<std::string, UnrepresentableCharacter> Session::inputsFileToSave() const
+{
+    return writeInputsFile(beamsToSave(), encoding_);
 }
 
 std::variant<ReportRow, SaveRefusal> Session::reportLine() const

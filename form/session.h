@@ -85,12 +85,15 @@ public:
     // its own, empty where its file names none.
     std::optional<std::string_view> fileMember() const;
     // Opens a file's beams, the first on screen.
-    void openBeams(std::vector<SavedInputs> beams);
+    void openBeams(InputsFile file);
     // Steps to the beam by places on (−1 the one before); the one left keeps
     // its edits. False when there is none there.
     bool stepBeams(int by);
     // What 保存输入 writes: every beam opened, the one on screen as it is now.
     std::vector<SavedInputs> beamsToSave() const;
+    // Its file, in the encoding the beams were read in (GBK where they were,
+    // which has no code for some characters: then the first such one).
+    std::variant<std::string, UnrepresentableCharacter> inputsFileToSave() const;
 
     // Each returns whether the results were cleared, so the front end knows
     // to paint them again.
@@ -131,7 +134,8 @@ private:
     std::optional<CheckedBeam> lastCheck_;
     std::array<ShownResult, kResultBoxes> results_;
     std::array<ShownResult, kResultBoxes> torsionResults_;
-    std::vector<SavedInputs> beams_; // opened from a file; empty for a beam of its own
+    std::vector<SavedInputs> beams_;             // opened from a file; empty for a beam of its own
+    TextEncoding encoding_ = TextEncoding::Utf8; // of the file they were opened from
     std::size_t current_ = 0;
     SavedInputs onScreen() const;
     void show(const SavedInputs& beam);

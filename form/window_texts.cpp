@@ -1,5 +1,7 @@
 #include "form/window_texts.h"
 
+#include "engine/messages.h"
+
 #include <cstdio>
 
 namespace tovrane::form {
@@ -26,14 +28,24 @@ std::string utf8(char32_t code)
     return text;
 }
 
+// "字符“😀”（U+1F600）"
+std::string namedCharacter(char32_t codePoint)
+{
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
+    return "字符“" + utf8(codePoint) + "”（U+" + hex + "）";
+}
+
 } // namespace
 
 std::string unrepresentableInReport(char32_t codePoint)
 {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(codePoint));
-    return "Dear！字符“" + utf8(codePoint) + "”（U+" + hex +
-           "）无法以 GBK 编码写入计算书，请您修改后再保存！";
+    return "Dear！" + namedCharacter(codePoint) + "无法以 GBK 编码写入计算书，请您修改后再保存！";
+}
+
+std::string unrepresentableInInputsFile(std::string_view path, char32_t codePoint)
+{
+    return warning::inputsFileUnwritable(path, namedCharacter(codePoint) + "无法以 GBK 编码写入");
 }
 
 std::string reportMissing(std::string_view shownPath)

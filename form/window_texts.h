@@ -47,6 +47,10 @@ inline std::string lineBreakInReport(std::string_view control)
 // "Dear！字符“😀”（U+1F600）无法以 GBK 编码写入计算书，请您修改后再保存！"
 std::string unrepresentableInReport(char32_t codePoint);
 
+// 保存输入 of a list read in GBK, which has no code for a character of it:
+// "Dear！无法保存输入文件“梁输入.csv”（字符“²”（U+00B2）无法以 GBK 编码写入），请您检查！"
+std::string unrepresentableInInputsFile(std::string_view path, char32_t codePoint);
+
 // The report's file, named as the system shows paths.
 // "Dear！计算书“…”还不存在，请您先按“建立文本文件”或“保存数据”！"
 std::string reportMissing(std::string_view shownPath);

@@ -1,8 +1,10 @@
 // The CSV reader and the whole batch. Writing the records read back out and
 // reading them again gives the same records; a batch either fails with a
-// line-numbered error and no output, or writes one row per input row.
+// line-numbered error and no output, or writes one row per input row, in
+// UTF-8 whatever the input's encoding.
 
 #include "cli/batch.h"
+#include "engine/shown_text.h"
 #include "fuzz_input.h"
 #include "records/csv.h"
 
@@ -51,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_ASSERT(out.str().empty());
         return 0;
     }
+    FUZZ_ASSERT(firstInvalidUtf8(out.str()) == out.str().size());
     std::string outputError;
     const auto output = records(out.str(), outputError);
     FUZZ_ASSERT(outputError.empty());

@@ -1,7 +1,9 @@
 // The inputs file. Any bytes read either as inputs or as one problem on a
 // line of the file, told in valid UTF-8; inputs read back from the file they
-// write; and any check with fourteen UTF-8 texts survives a write and a read,
-// but for a text holding a line break, which the read refuses.
+// write, in UTF-8 and in the encoding they were read in (a GBK file's in
+// GBK, which holds every character read from one); and any check with
+// fourteen UTF-8 texts survives a write and a read, but for a text holding a
+// line break, which the read refuses.
 
 #include "engine/shown_text.h"
 #include "fuzz_input.h"
@@ -17,11 +19,14 @@ using namespace tovrane::fuzz;
 
 namespace {
 
-bool readsBackAs(const std::vector<SavedInputs>& beams)
+bool readsBackAs(const std::vector<SavedInputs>& beams, TextEncoding encoding = TextEncoding::Utf8)
 {
-    const auto again = readInputsFile(writeInputsFile(beams));
-    const auto* read = std::get_if<std::vector<SavedInputs>>(&again);
-    return read && *read == beams;
+    const auto written = writeInputsFile(beams, encoding);
+    if (!std::holds_alternative<std::string>(written))
+        return false;
+    const auto again = readInputsFile(std::get<std::string>(written));
+    const auto* read = std::get_if<InputsFile>(&again);
+    return read && read->beams == beams && read->encoding == encoding;
 }
 
 bool isUtf8(std::string_view text)
@@ -45,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_ASSERT(!problem->what.empty() && isUtf8(problem->what));
             return 0;
         }
-        FUZZ_ASSERT(readsBackAs(std::get<std::vector<SavedInputs>>(read)));
+        const InputsFile& file = std::get<InputsFile>(read);
+        FUZZ_ASSERT(readsBackAs(file.beams));
+        FUZZ_ASSERT(readsBackAs(file.beams, file.encoding));
         return 0;
     }
 

@@ -21,14 +21,16 @@ std::string quoted(std::string_view text)
     return out;
 }
 
-// The line of the first byte that is not UTF-8, if any.
-std::optional<std::size_t> lineOfBrokenUtf8(std::string_view text)
+// Why a file is in neither encoding, in the window's words.
+std::string encodingFault(const EncodingProblem& problem)
 {
-    const std::size_t broken = firstInvalidUtf8(text);
-    if (broken == text.size())
-        return std::nullopt;
-    return 1 + static_cast<std::size_t>(std::count(
-                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(broken), '\n'));
+    switch (problem.kind) {
+    case EncodingProblem::Kind::Neither:
+        return "既不是 UTF-8 也不是 GBK 编码的文本";
+    case EncodingProblem::Kind::MarkedButNotUtf8:
+        return "以 UTF-8 的字节顺序标记开头，却不是 UTF-8 编码的文本";
+    }
+    return {};
 }
 
 // A window's box holds one line: the page's drops a line break, so that "1",
@@ -166,10 +168,21 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
     return text;
 }
 
-std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::string_view text)
+std::variant<std::string, UnrepresentableCharacter>
+writeInputsFile(std::span<const SavedInputs> beams, TextEncoding encoding)
 {
-    if (const std::optional<std::size_t> line = lineOfBrokenUtf8(text))
-        return InputsFileProblem{*line, "不是 UTF-8 编码的文本"};
+    std::string text = writeInputsFile(beams);
+    if (encoding == TextEncoding::Utf8)
+        return text;
+    return toGbk(text);
+}
+
+std::variant<InputsFile, InputsFileProblem> readInputsFile(std::string_view bytes)
+{
+    auto decoded = decodeText(bytes);
+    if (const auto* problem = std::get_if<EncodingProblem>(&decoded))
+        return InputsFileProblem{problem->line, encodingFault(*problem)};
+    const auto& [text, encoding] = std::get<DecodedText>(decoded);
 
     MemorySource source(text);
     CsvReader reader(source);
@@ -201,7 +214,7 @@ std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::st
         return InputsFileProblem{1, "文件是空的，缺少标题行"};
     if (beams.empty())
         return InputsFileProblem{header.line, "输入文件应当有标题行和至少一行数据"};
-    return beams;
+    return InputsFile{std::move(beams), encoding};
 }
 
 } // namespace tovrane

@@ -3,11 +3,14 @@
 // Beams' inputs kept in a file: a CSV row each under the batch's header (the
 // check, the edition where one is not the default, the member where one is
 // named, and the fourteen fields), UTF-8 with CR LF line ends, so the same
-// file feeds tovrane-check --csv. One beam is one row; a project, many.
+// file feeds tovrane-check --csv. One beam is one row; a project, many. A
+// file saved in GBK by a spreadsheet is read too, and written back in GBK.
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
+#include "records/gbk.h"
+#include "records/text_encoding.h"
 
 #include <bitset>
 #include <cstddef>
@@ -43,11 +46,23 @@ struct InputsFileProblem {
 // whole.
 inline constexpr std::size_t kLargestInputsFile = std::size_t{1} << 20;
 
+// The beams of a file and the encoding it was read in.
+struct InputsFile {
+    std::vector<SavedInputs> beams;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
 std::string writeInputsFile(std::span<const SavedInputs> beams);
 
+// The same in the encoding given: in GBK, a character it has no code for
+// gives that character instead, so that none is lost unseen.
+std::variant<std::string, UnrepresentableCharacter>
+writeInputsFile(std::span<const SavedInputs> beams, TextEncoding encoding);
+
 // The beams of a file written by writeInputsFile, or of a batch file, a row
-// each; a field the file does not give takes the window's opening text. A
-// field holding a line break is refused: a window's box is one line.
-std::variant<std::vector<SavedInputs>, InputsFileProblem> readInputsFile(std::string_view text);
+// each, in UTF-8 or else GBK; a field the file does not give takes the
+// window's opening text. A field holding a line break is refused: a window's
+// box is one line.
+std::variant<InputsFile, InputsFileProblem> readInputsFile(std::string_view bytes);
 
 } // namespace tovrane

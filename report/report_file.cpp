@@ -2,8 +2,8 @@
 
 #include "report/file_place.h"
 
-#include "form/gbk.h"
 #include "form/window_texts.h"
+#include "records/gbk.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +78,8 @@ std::variant<QByteArray, QString> encodeLines(std::span<const std::string_view> 
 {
     QByteArray bytes;
     for (const std::string_view line : lines) {
-        auto encoded = form::toGbk(line);
-        if (const auto* bad = std::get_if<form::UnrepresentableCharacter>(&encoded))
+        auto encoded = toGbk(line);
+        if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
             return unrepresentable(bad->codePoint);
         bytes += QByteArray::fromStdString(std::get<std::string>(encoded));
         bytes += kLineEnd;

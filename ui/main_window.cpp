@@ -644,8 +644,15 @@ void MainWindow::saveInputs()
         this, {QStringLiteral("保存输入"), kCsvFilter, true, QStringLiteral("梁输入.csv")});
     if (path.isEmpty())
         return;
-    // A list opened from a file goes back whole, the beam on screen as edited.
-    const std::string text = writeInputsFile(session_.beamsToSave());
+    // A list opened from a file goes back whole, the beam on screen as edited,
+    // in the file's encoding.
+    const auto encoded = session_.inputsFileToSave();
+    if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded)) {
+        showWarning(
+            fromUtf8(form::unrepresentableInInputsFile(path.toStdString(), bad->codePoint)));
+        return;
+    }
+    const std::string& text = std::get<std::string>(encoded);
     if (const std::optional<QString> refused = refusalToWrite(path)) {
         showWarning(
             fromUtf8(warning::inputsFileUnwritable(path.toStdString(), refused->toStdString())));
@@ -694,7 +701,7 @@ void MainWindow::openInputs()
     }
     // The file's beams under their editions (none written: the default), as
     // tovrane-check --csv reads them; the results shown were for another beam.
-    session_.openBeams(std::get<std::vector<SavedInputs>>(read));
+    session_.openBeams(std::get<InputsFile>(read));
     showBeamOnScreen();
 }
 

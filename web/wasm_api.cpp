@@ -17,13 +17,13 @@
 #include "form/commands.h"
 #include "form/control_table.h"
 #include "form/design_texts.h"
-#include "form/gbk.h"
 #include "form/report_text.h"
 #include "form/session.h"
 #include "form/torsion_window.h"
 #include "form/window_texts.h"
 #include "outputs/page_request.h"
 #include "outputs/step_output.h"
+#include "records/gbk.h"
 #include "records/inputs_file.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
@@ -71,6 +71,18 @@ std::optional<std::vector<std::string_view>> readRequest(const unsigned char* by
 std::string problem(std::string_view text)
 {
     return JsonObject().text("problem", text).finish();
+}
+
+// A file's bytes as a JSON array of numbers, for the page to download.
+std::string byteArray(std::string_view bytes)
+{
+    std::string numbers;
+    for (const char byte : bytes) {
+        if (!numbers.empty())
+            numbers += ',';
+        numbers += std::to_string(static_cast<unsigned char>(byte));
+    }
+    return "[" + numbers + "]";
 }
 
 // The page's own mistake, never the user's: said plainly for its tests.
@@ -388,14 +400,19 @@ std::string beamOnScreen()
         .finish();
 }
 
-// As check: the beam on screen, whose file takes every beam opened with it.
+// The file's name, and as check: the beam on screen, whose file takes every
+// beam opened with it, in the encoding they were read in.
 std::string saveInputs(const PageRequest& request)
 {
+    const std::optional<std::string_view> name = request.text("name");
     const std::optional<CheckRequest> read = request.check();
-    if (!read)
-        return malformed("inputs-write: code, check and inputs");
+    if (!name || !read)
+        return malformed("inputs-write: name, then code, check and inputs");
     showInSession(*read);
-    return writeInputsFile(session.beamsToSave());
+    const auto encoded = session.inputsFileToSave();
+    if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
+        return problem(form::unrepresentableInInputsFile(*name, bad->codePoint));
+    return JsonObject().raw("bytes", byteArray(std::get<std::string>(encoded))).finish();
 }
 
 // by (-1 or 1), and as check: the beam on screen, kept with its edits, and
@@ -425,22 +442,16 @@ std::string openInputs(const PageRequest& request, std::string_view bytes)
     const auto read = readInputsFile(bytes);
     if (const auto* trouble = std::get_if<InputsFileProblem>(&read))
         return problem(warning::inputsFileProblem(*name, trouble->line, trouble->what));
-    session.openBeams(std::get<std::vector<SavedInputs>>(read));
+    session.openBeams(std::get<InputsFile>(read));
     return beamOnScreen();
 }
 
 std::string bytesOrProblem(const std::string& utf8Lines)
 {
-    const auto encoded = form::toGbk(utf8Lines);
-    if (const auto* bad = std::get_if<form::UnrepresentableCharacter>(&encoded))
+    const auto encoded = toGbk(utf8Lines);
+    if (const auto* bad = std::get_if<UnrepresentableCharacter>(&encoded))
         return problem(form::unrepresentableInReport(bad->codePoint));
-    std::string numbers;
-    for (const char byte : std::get<std::string>(encoded)) {
-        if (!numbers.empty())
-            numbers += ',';
-        numbers += std::to_string(static_cast<unsigned char>(byte));
-    }
-    return JsonObject().raw("bytes", "[" + numbers + "]").finish();
+    return JsonObject().raw("bytes", byteArray(std::get<std::string>(encoded))).finish();
 }
 
 std::string reportTitle(const PageRequest&)

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace tovrane::cli {
 namespace {
@@ -86,6 +89,59 @@ TEST(RunBatch, NamesEachMemberAndShowsTheTextsTakenForEmptyCells)
               "\"KL-2, 跨中\",general,100,0,250,121.63,0.2681,0.0952,0.822,\r\n"
               ",general,,0,240,,,,,Dear！请您输入V值！\r\n");
 }
+
+// A spreadsheet on Chinese Windows saves its CSV in GBK: a file that is not
+// UTF-8 is read as GBK, and its output is UTF-8 with a byte-order mark (GBK
+// has no ² nor ≤ for the warnings), which the spreadsheet opens with its
+// Chinese intact. A UTF-8 file's output is UTF-8 without a mark, as it always
+// was, whether the input had one or not. A file that is neither is refused
+// at the line where the encoding that read further broke.
+struct EncodingCase {
+    const char* name;
+    std::string csv;
+    std::string output; // empty: refused
+    const char* error;
+};
+
+void PrintTo(const EncodingCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BatchEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(BatchEncoding, ReadsUtf8OrGbkAndWritesUtf8)
+{
+    const Batch batch = run(GetParam().csv);
+    EXPECT_EQ(batch.error, GetParam().error);
+    EXPECT_EQ(batch.output, GetParam().output);
+}
+
+const std::string kMembersUtf8 = "member,check,vv\nKL-1 支座,general,150\n跨中,general,100\n";
+// The same in GBK: 支座 D6A7 D7F9, 跨中 BFE7 D6D0.
+const std::string kMembersGbk =
+    "member,check,vv\nKL-1 \xD6\xA7\xD7\xF9,general,150\n\xBF\xE7\xD6\xD0,general,100\n";
+const std::string kMembersChecked =
+    "member,check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+    "KL-1 支座,general,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+    "跨中,general,100,119.42,0.2793,0.0952,0.837,\r\n";
+const std::string kMark = "\xEF\xBB\xBF";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, BatchEncoding, ::testing::Values(
+    EncodingCase{"Utf8",          kMembersUtf8,         kMembersChecked,         ""},
+    EncodingCase{"Utf8WithMark",  kMark + kMembersUtf8, kMembersChecked,         ""},
+    EncodingCase{"Gbk",           kMembersGbk,          kMark + kMembersChecked, ""},
+    // GBK broken on line 3 (a lead byte before a comma), UTF-8 already on line 2.
+    EncodingCase{"GbkBrokenLater", "member,check\nKL-1 \xD6\xA7\xD7\xF9,general\n\xD6,general\n", "",
+                 "line 3: the text is neither UTF-8 nor GBK"},
+    // UTF-8 broken on line 3, GBK already on line 2 (中 is E4 B8 AD: three bytes).
+    EncodingCase{"Utf8BrokenLater", "member,check\n中,general\n\xFF,general\n", "",
+                 "line 3: the text is neither UTF-8 nor GBK"},
+    EncodingCase{"MarkedButGbk",  kMark + kMembersGbk,  "",
+                 "line 2: the text is not UTF-8, though it begins with UTF-8's byte-order mark"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
 
 TEST(RunBatch, RepeatsQuotedInputAsValidCsv)
 {
@@ -317,15 +373,19 @@ private:
 TEST(RunBatch, ChecksEveryRecordAgainInTheSecondPass)
 {
     const std::string valid = "check,vv,b\ngeneral,150,240\ngeneral,100,240\n";
+    const std::string gbk = "member,check\n\xC1\xBA,general\n"; // 梁
     // clang-format off
-    for (const std::string& changed : {
-             valid + "general\n",                          // a short row appended
-             valid + "general,1,2,3,4,5\n",                // a long one
-             std::string("check,vv,b\ngeneral,150,240\nshear,1,2\n"), // an unknown check
+    for (const auto& [first, changed] : std::initializer_list<std::pair<std::string, std::string>>{
+             {valid, valid + "general\n"},                          // a short row appended
+             {valid, valid + "general,1,2,3,4,5\n"},                // a long one
+             {valid, "check,vv,b\ngeneral,150,240\nshear,1,2\n"}, // an unknown check
+             {valid, valid + "\xC1\xBA,1,2\n"},                     // no longer UTF-8
+             {gbk,   "member,check\n\xC1\xFF,general\n"},           // no longer GBK
+             {gbk,   "member,check\nKL-1,general\n"},                // now UTF-8 throughout
          }) {
         // clang-format on
         SCOPED_TRACE(changed);
-        ChangingSource input(valid, changed);
+        ChangingSource input(first, changed);
         StringSink output;
         const std::optional<Problem> problem = runBatch(input, output);
         ASSERT_TRUE(problem.has_value());
@@ -424,7 +484,11 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"SymbolForField", "check,V\ngeneral,150\n",        "line 1: unknown column \"V\" (did you mean vv?)"},
     MalformedCase{"UnknownCode",    "check,code,vv\ngeneral,gb50010-2010,150\ngeneral,GB50010,150\n",
                   "line 3: unknown code \"GB50010\" (expected gbj10-89, gb50010-2002 or gb50010-2010)"},
-    MalformedCase{"RepeatedCode",   "check,code,code\ngeneral,,\n",     "line 1: column \"code\" is given twice"}
+    MalformedCase{"RepeatedCode",   "check,code,code\ngeneral,,\n",     "line 1: column \"code\" is given twice"},
+    // A GBK file's texts are told as they read: 备注 B1B8 D7A2, 梁 C1BA.
+    MalformedCase{"GbkColumn",      "check,vv,\xB1\xB8\xD7\xA2\ngeneral,1,2\n", "line 1: unknown column \"备注\""},
+    MalformedCase{"GbkCheck",       "check,vv\ngeneral,1\n\xC1\xBA,2\n",
+                  "line 3: unknown check \"梁\" (expected general, concentrated, torsion or concentrated-torsion)"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -350,6 +350,37 @@ TEST(TovraneCheck, WritesOneBookForAProjectFile)
     EXPECT_EQ(passing.status, 0) << passing.output;
 }
 
+// A project's file saved by a spreadsheet on Chinese Windows is GBK: the
+// batch gives its rows back in UTF-8 with a byte-order mark, and the book
+// names each member as it reads, both as from the same file in UTF-8.
+TEST(TovraneCheck, ReadsAGbkFileInTheBatchAndTheBook)
+{
+    const std::string stem = ::testing::TempDir() + "tovrane_gbk_" + std::to_string(getpid());
+    // 支座 D6A7 D7F9, 跨中 BFE7 D6D0.
+    std::ofstream(stem + ".csv", std::ios::binary)
+        << "member,check,vv\r\nKL-1 "
+           "\xD6\xA7\xD7\xF9,general,150\r\n\xBF\xE7\xD6\xD0,general,100\r\n";
+    const ProgramRun batch = runProgram("--csv " + stem + ".csv");
+    const ProgramRun book = runProgram("--csv " + stem + ".csv --book " + stem + ".html");
+    const std::string html = [&] {
+        std::ifstream file(stem + ".html", std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(file), {}};
+    }();
+    std::remove((stem + ".csv").c_str());
+    std::remove((stem + ".html").c_str());
+
+    EXPECT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output,
+              "\xEF\xBB\xBF"
+              "member,check,vv,vu,psv,psvmin,utilisation,warnings\r\n"
+              "KL-1 支座,general,150,119.42,0.2793,0.0952,1.256,Dear！Vu<v 请您调整配筋！\r\n"
+              "跨中,general,100,119.42,0.2793,0.0952,0.837,\r\n");
+    EXPECT_EQ(book.status, 3) << book.output; // KL-1 fails
+    EXPECT_NE(html.find(">KL-1 支座</a></td>"), std::string::npos);
+    EXPECT_NE(html.find(">跨中</a></td>"), std::string::npos);
+    EXPECT_NE(html.find("@top-right { content: \"构件：跨中\""), std::string::npos);
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;

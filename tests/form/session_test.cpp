@@ -150,8 +150,8 @@ TEST(Session, TheBeamsKindFollowsItsChecks)
     DesignInputs inTorsion = openingInputs();
     inTorsion.vv = "85";
     inTorsion.t = "20";
-    session.openBeams({{CheckKind::Torsion, Edition::Gb50010_2010, inTorsion, "L-1"},
-                       {CheckKind::General, Edition::Gb50010_2010, openingInputs(), "L-2"}});
+    session.openBeams({{{CheckKind::Torsion, Edition::Gb50010_2010, inTorsion, "L-1"},
+                        {CheckKind::General, Edition::Gb50010_2010, openingInputs(), "L-2"}}});
     run(session, CheckKind::General);
     EXPECT_EQ(session.beamsToSave().front().kind, CheckKind::Torsion);
 }

@@ -20,14 +20,14 @@ TEST(InputsFile, GivesBackEveryTextExactly)
     EXPECT_TRUE(text.starts_with("check,vv,fyv,c,b,h,a,hf,hff,n,d,s,asb,sb,aa\r\n"
                                  "concentrated, 150,210,\"C\"\"20\"\"\",\"240,5\",三百五,"));
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
     // The empty cell reads as the field's opening text, as the batch checks
     // it, and is written back empty.
     SavedInputs expected = saved;
     expected.inputs.sb = openingText("sb");
     expected.blankInFile.set(inputIndex(&DesignInputs::sb));
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), std::vector<SavedInputs>{expected});
-    EXPECT_EQ(writeInputsFile(std::get<std::vector<SavedInputs>>(read)), text);
+    EXPECT_EQ(std::get<InputsFile>(read).beams, std::vector<SavedInputs>{expected});
+    EXPECT_EQ(writeInputsFile(std::get<InputsFile>(read).beams), text);
 }
 
 // A blank cell is checked as the batch checks it, and written back blank
@@ -36,8 +36,8 @@ TEST(InputsFile, ReadsABlankCellAsTheOpeningTextAndKeepsItBlank)
 {
     const std::string text = "check,vv,c,b,aa\r\nconcentrated,150,,,\r\n";
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
-    std::vector<SavedInputs> beams = std::get<std::vector<SavedInputs>>(read);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
+    std::vector<SavedInputs> beams = std::get<InputsFile>(read).beams;
     EXPECT_EQ(beams[0].inputs.c, "20");
     EXPECT_EQ(beams[0].inputs.b, "240");
     EXPECT_EQ(beams[0].inputs.aa, "1000"); // never left empty, as a batch's row is not
@@ -63,19 +63,19 @@ TEST(InputsFile, GivesBackAProjectOfManyBeams)
     const std::string text = writeInputsFile(beams);
     EXPECT_TRUE(text.starts_with("check,code,member,vv,")) << text;
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read), beams);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
+    EXPECT_EQ(std::get<InputsFile>(read).beams, beams);
 }
 
 TEST(InputsFile, ReadsABatchRowAndFillsTheFieldsItLacks)
 {
     const auto read = readInputsFile("\xEF\xBB\xBF"
                                      "vv,check,b\n150,general,300\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
     DesignInputs expected = openingInputs();
     expected.vv = "150";
     expected.b = "300";
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read).at(0).inputs, expected);
+    EXPECT_EQ(std::get<InputsFile>(read).beams.at(0).inputs, expected);
 }
 
 // The edition rides in a code column, written only when it is not the
@@ -86,12 +86,70 @@ TEST(InputsFile, KeepsTheEdition)
     const std::string text = writeInputsFile({&saved, 1});
     EXPECT_TRUE(text.starts_with("check,code,vv,")) << text;
     const auto read = readInputsFile(text);
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(read));
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(read).at(0).edition, Edition::Gb50010_2010);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
+    EXPECT_EQ(std::get<InputsFile>(read).beams.at(0).edition, Edition::Gb50010_2010);
     // An empty cell is the default edition, as in the batch.
     const auto empty = readInputsFile("check,code,vv\ngeneral,,150\n");
-    ASSERT_TRUE(std::holds_alternative<std::vector<SavedInputs>>(empty));
-    EXPECT_EQ(std::get<std::vector<SavedInputs>>(empty).at(0).edition, kDefaultEdition);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(empty));
+    EXPECT_EQ(std::get<InputsFile>(empty).beams.at(0).edition, kDefaultEdition);
+}
+
+// A spreadsheet on Chinese Windows saves its CSV in GBK: a file that is not
+// UTF-8 is read as GBK, and written back in the encoding it was read in.
+struct EncodedCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+};
+
+void PrintTo(const EncodedCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class EncodedInputsFile : public ::testing::TestWithParam<EncodedCase> {};
+
+TEST_P(EncodedInputsFile, ReadsTheMembersAndWritesThemBackInTheFilesEncoding)
+{
+    const auto read = readInputsFile(GetParam().bytes);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read)) << std::get<InputsFileProblem>(read).what;
+    const InputsFile& file = std::get<InputsFile>(read);
+    EXPECT_EQ(file.encoding, GetParam().encoding);
+    ASSERT_EQ(file.beams.size(), 2u);
+    EXPECT_EQ(file.beams[0].member, "KL-1 支座");
+    EXPECT_EQ(file.beams[1].member, "跨中");
+
+    const auto written = writeInputsFile(file.beams, file.encoding);
+    ASSERT_TRUE(std::holds_alternative<std::string>(written));
+    const std::string& bytes = std::get<std::string>(written);
+    EXPECT_NE(bytes.find(GetParam().encoding == TextEncoding::Gbk ? ",KL-1 \xD6\xA7\xD7\xF9,"
+                                                                  : ",KL-1 支座,"),
+              std::string::npos)
+        << bytes;
+    const auto again = readInputsFile(bytes);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(again));
+    EXPECT_EQ(std::get<InputsFile>(again).beams, file.beams);
+    EXPECT_EQ(std::get<InputsFile>(again).encoding, file.encoding);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, EncodedInputsFile, ::testing::Values(
+    EncodedCase{"Utf8",         "member,check\r\nKL-1 支座,general\r\n跨中,general\r\n",             TextEncoding::Utf8},
+    EncodedCase{"Utf8WithMark", "\xEF\xBB\xBFmember,check\r\nKL-1 支座,general\r\n跨中,general\r\n", TextEncoding::Utf8},
+    // 支座 D6A7 D7F9, 跨中 BFE7 D6D0.
+    EncodedCase{"Gbk",          "member,check\r\nKL-1 \xD6\xA7\xD7\xF9,general\r\n\xBF\xE7\xD6\xD0,general\r\n",
+                TextEncoding::Gbk}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
+// A character typed since that GBK has no code for is named, not dropped.
+TEST(InputsFile, NamesACharacterGbkCannotHold)
+{
+    SavedInputs saved{CheckKind::General, kDefaultEdition, openingInputs(), "梁"};
+    saved.inputs.b = "300²";
+    const auto written = writeInputsFile({&saved, 1}, TextEncoding::Gbk);
+    ASSERT_TRUE(std::holds_alternative<UnrepresentableCharacter>(written));
+    EXPECT_EQ(std::get<UnrepresentableCharacter>(written).codePoint, U'²');
 }
 
 struct BrokenCase {
@@ -132,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"TorsionUnderGbj", "check,t\ntorsion,20\n",              2, "本程序未包括 GBJ 10-89 的剪扭构件验算（验算类型“torsion”）"},
     BrokenCase{"SeismicTorsion", "check,code,seismic,t\ntorsion,gb50010-2010,2,20\n", 2, "剪扭构件验算只按非抗震组合进行，抗震等级“2”应为 0"},
     BrokenCase{"ShortRow",      "check,vv,b\ngeneral,150\n",           2, "有 2 个字段，标题行有 3 个"},
-    BrokenCase{"NotUtf8",       "check,vv\ngeneral,\xB1\xB0\n",        2, "不是 UTF-8 编码的文本"},
+    BrokenCase{"NotUtf8NorGbk", "check,vv\ngeneral,\xB1\n",            2, "既不是 UTF-8 也不是 GBK 编码的文本"},
+    BrokenCase{"MarkedButGbk",  "\xEF\xBB\xBF" "check,vv\ngeneral,\xB1\xB0\n", 2, "以 UTF-8 的字节顺序标记开头，却不是 UTF-8 编码的文本"},
     BrokenCase{"OpenQuote",     "check,vv\ngeneral,\"150\n",           2, "CSV 格式有误（a quoted field is not closed）"},
     BrokenCase{"UnknownCode",   "check,code\ngeneral,gb50010\n",        2, "规范“gb50010”应为 gbj10-89、gb50010-2002 或 gb50010-2010"},
     BrokenCase{"LineFeed",      "check,vv\ngeneral,\"1\n50\"\n",     2, "列“vv”的内容含有换行"},

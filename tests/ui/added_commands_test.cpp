@@ -456,6 +456,59 @@ TEST_F(InputsCommand, OpensAProjectAsAListToStepThrough)
         << lines[3].toStdString();
 }
 
+// A list saved by a spreadsheet on Chinese Windows is GBK: it opens with its
+// members as they read, and 保存输入 writes it back in GBK, which reads back
+// as it was saved. A character GBK has no code for is not dropped: the save
+// is refused, saying which, and the file stays as it was.
+TEST_F(InputsCommand, OpensAGbkListAndSavesItBackInGbk)
+{
+    // 支座 D6A7 D7F9, 跨中 BFE7 D6D0.
+    {
+        QFile file(inFolder("gbk.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("member,check,vv,b\r\n"
+                   "KL-1 \xD6\xA7\xD7\xF9,general,150,240\r\n"
+                   "\xBF\xE7\xD6\xD0,concentrated,80,250\r\n");
+    }
+    answers = {inFolder("gbk.csv")};
+    window->openInputs();
+    ASSERT_TRUE(warnings.empty()) << warnings[0].text.toStdString();
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("KL-1 支座  1/2")))
+        << window->windowTitle().toStdString();
+    press(window.get(), Qt::Key_PageDown);
+    combo("b")->setEditText("300");
+
+    answers = {inFolder("saved.csv")};
+    window->saveInputs();
+    ASSERT_TRUE(warnings.empty()) << warnings[0].text.toStdString();
+    const auto bytesOf = [&](const char* name) {
+        QFile file(inFolder(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    const QByteArray saved = bytesOf("saved.csv");
+    EXPECT_TRUE(saved.startsWith("check,member,vv,")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\ngeneral,KL-1 \xD6\xA7\xD7\xF9,150,")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nconcentrated,\xBF\xE7\xD6\xD0,80,")) << saved.toStdString();
+    MainWindow fresh;
+    fresh.setFileChooser([&](QWidget*, const FileQuestion&) { return inFolder("saved.csv"); });
+    fresh.setWarningPresenter(
+        [](QWidget*, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    fresh.openInputs();
+    fresh.showNextBeam();
+    EXPECT_TRUE(fresh.windowTitle().endsWith(QStringLiteral("跨中  2/2")))
+        << fresh.windowTitle().toStdString();
+    EXPECT_EQ(fresh.designInputs(), window->designInputs());
+
+    combo("b")->setEditText("300²");
+    answers = {inFolder("saved.csv")};
+    window->saveInputs();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("“²”（U+00B2）")))
+        << warnings[0].text.toStdString();
+    EXPECT_EQ(bytesOf("saved.csv"), saved);
+}
+
 // Save dialogs propose a name in the documents folder.
 TEST_F(InputsCommand, SaveDialogsProposeAName)
 {
@@ -507,7 +560,7 @@ TEST_P(OpenBrokenInputs, SaysWhyAndChangesNoControl)
 INSTANTIATE_TEST_SUITE_P(Files, OpenBrokenInputs, ::testing::Values(
     BrokenFile{"UnknownColumn", "check,width\r\ngeneral,240\r\n",   "第 1 行：未知的列“width”"},
     BrokenFile{"WrongFieldCount", "check,vv,b\r\ngeneral,150\r\n",  "第 2 行：有 2 个字段"},
-    BrokenFile{"NotUtf8",       "check,b\r\ngeneral,\xB6\xFE\r\n",  "第 2 行：不是 UTF-8"},
+    BrokenFile{"NotUtf8NorGbk", "check,b\r\ngeneral,\xB6\r\n",      "第 2 行：既不是 UTF-8 也不是 GBK"},
     BrokenFile{"Missing",       QByteArray(),                       "无法读取输入文件"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on

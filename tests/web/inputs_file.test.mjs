@@ -91,3 +91,41 @@ test("a project opens as a list of beams to step through and is saved whole", as
   assert.match(lines[3], /^concentrated,gbj10-89,KL-3,80,210,20,250,/);
   assert.deepEqual(page.errors, []);
 });
+
+// A list saved by a spreadsheet on Chinese Windows is GBK: it opens with its
+// members as they read, as on the desktop, and Ctrl+S gives it back in GBK.
+// A character GBK has no code for is not dropped: the save is refused,
+// saying which.
+test("a GBK list opens as it reads and is saved back in GBK", async (t) => {
+  const page = await openPage(browser);
+  t.after(() => page.context().close());
+  // 支座 D6A7 D7F9, 跨中 BFE7 D6D0.
+  const gbk = Buffer.concat([
+    Buffer.from("member,check,vv,b\r\nKL-1 "),
+    Buffer.from([0xd6, 0xa7, 0xd7, 0xf9]),
+    Buffer.from(",general,150,240\r\n"),
+    Buffer.from([0xbf, 0xe7, 0xd6, 0xd0]),
+    Buffer.from(",concentrated,80,250\r\n"),
+  ]);
+  await inputsOpener(page)("gbk.csv", gbk);
+  assert.equal(await openWarning(page), null);
+  assert.match(await page.textContent("#caption"), /KL-1 支座 {2}1\/2$/);
+  await page.keyboard.press("PageDown");
+  await page.fill("#b", "300");
+
+  const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+s")]);
+  const chunks = [];
+  for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+  const saved = Buffer.concat(chunks);
+  assert.ok(saved.includes(Buffer.from([0xd6, 0xa7, 0xd7, 0xf9])), "支座 in GBK");
+  const lines = new TextDecoder("gbk", { fatal: true }).decode(saved).split("\r\n");
+  assert.match(lines[0], /^check,member,vv,/);
+  assert.match(lines[1], /^general,KL-1 支座,150,210,20,240,/);
+  assert.match(lines[2], /^concentrated,跨中,80,210,20,300,/);
+
+  await page.fill("#b", "300²");
+  await page.keyboard.press("Control+s");
+  await page.waitForFunction(() => document.getElementById("warning").open);
+  assert.match(await openWarning(page), /“²”（U\+00B2）/);
+  assert.deepEqual(page.errors, []);
+});

@@ -483,9 +483,12 @@ export class MainWindow {
     this.field("Command13").title = `下载计算结果文件 ${kReportName}`;
   }
 
+  // In the encoding the list was read in: GBK where it was, which may have
+  // no code for a character typed since.
   saveInputs() {
-    const bytes = this.engine.askBytes("inputs-write", this.beam());
-    download(kInputsName, bytes, "text/csv");
+    const answer = this.engine.ask("inputs-write", { name: kInputsName, ...this.beam() });
+    if (answer.problem !== undefined) return this.showWarning(answer.problem);
+    download(kInputsName, new Uint8Array(answer.bytes), "text/csv");
   }
 
   openInputs() {

@@ -1,9 +1,11 @@
-// The report's GBK table against Qt's own GBK converter, code point by code
-// point, so the browser page writes the bytes the desktop always wrote.
+// The GBK table against Qt's own GBK converter, code point by code point and
+// code by code, so the browser page writes the bytes the desktop always
+// wrote, and every front end reads a GBK file as Qt would.
 // TOVRANE_UPDATE_GBK_TABLE=1 makes the table anew from the converter.
 
-#include "form/gbk.h"
+#include "records/gbk.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -11,9 +13,11 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-namespace tovrane::form {
+namespace tovrane {
 namespace {
 
 // Qt's bytes for one code point, or nothing when GBK has none.
@@ -91,6 +95,51 @@ TEST(GbkTable, IsQtsConverterAtEveryCodePoint)
     }
 }
 
+// Qt's code point for the bytes of one GBK code, or nothing when they are
+// none.
+std::optional<char16_t> qtFromGbk(std::string_view bytes)
+{
+    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    const QString text =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError() || text.size() != 1 || text == QChar(QChar::ReplacementCharacter))
+        return std::nullopt;
+    return text[0].unicode();
+}
+
+// The table's code point for the same, or nothing when the decoder refuses
+// them or waits for more.
+std::optional<char16_t> fromGbk(std::string_view bytes)
+{
+    GbkDecoder decoder;
+    std::string utf8;
+    if (decoder.decode(bytes, &utf8) < bytes.size() || !decoder.atBoundary())
+        return std::nullopt;
+    const QString text = QString::fromStdString(utf8);
+    if (text.size() != 1)
+        return std::nullopt;
+    return text[0].unicode();
+}
+
+// Every byte above ASCII alone, and every pair of a lead byte (0x81 to 0xFE)
+// and a trail byte (0x40 to 0xFE but 0x7F).
+TEST(GbkTable, ReadsEveryCodeAsQtsConverterDoes)
+{
+    std::vector<std::string> codes;
+    for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
+        codes.push_back(std::string(1, static_cast<char>(lead)));
+        for (unsigned trail = 0x40; lead >= 0x81 && lead <= 0xFE && trail <= 0xFE; ++trail) {
+            if (trail != 0x7F)
+                codes.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    int differences = 0;
+    for (const std::string& code : codes) {
+        if (fromGbk(code) != qtFromGbk(code) && ++differences <= 10)
+            ADD_FAILURE() << QByteArray::fromStdString(code).toHex(' ').toStdString();
+    }
+}
+
 // Whole texts: ASCII passes through, the first character without a code is
 // named, and a byte that is not UTF-8 is never let through.
 TEST(GbkTable, EncodesTextsAndNamesTheFirstCharacterItCannot)
@@ -103,4 +152,4 @@ TEST(GbkTable, EncodesTextsAndNamesTheFirstCharacterItCannot)
 }
 
 } // namespace
-} // namespace tovrane::form
+} // namespace tovrane
