@@ -2,11 +2,13 @@
 // line of the file, told in valid UTF-8; inputs read back from the file they
 // write, in UTF-8 and in the encoding they were read in (a GBK file's in
 // GBK, which holds every character read from one); and any check with
-// fourteen UTF-8 texts survives a write and a read, but for a text holding a
+// fourteen UTF-8 texts survives a write and a read (an empty text as its
+// field's opening text), but for a text holding a
 // line break, which the read refuses.
 
 #include "engine/shown_text.h"
 #include "fuzz_input.h"
+#include "records/beam_row.h"
 #include "records/inputs_file.h"
 
 #include <algorithm>
@@ -81,11 +83,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     });
     }
     // A text holding a line break is written as given and refused on
-    // reading: a window's box is one line.
-    if (lineBreak)
+    // reading: a window's box is one line. So is a beam whose row the batch
+    // would refuse (a grade its edition has no clauses for, or none at all).
+    const bool refusedRow = std::ranges::any_of(beams, [](const SavedInputs& beam) {
+        const std::string_view grade = beam.inputs.seismic.empty()
+                                           ? std::string_view(openingText("seismic"))
+                                           : std::string_view(beam.inputs.seismic);
+        return judgeBeamRow(checkKindName(beam.kind), editionName(beam.edition), grade,
+                            kDefaultEdition)
+            .fault.has_value();
+    });
+    if (lineBreak || refusedRow) {
         FUZZ_ASSERT(
             std::holds_alternative<InputsFileProblem>(readInputsFile(writeInputsFile(beams))));
-    else
-        FUZZ_ASSERT(readsBackAs(beams));
+        return 0;
+    }
+    // An empty text is written as an empty cell, which reads as the field's
+    // opening text, as the batch checks it, and is written back empty.
+    std::vector<SavedInputs> expected = beams;
+    for (SavedInputs& beam : expected) {
+        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+            std::string& text = beam.inputs.*kInputFields[i].text;
+            if (text.empty() && *kInputFields[i].opening != '\0') {
+                text = kInputFields[i].opening;
+                beam.blankInFile.set(i);
+            }
+        }
+    }
+    const auto read = readInputsFile(writeInputsFile(beams));
+    const auto* file = std::get_if<InputsFile>(&read);
+    FUZZ_ASSERT(file && file->beams == expected);
+    FUZZ_ASSERT(readsBackAs(expected));
     return 0;
 }

@@ -135,14 +135,17 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
         header.emplace_back("code");
     if (withMember)
         header.emplace_back(kMemberColumn);
-    // A seismic field's column only where some beam's text is not its
-    // opening text: a non-seismic file keeps the shape it always had.
+    // A seismic or torsion field's column only where some beam's text is not
+    // its opening text, or its file had the column and left it empty: a
+    // non-seismic file keeps the shape it always had.
     std::vector<const InputField*> columns;
     for (const InputField& field : kInputFields) {
-        const bool written = field.scope == FieldScope::EveryCheck ||
-                             std::ranges::any_of(beams, [&](const SavedInputs& beam) {
-                                 return beam.inputs.*field.text != field.opening;
-                             });
+        const auto index = static_cast<std::size_t>(&field - kInputFields.data());
+        const bool written =
+            field.scope == FieldScope::EveryCheck ||
+            std::ranges::any_of(beams, [&](const SavedInputs& beam) {
+                return beam.inputs.*field.text != field.opening || beam.blankInFile.test(index);
+            });
         if (written)
             columns.push_back(&field);
     }

@@ -44,6 +44,13 @@ TEST(InputsFile, ReadsABlankCellAsTheOpeningTextAndKeepsItBlank)
     EXPECT_TRUE(
         writeInputsFile(beams).ends_with("concentrated,150,210,,,350,35,0,0,2,8,150,0,45,\r\n"))
         << writeInputsFile(beams);
+    // A column the file had, all empty, is kept.
+    const auto withTorsion = readInputsFile("check,code,vv,ccor\r\ntorsion,gb50010-2010,85,\r\n");
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(withTorsion));
+    EXPECT_EQ(std::get<InputsFile>(withTorsion).beams[0].inputs.ccor, "25");
+    EXPECT_TRUE(
+        writeInputsFile(std::get<InputsFile>(withTorsion).beams).ends_with(",0,45,1000,\r\n"))
+        << writeInputsFile(std::get<InputsFile>(withTorsion).beams);
     beams[0].inputs.b = "300";
     EXPECT_TRUE(
         writeInputsFile(beams).ends_with("concentrated,150,210,,300,350,35,0,0,2,8,150,0,45,\r\n"))
