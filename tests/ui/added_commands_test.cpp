@@ -431,9 +431,16 @@ TEST_F(InputsCommand, OpensAProjectAsAListToStepThrough)
     EXPECT_EQ(box("vu")->text(), "119.42");
     warnings.clear();
 
+    window->showWorking();
+    const auto member = [&] {
+        return window->workingWindow()->findChild<QLineEdit*>(QStringLiteral("member"))->text();
+    };
+    EXPECT_EQ(member(), "KL-1");
+
     press(window.get(), Qt::Key_PageDown);
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("GB 50010-2010    KL-2  2/3")));
     EXPECT_EQ(box("vu")->text(), ""); // KL-1's results are not KL-2's
+    EXPECT_EQ(member(), "KL-2");      // the book's heading names the beam on screen
     combo("b")->setEditText("300");   // an edit, kept when stepping on
     press(window.get(), Qt::Key_PageDown);
     EXPECT_EQ(combo("b")->currentText(), "250");
