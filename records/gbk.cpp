@@ -101,8 +101,19 @@ const DecodingTable& decodingTable()
     return *table;
 }
 
-// The first byte at or after `at` that is not ASCII, looked for eight at a
-// time: most of a file of beams is ASCII.
+void appendUtf8(std::string& out, char32_t code)
+{
+    if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+} // namespace
+
 std::size_t nextNonAscii(std::string_view piece, std::size_t at)
 {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
@@ -116,19 +127,6 @@ std::size_t nextNonAscii(std::string_view piece, std::size_t at)
         ++at;
     return at;
 }
-
-void appendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (code & 0x3F));
-}
-
-} // namespace
 
 std::size_t GbkDecoder::decode(std::string_view piece, std::string* utf8)
 {

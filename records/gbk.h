@@ -6,6 +6,7 @@
 // desktop's bytes; a test holds the table to Qt's own GBK converter, code
 // point by code point and code by code.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ public:
 private:
     unsigned char lead_ = 0;
 };
+
+// The first byte at or after `at` that is not ASCII, looked for eight at a
+// time: ASCII is the same in GBK and UTF-8, and most of a file of beams.
+std::size_t nextNonAscii(std::string_view piece, std::size_t at);
 
 // Runs of code points that map to consecutive GBK codes: first, first + 1,
 // ... first + count − 1 to gbk, gbk + 1, ... Sorted by first; ASCII is not

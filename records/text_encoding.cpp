@@ -9,22 +9,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The first byte at or after `at` that is not ASCII, looked for eight at a
-// time: ASCII is the same in both encodings, and most of a file.
-std::size_t nextNonAscii(std::string_view piece, std::size_t at)
-{
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    for (; at + 8 <= piece.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, piece.data() + at, sizeof word);
-        if (word & kHighBits)
-            break;
-    }
-    while (at < piece.size() && static_cast<unsigned char>(piece[at]) < 0x80)
-        ++at;
-    return at;
-}
-
 // Counted eight bytes at a time, as each read's are: a file's bytes are
 // counted in both passes, and a byte at a time would cost as much as
 // checking their encoding.

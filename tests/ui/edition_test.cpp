@@ -261,20 +261,29 @@ void PrintTo(const ProgramCase& row, std::ostream* os)
 
 class StartWithoutADisplay : public ::testing::TestWithParam<ProgramCase> {};
 
+// The program run with an environment and arguments: its exit status as
+// pclose gives it, and what it said on either stream.
+std::pair<int, std::string> runProgram(const std::string& environment, const std::string& arguments)
+{
+    const std::string command =
+        environment + " " + std::string(TOVRANE_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, "popen failed"};
+    std::string output;
+    char chunk[4096];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, n);
+    return {pclose(pipe), output};
+}
+
 // The program judges its arguments before it makes the QApplication, which
 // needs a display: with none at all, a wrong command line is still a usage
 // error (2) that says why, not an abort in the toolkit.
 TEST_P(StartWithoutADisplay, RefusesAWrongCommandLine)
 {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
-                                std::string(TOVRANE_PATH) + " " + GetParam().arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char chunk[4096];
-    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, n);
-    const int status = pclose(pipe);
+    const auto [status, output] =
+        runProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM", GetParam().arguments);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
     EXPECT_NE(output.find(GetParam().message), std::string::npos) << output;
@@ -286,15 +295,8 @@ TEST(StartArguments, RefuseAGradeTheKeptEditionDoesNotOffer)
 {
     const std::string settings =
         ::testing::TempDir() + "tovrane_start_settings_" + std::to_string(getpid());
-    const std::string command = "env XDG_CONFIG_HOME=" + settings + " QT_QPA_PLATFORM=offscreen " +
-                                std::string(TOVRANE_PATH) + " --seismic 2 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char chunk[4096];
-    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
-        output.append(chunk, n);
-    const int status = pclose(pipe);
+    const auto [status, output] =
+        runProgram("env XDG_CONFIG_HOME=" + settings + " QT_QPA_PLATFORM=offscreen", "--seismic 2");
     std::filesystem::remove_all(settings);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
