@@ -2,6 +2,8 @@
 
 #include "records/csv.h"
 
+#include "tests/support/piece_source.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,33 +129,7 @@ TEST(AppendCsvRecord, QuotesOnlyWhereNeeded)
     EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n");
 }
 
-// A source that hands out its text in pieces of a given size, as a pipe
-// does, so records fall across refills at every kind of place.
-class PieceSource final : public ByteSource {
-public:
-    PieceSource(std::string_view text, std::size_t piece)
-        : text_(text)
-        , piece_(piece)
-    {
-    }
-    std::size_t read(char* data, std::size_t size) override
-    {
-        const std::size_t count = std::min({size, piece_, text_.size() - offset_});
-        std::copy_n(text_.data() + offset_, count, data);
-        offset_ += count;
-        return count;
-    }
-    bool rewind() override
-    {
-        offset_ = 0;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t piece_;
-    std::size_t offset_ = 0;
-};
+using test::PieceSource;
 
 struct LongRecordCase {
     const char* name;

@@ -3,6 +3,8 @@
 
 #include "records/text_encoding.h"
 
+#include "tests/support/piece_source.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,32 +16,7 @@
 namespace tovrane {
 namespace {
 
-// A text read a few bytes at a time, as a pipe may give it.
-class PieceSource final : public ByteSource {
-public:
-    PieceSource(std::string_view text, std::size_t piece)
-        : text_(text)
-        , piece_(piece)
-    {
-    }
-    std::size_t read(char* data, std::size_t size) override
-    {
-        const std::size_t count = std::min({size, piece_, text_.size() - position_});
-        std::memcpy(data, text_.data() + position_, count);
-        position_ += count;
-        return count;
-    }
-    bool rewind() override
-    {
-        position_ = 0;
-        return true;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t piece_;
-    std::size_t position_ = 0;
-};
+using test::PieceSource;
 
 // Everything a source gives, or its failure.
 std::string readAll(ByteSource& source)

@@ -15,17 +15,21 @@ after(async () => browser?.close());
 // The published example quoted with the torsion check: GB 50010-2002,
 // 300 × 500, C30, 2φ8@100, V 85 kN, T 20 kN·m: one outer leg 41.61 mm².
 const kBeam = { vv: "85", b: "300", h: "500", c: "30", fyv: "210", s: "100" };
+// The beam typed, F8 opened and its check run with the torque given.
+async function checkInF8(page, t) {
+  await fill(page, kBeam);
+  await page.keyboard.press("F8");
+  await page.waitForSelector("#torsionWindow[open]");
+  await page.fill("#torsion-field-t", t);
+  await page.click("#torsionCheck");
+  await page.waitForFunction(() => !document.getElementById("torsionWindow").dataset.checking);
+}
 const shownResults = (page) =>
   page.evaluate(() => ["a1req", "psv", "psvmin", "astlreq"].map((box) => document.getElementById(`torsion-${box}`).value));
 
 test("F8 opens 剪扭验算, whose check agrees with tovrane-check and whose 保存数据 writes its line", async () => {
   const page = await openPage(browser, "?code=gb50010-2002");
-  await fill(page, kBeam);
-  await page.keyboard.press("F8");
-  await page.waitForSelector("#torsionWindow[open]");
-  await page.fill("#torsion-field-t", "20");
-  await page.click("#torsionCheck");
-  await page.waitForFunction(() => !document.getElementById("torsionWindow").dataset.checking);
+  await checkInF8(page, "20");
   const steps = cliSteps("gb50010-2002", "torsion", { ...kBeam, t: "20" });
   assert.deepEqual(steps.filter((step) => step.kind === "warning"), []);
   const expected = Object.fromEntries(steps.map((step) => [step.box, step.text]));
@@ -65,12 +69,7 @@ test("the menu offers it; under GBJ 10-89 its checks are not offered, and say wh
 // shear alone needs no calculated stirrups is designed for its torsion.
 test("after F5's check 配箍设计 designs the beam in torsion, as tovrane-check --design does", async () => {
   const page = await openPage(browser, "?code=gb50010-2002");
-  await fill(page, kBeam);
-  await page.keyboard.press("F8");
-  await page.waitForSelector("#torsionWindow[open]");
-  await page.fill("#torsion-field-t", "20");
-  await page.click("#torsionCheck");
-  await page.waitForFunction(() => !document.getElementById("torsionWindow").dataset.checking);
+  await checkInF8(page, "20");
   await page.keyboard.press("F3");
   await page.waitForSelector("#designWindow[open]");
   const summary = await page.textContent("#summary");
