@@ -132,8 +132,23 @@ template <class Num> void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outco
 {
     sheet.clear();
     endWithWarning(outcome, id,
-                   id == WarningId::ZeroDepth ? warning::kZeroEffectiveDepth
-                                              : warning::kOutOfRange);
+                   id == WarningId::ZeroDepth       ? warning::kZeroEffectiveDepth
+                   : id == WarningId::NegativeDepth ? warning::kNegativeEffectiveDepth
+                                                    : warning::kOutOfRange);
+}
+
+// The effective depth h0 = h − a a check cannot go on from: a negative one
+// (a above h) in every check, since it turns every capacity term negative;
+// zero where the check divides by it (λ = aa / h0, or the torsion terms).
+inline std::optional<WarningId> depthProblem(double h0, bool dividesByDepth)
+{
+    if (std::isnan(h0))
+        return WarningId::OutOfRange;
+    if (h0 < 0)
+        return WarningId::NegativeDepth;
+    if (h0 == 0 && dividesByDepth)
+        return WarningId::ZeroDepth;
+    return std::nullopt;
 }
 
 // A stirrup strength none of the edition's listed steels has: checked as

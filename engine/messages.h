@@ -21,6 +21,8 @@ inline constexpr std::string_view kBelowMinimumRatio = "Dear！不满足最小�
 // Inputs the formulas cannot take.
 inline constexpr std::string_view kZeroEffectiveDepth =
     "Dear！h 与 a 相等，有效高度 h0 为 0，无法计算，请您检查！";
+inline constexpr std::string_view kNegativeEffectiveDepth =
+    "Dear！a 大于 h，有效高度 h0 为负，无法计算，请您检查！";
 inline constexpr std::string_view kOutOfRange =
     "Dear！输入的数值过大，计算结果超出数值范围，请您检查！";
 

@@ -353,8 +353,8 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num& V = shear->V;
     const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    if (coefficientRule.fromShearSpan && valueOf(h0) == 0)
-        return stopWorking(sheet, outcome, WarningId::ZeroDepth);
+    if (const auto problem = depthProblem(valueOf(h0), coefficientRule.fromShearSpan))
+        return stopWorking(sheet, outcome, *problem);
 
     std::optional<double> spanDepth;
     if (e.ln) {

@@ -55,14 +55,17 @@ template <class Num> struct ShearTerms {
     Num shearLimit{};       // the largest V that limit allows, N
     Num lambda{};           // under concentrated loads only
     Num coefficient{}, Vc{}, Vu{}, utilisation{}, psv{}, psvmin{};
+    // Not a line of the check's working, but of its design and of the
+    // capacity as the code writes it: a spacing near 0 can overflow it alone.
+    double areaPerSpacing{};
 
     bool allFinite() const
     {
         return std::ranges::all_of(
-            std::initializer_list<double>{valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv),
-                                          valueOf(Tsv), valueOf(Tsb), valueOf(hw), valueOf(hwOverB),
-                                          valueOf(shearLimit), valueOf(coefficient), valueOf(Vc),
-                                          valueOf(Vu), valueOf(psv), valueOf(psvmin)},
+            std::initializer_list<double>{
+                areaPerSpacing, valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv), valueOf(Tsv),
+                valueOf(Tsb), valueOf(hw), valueOf(hwOverB), valueOf(shearLimit),
+                valueOf(coefficient), valueOf(Vc), valueOf(Vu), valueOf(psv), valueOf(psvmin)},
             [](double v) { return std::isfinite(v); });
     }
 };
@@ -85,10 +88,11 @@ std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& ru
     t.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
     t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    if (coefficientRule.fromShearSpan && valueOf(t.h0) == 0)
-        return WarningId::ZeroDepth;
+    if (const auto problem = depthProblem(valueOf(t.h0), coefficientRule.fromShearSpan))
+        return problem;
     t.fcbh0 = sheet.line(Quantity::fcbh0, formula::concreteBase(t.fc, x.b, t.h0));
     t.Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clause.capacity);
+    t.areaPerSpacing = formula::stirrupAreaPerSpacing(numbers);
     t.Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(t.fyv, x, t.h0), clause.capacity);
     t.Tsb = sheet.line(Quantity::Tsb, formula::bentUpBarTerm(t.fyv, x), clause.bentUpBars);
 

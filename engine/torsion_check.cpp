@@ -190,8 +190,8 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const Num T =
         sheet.line(Quantity::T, constant<Num>(1e6) * named<Num>("t", e.t, e.tWasNegative));
     const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
-    if (!(valueOf(h0) > 0))
-        return stopWorking(sheet, outcome, WarningId::ZeroDepth);
+    if (const auto problem = depthProblem(valueOf(h0), true))
+        return stopWorking(sheet, outcome, *problem);
     const Num hw = sheet.line(Quantity::hw, rule.webHeight == WebHeightRule::FromFlanges
                                                 ? formula::webHeight(x.h, x.hf, x.hff, h0)
                                                 : h0);

@@ -16,6 +16,7 @@ enum class WarningId {
     NotANumber,    // an input text that does not read as a number
     ZeroDivisor,   // b, s or fyv is 0
     ZeroDepth,     // h0 = 0 where λ = aa / h0 is needed
+    NegativeDepth, // a above h: no section to check
     OutOfRange,    // a result beyond the range of a double
     Grade,         // a concrete grade the edition's table does not have
     Section,       // the section-size limit exceeded
@@ -39,11 +40,12 @@ enum class WarningId {
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 23> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 24> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
     {WarningId::ZeroDepth,   "zero-depth"},
+    {WarningId::NegativeDepth, "negative-depth"},
     {WarningId::OutOfRange,  "out-of-range"},
     {WarningId::Grade,       "grade"},
     {WarningId::Section,     "section"},
@@ -85,6 +87,7 @@ constexpr bool isInputWarning(WarningId id)
     case WarningId::NotANumber:
     case WarningId::ZeroDivisor:
     case WarningId::ZeroDepth:
+    case WarningId::NegativeDepth:
     case WarningId::OutOfRange:
     case WarningId::Grade:
     case WarningId::SeismicGrade:

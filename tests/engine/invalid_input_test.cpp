@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCheck, InvalidInput, ::testing::Combine(
         InvalidCase{"NegativeSpacing",  {{"vv", "150"}, {"s", "-150"}}, "Dear！s 不能为负，无法计算，请您检查！"},
         InvalidCase{"NegativeBentUp",   {{"vv", "150"}, {"asb", "-100"}}, "Dear！asb 不能为负，无法计算，请您检查！"},
         InvalidCase{"NegativeAngle",    {{"vv", "150"}, {"asb", "100"}, {"sb", "-45"}}, "Dear！sb 不能为负，无法计算，请您检查！"},
+        // a above h: every capacity term would turn negative.
+        InvalidCase{"CoverAboveHeight", {{"vv", "150"}, {"a", "400"}},  std::string(warning::kNegativeEffectiveDepth)},
         InvalidCase{"Overflow",         {{"vv", "1e306"}},              std::string(warning::kOutOfRange)},
+        // Asv/s = n π d² / (4 s) overflows alone while Tsv, formed over h0, does not.
+        InvalidCase{"StirrupAreaPerSpacingOverflows", {{"vv", "150"}, {"b", "1e5"}, {"h", "1e-300"}, {"a", "0"}, {"s", "1e-307"}}, std::string(warning::kOutOfRange)},
         InvalidCase{"HugeDiameter",     {{"vv", "150"}, {"d", "1e200"}}, std::string(warning::kOutOfRange)}
     )),
     [](const auto& row) {
@@ -112,13 +116,12 @@ TEST(InvalidInput, ConcentratedCheckRefusesZeroEffectiveDepth)
               (std::vector<Step>{{"warning", std::string(warning::kZeroEffectiveDepth)}}));
 }
 
-TEST(InvalidInput, ZeroAndNegativeValuesThatDivideNothingGoThrough)
+TEST(InvalidInput, ZeroDepthIsACheckOfNoCapacityWhereNothingDividesByIt)
 {
-    // a > h gives a negative h0; the formulas take it as it is.
-    const auto result = steps(
-        runCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}, {"a", "400"}})));
-    ASSERT_FALSE(result.empty());
-    EXPECT_EQ(result.back().what, "psvmin");
+    // h = a: the general check forms no λ, so it shows Vu 0 and its warnings.
+    const ShearCheckResult result =
+        runCheck(kDefaultEdition, CheckKind::General, inputsWith({{"vv", "150"}, {"a", "350"}}));
+    EXPECT_EQ(result.shown(ResultBox::vu), "0.00");
 }
 
 } // namespace

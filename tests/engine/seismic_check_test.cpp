@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Seismic, SeismicTable, ::testing::Values(
                 {"warning", "tension-ratio"}}},
     CheckRow{"NegativeWidth", G10, Gen, {{"b", "-1"}}, {{"warning", "not-positive"}}},
     CheckRow{"NegativeTensionRatio", G10, Gen, {{"rhol", "-1"}}, {{"warning", "not-positive"}}},
+    CheckRow{"CoverAboveTheHeight", G10, Gen, {{"a", "700"}}, {{"warning", "negative-depth"}}},
     CheckRow{"MomentsWithoutSpan", G10, Gen, {{"ln", ""}}, {{"warning", "seismic-inputs"}}},
     // The edges of the hinge rules: ρl of 2 % adds nothing, three legs of
     // 14 or grade 3 lift no cap, and a deep beam's grade-4 stirrups are at

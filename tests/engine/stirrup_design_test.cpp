@@ -184,9 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StirrupDesignStops, ::testing::Values(
     StopCase{"NotANumber",        Edition::Gbj10_89, CheckKind::General,      {{"vv", "15o"}},          {"Dear！vv 的输入“15o”不是有效数字，请您检查！"}},
     StopCase{"SectionTooSmall",   Edition::Gbj10_89, CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}, {k020}},
     StopCase{"DetailingSuffices", Edition::Gbj10_89, CheckKind::General,      {{"vv", "50"}},           {kDetailing}},
-    // A negative effective depth puts the section limit and Vc below zero:
-    // the force, taken by its magnitude, is above both.
-    StopCase{"NegativeDepth",     Edition::Gbj10_89, CheckKind::General,      {{"vv", "-100"}, {"a", "665"}}, {k025}},
+    // a above h: no section to design for.
+    StopCase{"NegativeDepth",     Edition::Gbj10_89, CheckKind::General,      {{"vv", "-100"}, {"a", "665"}}, {std::string(warning::kNegativeEffectiveDepth)}},
     StopCase{"ConcentratedLimit", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "200"}, {"aa", "600"}}, {k025}},
     StopCase{"Detailing2010",     Edition::Gb50010_2010, CheckKind::General, {{"vv", "50"}, {"d", "4"}},
              {"Dear！V≤Vc（GB 50010-2010 第 6.3.7 条），请您按构造要求配筋即可！",

@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Torsion, TorsionTable, ::testing::Values(
     // Found by review: each of these gave a figure on the unsafe side.
     CheckRow{"NegativeLongitudinalStrength", G10, Tor, {{"fy", "-300"}, {"astl", "0"}}, {{"warning", "not-positive"}}},
     CheckRow{"NegativeCover", G10, Tor, {{"ccor", "-10"}}, {{"warning", "not-positive"}}},
+    CheckRow{"CoverAboveTheHeight", G10, Tor, {{"a", "700"}}, {{"warning", "negative-depth"}}},
     CheckRow{"NoLegs", G10, Tor, {{"n", "0"}, {"vv", "0"}}, {{"warning", "not-positive"}}},
     CheckRow{"FlangeAsTallAsTheBeam", G10, Tor, {{"hff", "600"}, {"bff", "400"}}, {{"warning", "not-positive"}}},
     CheckRow{"NegativeFlange", G10, Tor, {{"hff", "-100"}, {"bff", "600"}}, {{"warning", "not-positive"}}},

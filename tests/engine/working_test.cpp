@@ -372,7 +372,6 @@ INSTANTIATE_TEST_SUITE_P(EveryEdition, WorkingFormulas, ::testing::Values(
     FormulaCase{"ISection", Edition::Gbj10_89, CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}},
     FormulaCase{"TSection", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "500"}, {"hff", "100"}}},
     FormulaCase{"InterpolatedLimit", Edition::Gbj10_89, CheckKind::General,      {{"vv", "450"}, {"b", "200"}, {"h", "1000"}}},
-    FormulaCase{"NegativeDepth", Edition::Gbj10_89, CheckKind::General,      {{"vv", "150"}, {"a", "400"}}},
     FormulaCase{"ConcentratedExample", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "150"}}},
     FormulaCase{"ShearSpanBetween", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}, {"asb", "402"}, {"sb", "60"}}},
     FormulaCase{"ShearSpanBelow", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "60"}, {"aa", "300"}}},
