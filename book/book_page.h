@@ -20,6 +20,9 @@ std::string bookStyleSheet();
 std::string pageBoxes(const BookHeading& heading, std::string_view pageName = {},
                       std::string_view seismic = {});
 
+// A number as the working writes it and its unit: "300 mm", "1.2%".
+std::string withUnit(double value, std::string_view unit);
+
 // A quantity's symbol in the book's italics: <i>h<sub>0</sub></i>.
 std::string symbol(Quantity quantity);
 

@@ -30,14 +30,6 @@ const InputField& inputField(std::string DesignInputs::*text)
     return *std::ranges::find(kInputFields, text, &InputField::text);
 }
 
-std::string withUnit(double value, std::string_view unit)
-{
-    std::string text = workingNumber(value);
-    if (!unit.empty())
-        text += std::string(unit == "%" ? "" : " ") + std::string(unit);
-    return text;
-}
-
 std::string symbol(std::string DesignInputs::*text)
 {
     return "<i>" + std::string(inputField(text).html) + "</i>";
@@ -817,6 +809,14 @@ void appendSignatures(std::string& html, const BookContent& content, std::string
 }
 
 } // namespace
+
+std::string withUnit(double value, std::string_view unit)
+{
+    std::string text = workingNumber(value);
+    if (!unit.empty())
+        text += std::string(unit == "%" ? "" : " ") + std::string(unit);
+    return text;
+}
 
 std::string symbol(Quantity quantity)
 {

@@ -26,11 +26,6 @@ std::string fieldCells(const InputField& field, std::string_view text)
            "</td><td class=\"unit\">" + std::string(field.unit) + "</td>";
 }
 
-std::string withUnit(double value, std::string_view unit)
-{
-    return workingNumber(value) + " " + std::string(unit);
-}
-
 } // namespace
 
 std::string_view seismicTitle(const BookContent& content)

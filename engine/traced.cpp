@@ -7,8 +7,6 @@
 namespace tovrane {
 namespace {
 
-constexpr std::string_view kMinus = "−"; // U+2212, as printed formulas write it
-
 std::string bracketed(const std::string& text)
 {
     return "(" + text + ")";
@@ -32,7 +30,7 @@ std::string workingNumber(double value)
             std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     std::string text(buffer, written.ptr);
     if (text.starts_with('-'))
-        text.replace(0, 1, kMinus);
+        text.replace(0, 1, kPrintedMinus);
     return text;
 }
 
@@ -117,7 +115,8 @@ Traced operator+(const Traced& left, const Traced& right)
 
 Traced operator-(const Traced& left, const Traced& right)
 {
-    return Traced::combine(left, kMinus, Traced::Binding::Sum, right, left.value_ - right.value_);
+    return Traced::combine(left, kPrintedMinus, Traced::Binding::Sum, right,
+                           left.value_ - right.value_);
 }
 
 Traced operator*(const Traced& left, const Traced& right)

@@ -111,6 +111,9 @@ inline double valueOf(const Traced& number)
     return number.value();
 }
 
+// The minus sign as printed formulas write it (U+2212), not the hyphen.
+inline constexpr std::string_view kPrintedMinus = "−";
+
 // A number as the working shows it: the shortest text that reads back as the
 // same double when that is short, else seven significant digits.
 std::string workingNumber(double value);

@@ -12,8 +12,6 @@ namespace tovrane {
 
 namespace {
 
-constexpr std::string_view kMinus = "−";
-
 std::string fourSignificant(double value)
 {
     if (value == 0 || !std::isfinite(value))
@@ -27,7 +25,7 @@ std::string fourSignificant(double value)
             text.pop_back();
     }
     if (text.starts_with('-'))
-        text.replace(0, 1, kMinus);
+        text.replace(0, 1, kPrintedMinus);
     return text;
 }
 
@@ -62,9 +60,9 @@ double shownValue(Quantity quantity, double value)
 std::string kilonewtonText(std::string_view newtons)
 {
     std::string sign;
-    if (newtons.starts_with(kMinus)) {
-        sign = kMinus;
-        newtons.remove_prefix(kMinus.size());
+    if (newtons.starts_with(kPrintedMinus)) {
+        sign = kPrintedMinus;
+        newtons.remove_prefix(kPrintedMinus.size());
     }
     const std::size_t e = newtons.find('e');
     if (e != std::string_view::npos) {

@@ -24,11 +24,7 @@ using test::Step;
 using test::stepIds;
 using Changes = std::vector<std::pair<std::string, std::string>>;
 
-constexpr Edition Gbj = Edition::Gbj10_89;
-constexpr Edition G02 = Edition::Gb50010_2002;
-constexpr Edition G10 = Edition::Gb50010_2010;
-constexpr CheckKind Gen = CheckKind::General;
-constexpr CheckKind Con = CheckKind::Concentrated;
+using namespace test::rows;
 
 class CheckTable : public ::testing::TestWithParam<CheckRow> {};
 

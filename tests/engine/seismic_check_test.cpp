@@ -47,10 +47,7 @@ TEST_P(SeismicTable, GivesTheStepsInOrder)
     EXPECT_EQ(stepIds(runCheck(row.edition, row.kind, frameBeam(row.changes))), row.expected);
 }
 
-constexpr Edition G02 = Edition::Gb50010_2002;
-constexpr Edition G10 = Edition::Gb50010_2010;
-constexpr CheckKind Gen = CheckKind::General;
-constexpr CheckKind Con = CheckKind::Concentrated;
+using namespace test::rows;
 const Step kSeismicRatio2{"psvmin", "0.1185"};
 const Step kRatio{"psv", "0.3351"};
 

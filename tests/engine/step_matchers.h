@@ -121,4 +121,15 @@ inline DesignInputs inputsWith(const std::vector<std::pair<std::string, std::str
     return inputs;
 }
 
+// Short names for the editions and kinds, so a table of cases reads as a table.
+namespace rows {
+inline constexpr Edition Gbj = Edition::Gbj10_89;
+inline constexpr Edition G02 = Edition::Gb50010_2002;
+inline constexpr Edition G10 = Edition::Gb50010_2010;
+inline constexpr CheckKind Gen = CheckKind::General;
+inline constexpr CheckKind Con = CheckKind::Concentrated;
+inline constexpr CheckKind Tor = CheckKind::Torsion;
+inline constexpr CheckKind CTo = CheckKind::ConcentratedTorsion;
+} // namespace rows
+
 } // namespace tovrane::test

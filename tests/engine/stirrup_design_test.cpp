@@ -176,14 +176,14 @@ TEST_P(StirrupDesignStops, WithTheWarningsAlone)
 
 const std::string k020{warning::kSectionLimit020};
 const std::string k025{warning::kSectionLimit025};
-const std::string kDetailing{warning::kDetailingSuffices};
+const std::string kDetailingWarning{warning::kDetailingSuffices};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, StirrupDesignStops, ::testing::Values(
     StopCase{"EmptyForce",        Edition::Gbj10_89, CheckKind::General,      {},                       {std::string(warning::kEnterShearForce)}},
     StopCase{"NotANumber",        Edition::Gbj10_89, CheckKind::General,      {{"vv", "15o"}},          {"Dear！vv 的输入“15o”不是有效数字，请您检查！"}},
     StopCase{"SectionTooSmall",   Edition::Gbj10_89, CheckKind::General,      {{"vv", "300"}, {"b", "120"}, {"h", "1200"}, {"hf", "100"}, {"hff", "100"}}, {k020}},
-    StopCase{"DetailingSuffices", Edition::Gbj10_89, CheckKind::General,      {{"vv", "50"}},           {kDetailing}},
+    StopCase{"DetailingSuffices", Edition::Gbj10_89, CheckKind::General,      {{"vv", "50"}},           {kDetailingWarning}},
     // a above h: no section to design for.
     StopCase{"NegativeDepth",     Edition::Gbj10_89, CheckKind::General,      {{"vv", "-100"}, {"a", "665"}}, {std::string(warning::kNegativeEffectiveDepth)}},
     StopCase{"ConcentratedLimit", Edition::Gbj10_89, CheckKind::Concentrated, {{"vv", "200"}, {"aa", "600"}}, {k025}},

@@ -45,10 +45,7 @@ TEST_P(TorsionTable, GivesTheStepsInOrder)
     EXPECT_EQ(stepIds(runCheck(row.edition, row.kind, beam(row.changes))), row.expected);
 }
 
-constexpr Edition G02 = Edition::Gb50010_2002;
-constexpr Edition G10 = Edition::Gb50010_2010;
-constexpr CheckKind Tor = CheckKind::Torsion;
-constexpr CheckKind CTo = CheckKind::ConcentratedTorsion;
+using namespace test::rows;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Torsion, TorsionTable, ::testing::Values(
