@@ -15,6 +15,7 @@
 #include "cli/byte_io.h"
 #include "cli/inputs_from_arguments.h"
 #include "cli/problem.h"
+#include "engine/check_family.h"
 #include "engine/check_rules.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_check.h"
@@ -182,14 +183,15 @@ std::optional<Problem> torsionRefusal(CheckKind kind, Edition edition, int seism
 {
     if (!isTorsion(kind))
         return std::nullopt;
-    if (!editionRule(edition).torsion)
+    const std::optional<NotOffered> refused = offer(edition, Family::ShearTorsion, seismicGrade);
+    if (!refused)
+        return std::nullopt;
+    if (*refused == NotOffered::NoClauses)
         return usageProblem(std::string(editionName(edition)) +
-                            " is not covered for torsion; check torsion by gb50010-2002 or "
-                            "gb50010-2010");
-    if (seismicGrade != 0)
-        return usageProblem("a check in torsion is non-seismic; give seismic 0 (the limit of "
-                            "the torsion check)");
-    return std::nullopt;
+                            " is not covered for torsion; check torsion by " +
+                            offeringNames(Family::ShearTorsion));
+    return usageProblem("a check in torsion is non-seismic; give seismic 0 (the limit of "
+                        "the torsion check)");
 }
 
 // The seismic grade a text names under the edition, or why it is refused: a
@@ -200,10 +202,10 @@ std::variant<int, Problem> seismicGradeOf(std::string_view text, Edition edition
     if (!grade)
         return usageProblem("unknown seismic grade \"" + std::string(text) +
                             "\" (expected 0, 1, 2, 3 or 4)");
-    if (*grade != 0 && !editionRule(edition).seismic)
+    if (*grade != 0 && offer(edition, Family::SeismicEnd, *grade))
         return usageProblem(std::string(editionName(edition)) +
-                            " has no seismic clauses; check a seismic grade by gb50010-2002 or "
-                            "gb50010-2010, or give seismic 0");
+                            " has no seismic clauses; check a seismic grade by " +
+                            offeringNames(Family::SeismicEnd) + ", or give seismic 0");
     return *grade;
 }
 

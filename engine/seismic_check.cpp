@@ -1,4 +1,5 @@
 #include "engine/seismic_check.h"
+#include "engine/check_family.h"
 
 #include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
@@ -316,7 +317,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
 {
     const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
     const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
-    if (!grade || !edition.seismic)
+    if (!grade || offer(edition.edition, Family::SeismicEnd, *grade))
         return endWithWarning(
             outcome, WarningId::SeismicGrade,
             filledIn(catalogue.seismicGrade, shownText(texts[kSeismicGradeField])));

@@ -1,4 +1,5 @@
 #include "engine/torsion_check.h"
+#include "engine/check_family.h"
 
 #include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
@@ -134,10 +135,13 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
                     Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
     const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
-    if (!edition.torsion)
-        return endWithWarning(outcome, WarningId::TorsionKind, catalogue.torsionKind);
-    if (namesSeismicGrade(texts[kSeismicGradeField]))
-        return endWithWarning(outcome, WarningId::TorsionKind, catalogue.torsionSeismic);
+    // Any grade but none asks for a seismic check, which this one is not.
+    const int typedGrade = namesSeismicGrade(texts[kSeismicGradeField]) ? 1 : 0;
+    if (const std::optional<NotOffered> refused =
+            offer(edition.edition, Family::ShearTorsion, typedGrade))
+        return endWithWarning(outcome, WarningId::TorsionKind,
+                              *refused == NotOffered::NoClauses ? catalogue.torsionKind
+                                                                : catalogue.torsionSeismic);
     const TorsionRule& tr = *edition.torsion;
     const TorsionClauses& clauses = tr.clauses;
     const bool concentrated = rule.kind == CheckKind::ConcentratedTorsion;

@@ -1,4 +1,5 @@
 #include "engine/warning_catalogue.h"
+#include "engine/check_family.h"
 
 #include "engine/check_rules.h"
 #include "engine/quantities.h"
@@ -62,21 +63,6 @@ WarningCatalogue shearCatalogueOf(const EditionRule& rule)
     return catalogue;
 }
 
-// The editions that have seismic clauses, for the refusal of the others:
-// "GB 50010-2002 或 GB 50010-2010".
-std::string seismicEditions()
-{
-    std::string titles;
-    for (const EditionRule& rule : kEditionRules) {
-        if (!rule.seismic)
-            continue;
-        if (!titles.empty())
-            titles += " 或 ";
-        titles += editionTitle(rule.edition);
-    }
-    return titles;
-}
-
 void addSeismicTexts(const EditionRule& rule, WarningCatalogue& catalogue)
 {
     const std::string title(editionTitle(rule.edition));
@@ -84,7 +70,7 @@ void addSeismicTexts(const EditionRule& rule, WarningCatalogue& catalogue)
         catalogue.seismicGrade =
             "Dear！" + title +
             " 没有框架梁的抗震验算条文，抗震等级只能取 0（非抗震）；抗震验算请选用 " +
-            seismicEditions() + "！";
+            offeringTitles(Family::SeismicEnd) + "！";
         return;
     }
     const SeismicClauses& clauses = rule.seismic->clauses;
@@ -119,8 +105,8 @@ void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
 {
     const std::string title(editionTitle(rule.edition));
     if (!rule.torsion) {
-        catalogue.torsionKind = "Dear！本程序未包括 " + title +
-                                " 的剪扭构件验算，请选用 GB 50010-2002 或 GB 50010-2010！";
+        catalogue.torsionKind = "Dear！本程序未包括 " + title + " 的剪扭构件验算，请选用 " +
+                                offeringTitles(Family::ShearTorsion) + "！";
         return;
     }
     const TorsionRule& torsion = *rule.torsion;

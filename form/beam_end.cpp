@@ -42,8 +42,8 @@ std::string fieldLabel(const InputField& field)
 BeamEndView beamEndView(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     BeamEndView view;
-    if (!editionRule(edition).seismic) {
-        view.notice = noSeismicClauses(edition);
+    if (std::optional<std::string> refusal = familyRefusal(edition, Family::SeismicEnd)) {
+        view.notice = std::move(*refusal);
         return view;
     }
     if (!namesSeismicGrade(inputs.seismic)) {

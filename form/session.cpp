@@ -1,4 +1,5 @@
 #include "form/session.h"
+#include "engine/check_family.h"
 
 #include "engine/number_text.h"
 #include "engine/seismic_check.h"
@@ -130,7 +131,7 @@ bool Session::chooseEdition(Edition edition)
     if (edition_ == edition)
         return false;
     edition_ = edition;
-    if (!editionRule(edition).seismic)
+    if (offer(edition, Family::SeismicEnd))
         inputs_.seismic = openingText("seismic");
     return clearResults();
 }
@@ -142,7 +143,7 @@ int Session::seismicGrade() const
 
 bool Session::chooseSeismicGrade(int grade)
 {
-    if (grade != 0 && !editionRule(edition_).seismic)
+    if (grade != 0 && offer(edition_, Family::SeismicEnd, grade))
         return false; // the menu offers none there
     return editInput("seismic", std::to_string(grade));
 }

@@ -12,12 +12,4 @@ std::string takenFromMainWindow(const DesignInputs& inputs)
            " mm，hf = " + inputs.hf + " mm，aa = " + inputs.aa + " mm";
 }
 
-std::optional<std::string> torsionRefusal(Edition edition)
-{
-    if (editionRule(edition).torsion)
-        return std::nullopt;
-    return "本程序未包括 " + std::string(editionTitle(edition)) +
-           " 的剪扭构件验算，请选用 GB 50010-2002 或 GB 50010-2010";
-}
-
 } // namespace tovrane::form

@@ -52,7 +52,4 @@ inline constexpr const char* kTorsionWorking = "计算过程";
 // kN，b × h = 300 × 500 mm，a = 35 mm，C30，fyv = 210 N/mm²，2φ8@100".
 std::string takenFromMainWindow(const DesignInputs& inputs);
 
-// Why its checks are not offered under an edition, or nothing.
-std::optional<std::string> torsionRefusal(Edition edition);
-
 } // namespace tovrane::form

@@ -1,5 +1,6 @@
 #include "form/window_texts.h"
 
+#include "engine/check_family.h"
 #include "engine/messages.h"
 
 #include <cstdio>
@@ -104,10 +105,21 @@ std::string bookUnwritable(std::string_view path, std::string_view reason)
            "），请您检查！";
 }
 
-std::string noSeismicClauses(Edition edition)
+std::optional<std::string> familyRefusal(Edition edition, Family family)
 {
-    return std::string(editionTitle(edition)) +
-           " 没有框架梁的抗震验算条文，请选用 GB 50010-2002 或 GB 50010-2010";
+    if (!offer(edition, family))
+        return std::nullopt;
+    const std::string title(editionTitle(edition));
+    const std::string choose = "，请选用 " + offeringTitles(family);
+    switch (family) {
+    case Family::SeismicEnd:
+        return title + " 没有框架梁的抗震验算条文" + choose;
+    case Family::ShearTorsion:
+        return "本程序未包括 " + title + " 的剪扭构件验算" + choose;
+    case Family::Shear:
+        break;
+    }
+    return std::nullopt; // every edition checks shear
 }
 
 } // namespace tovrane::form

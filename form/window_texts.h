@@ -4,9 +4,11 @@
 // front ends: every warning ("Dear！…") of the window, its report and its
 // books that the check itself does not give.
 
+#include "engine/check_family.h"
 #include "engine/edition.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,9 +76,9 @@ std::string noTextEditor(std::string_view shownPath);
 std::string editorCannotStart(std::string_view editor, std::string_view shownPath);
 std::string editorEnded(std::string_view editor, int exitCode, std::string_view shownPath);
 
-// Why the 抗震等级 menu is not offered, and F4 works nothing out, under an
-// edition without seismic clauses.
-std::string noSeismicClauses(Edition edition);
+// Why an edition does not offer a family's window and checks (the 抗震等级
+// menu and F4 for the seismic end, F5 for shear and torsion), or nothing.
+std::optional<std::string> familyRefusal(Edition edition, Family family);
 
 // What F4 says before a grade is chosen.
 inline constexpr std::string_view kNoSeismicGradeChosen =

@@ -1,4 +1,5 @@
 #include "records/beam_row.h"
+#include "engine/check_family.h"
 
 #include "engine/seismic_check.h"
 
@@ -23,16 +24,20 @@ BeamRowJudgement judgeBeamRow(std::string_view check, std::string_view code, std
         }
         judged.edition = *edition;
     }
-    const EditionRule& rule = editionRule(judged.edition);
     const std::optional<int> seismic = parseSeismicGrade(grade);
-    if (!seismic)
+    if (!seismic) {
         judged.fault = BeamRowFault::UnknownGrade;
-    else if (*seismic != 0 && !rule.seismic)
+        return judged;
+    }
+    // The grade first: it asks for the seismic clauses whatever the kind.
+    if (*seismic != 0 && offer(judged.edition, Family::SeismicEnd, *seismic)) {
         judged.fault = BeamRowFault::GradeNotOffered;
-    else if (isTorsion(judged.kind) && !rule.torsion)
-        judged.fault = BeamRowFault::TorsionNotCovered;
-    else if (isTorsion(judged.kind) && *seismic != 0)
-        judged.fault = BeamRowFault::TorsionWithGrade;
+        return judged;
+    }
+    if (const std::optional<NotOffered> refused =
+            offer(judged.edition, familyOf(judged.kind, *seismic), *seismic))
+        judged.fault = *refused == NotOffered::NoClauses ? BeamRowFault::TorsionNotCovered
+                                                         : BeamRowFault::TorsionWithGrade;
     return judged;
 }
 

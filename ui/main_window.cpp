@@ -271,10 +271,10 @@ void MainWindow::paintSeismicMenu()
 {
     for (QAction* action : seismicMenu_->actions())
         action->setChecked(action->data().toInt() == session_.seismicGrade());
-    const bool offered = editionRule(session_.edition()).seismic.has_value();
-    seismicMenu_->menuAction()->setEnabled(offered);
-    seismicMenu_->menuAction()->setToolTip(
-        offered ? QString() : fromUtf8(form::noSeismicClauses(session_.edition())));
+    const std::optional<std::string> refusal =
+        form::familyRefusal(session_.edition(), Family::SeismicEnd);
+    seismicMenu_->menuAction()->setEnabled(!refusal);
+    seismicMenu_->menuAction()->setToolTip(refusal ? fromUtf8(*refusal) : QString());
 }
 
 void MainWindow::setSeismicGrade(int grade)
@@ -586,7 +586,7 @@ void MainWindow::showTorsionOfCurrentInputs()
     if (!torsion_)
         return;
     torsion_->showInputs(designInputs());
-    torsion_->offerChecks(form::torsionRefusal(session_.edition()));
+    torsion_->offerChecks(form::familyRefusal(session_.edition(), Family::ShearTorsion));
 }
 
 // As the check buttons do, with the warnings over F5.

@@ -1,4 +1,5 @@
 #include "ui/start_up.h"
+#include "engine/check_family.h"
 
 #include "ui/main_window.h"
 
@@ -118,11 +119,12 @@ StartOptions refused(const QString& problem)
 
 QString seismicGradeProblem(Edition edition, int grade)
 {
-    if (grade == 0 || editionRule(edition).seismic)
+    if (grade == 0 || !offer(edition, Family::SeismicEnd, grade))
         return {};
-    return QStringLiteral("%1 has no seismic clauses; open a seismic grade with --code "
-                          "gb50010-2002 or gb50010-2010, or give --seismic 0")
-        .arg(QString::fromUtf8(editionName(edition)));
+    return QStringLiteral("%1 has no seismic clauses; open a seismic grade with --code %2, or "
+                          "give --seismic 0")
+        .arg(QString::fromUtf8(editionName(edition)),
+             QString::fromStdString(offeringNames(Family::SeismicEnd)));
 }
 
 StartOptions readStartOptions(const QStringList& arguments)

@@ -157,9 +157,9 @@ std::string layout(const PageRequest&)
             .text("title", edition.title)
             .text("caption", form::windowCaption(edition.edition));
         // Whether its 抗震等级 menu and F5's checks are offered, and why not.
-        if (!editionRule(edition.edition).seismic)
-            entry.text("noSeismic", form::noSeismicClauses(edition.edition));
-        if (const std::optional<std::string> refusal = form::torsionRefusal(edition.edition))
+        if (const auto refusal = form::familyRefusal(edition.edition, Family::SeismicEnd))
+            entry.text("noSeismic", *refusal);
+        if (const auto refusal = form::familyRefusal(edition.edition, Family::ShearTorsion))
             entry.text("noTorsion", *refusal);
         editions.raw(entry.finish());
         JsonObject own;

@@ -77,7 +77,7 @@ TEST(BeamEnd, SaysWhyNothingIsWorkedOut)
         std::string notice;
     } cases[] = {
         {"NoSeismicClauses", Edition::Gbj10_89, exampleBeam("2"),
-         noSeismicClauses(Edition::Gbj10_89)},
+         *familyRefusal(Edition::Gbj10_89, Family::SeismicEnd)},
         {"NoGradeChosen", Edition::Gb50010_2010, exampleBeam("0"),
          std::string(kNoSeismicGradeChosen)},
         {"SomeMomentInputsMissing", Edition::Gb50010_2002, partly, "vgb"},

@@ -1,0 +1,50 @@
+#include "engine/check_family.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tovrane {
+
+std::optional<NotOffered> offer(Edition edition, Family family, int seismicGrade)
+{
+    const FamilyRow& row = familyRow(family);
+    if (!row.covered(editionRule(edition)))
+        return NotOffered::NoClauses;
+    if (seismicGrade != 0 && !row.takesSeismicGrade)
+        return NotOffered::NonSeismic;
+    return std::nullopt;
+}
+
+namespace {
+
+// The offering editions' texts, "A、B 或 C" ("A, B or C" in English).
+std::string offering(Family family, std::string_view (*text)(Edition), std::string_view between,
+                     std::string_view beforeLast)
+{
+    std::vector<std::string_view> texts;
+    for (const EditionName& edition : kEditionNames) {
+        if (!offer(edition.edition, family))
+            texts.push_back(text(edition.edition));
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            joined += i + 1 == texts.size() ? beforeLast : between;
+        joined += texts[i];
+    }
+    return joined;
+}
+
+} // namespace
+
+std::string offeringTitles(Family family)
+{
+    return offering(family, editionTitle, "、", " 或 ");
+}
+
+std::string offeringNames(Family family)
+{
+    return offering(family, editionName, ", ", " or ");
+}
+
+} // namespace tovrane

@@ -1,0 +1,63 @@
+#pragma once
+
+// The families of check, one row each, and which edition offers which: every
+// front end asks offer() and words the answer in its own language.
+
+#include "engine/check_rules.h"
+#include "engine/edition.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrane {
+
+// What a member is checked for: its shear; the shear at a seismic frame
+// beam's end; its shear and torsion.
+enum class Family { Shear, SeismicEnd, ShearTorsion };
+
+struct FamilyRow {
+    Family family;
+    std::string_view name;               // as a message or a test names it
+    bool (*covered)(const EditionRule&); // the edition has the family's clauses
+    bool takesSeismicGrade;              // checked under a grade above 0; false: non-seismic only
+};
+
+// clang-format off
+inline constexpr std::array<FamilyRow, 3> kFamilyRows{{
+    {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false},
+    {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true},
+    {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false},
+}};
+// clang-format on
+
+constexpr const FamilyRow& familyRow(Family family)
+{
+    return kFamilyRows[static_cast<std::size_t>(family)];
+}
+
+// The family a check kind under a seismic grade belongs to: a grade above 0
+// makes a shear check the seismic end's.
+constexpr Family familyOf(CheckKind kind, int seismicGrade)
+{
+    if (isTorsion(kind))
+        return Family::ShearTorsion;
+    return seismicGrade != 0 ? Family::SeismicEnd : Family::Shear;
+}
+
+// Why an edition does not offer a family.
+enum class NotOffered {
+    NoClauses,  // the edition has no clauses for the family
+    NonSeismic, // the family is checked without a seismic grade, and one was given
+};
+
+// Nothing when the edition offers the family at that grade (0: none).
+std::optional<NotOffered> offer(Edition edition, Family family, int seismicGrade = 0);
+
+// The editions that offer a family, by title ("GB 50010-2002 或 GB 50010-2010")
+// or by name ("gb50010-2002 or gb50010-2010"), for the refusals.
+std::string offeringTitles(Family family);
+std::string offeringNames(Family family);
+
+} // namespace tovrane
