@@ -2,7 +2,7 @@
 // and without its working, and of the stirrup design table (12 arrangements
 // × up to 26 spacings).
 
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 
 #include <optional>

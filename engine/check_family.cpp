@@ -7,12 +7,7 @@ namespace tovrane {
 
 std::optional<NotOffered> offer(Edition edition, Family family, int seismicGrade)
 {
-    const FamilyRow& row = familyRow(family);
-    if (!row.covered(editionRule(edition)))
-        return NotOffered::NoClauses;
-    if (seismicGrade != 0 && !row.takesSeismicGrade)
-        return NotOffered::NonSeismic;
-    return std::nullopt;
+    return offer(editionRule(edition), family, seismicGrade);
 }
 
 namespace {

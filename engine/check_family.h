@@ -55,6 +55,18 @@ enum class NotOffered {
 // Nothing when the edition offers the family at that grade (0: none).
 std::optional<NotOffered> offer(Edition edition, Family family, int seismicGrade = 0);
 
+// The same for a runner that holds its edition's row: asked on every check.
+inline std::optional<NotOffered> offer(const EditionRule& edition, Family family,
+                                       int seismicGrade = 0)
+{
+    const FamilyRow& row = familyRow(family);
+    if (!row.covered(edition))
+        return NotOffered::NoClauses;
+    if (seismicGrade != 0 && !row.takesSeismicGrade)
+        return NotOffered::NonSeismic;
+    return std::nullopt;
+}
+
 // The editions that offer a family, by title ("GB 50010-2002 或 GB 50010-2010")
 // or by name ("gb50010-2002 or gb50010-2010"), for the refusals.
 std::string offeringTitles(Family family);

@@ -1,15 +1,15 @@
 #pragma once
 
 // What every runner of a check does the same way: reading the inputs,
-// putting them into the working, ending on a warning. For the runners in
-// shear_check.cpp and seismic_check.cpp alone.
+// putting them into the working, ending on a warning. For the family runners
+// (shear_check.cpp, seismic_check.cpp, torsion_check.cpp) alone.
 
+#include "engine/check_outcome.h"
 #include "engine/check_rules.h"
 #include "engine/concrete_grades.h"
 #include "engine/design_inputs.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
-#include "engine/shear_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/traced.h"
 #include "engine/warning_catalogue.h"

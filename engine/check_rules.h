@@ -1,8 +1,8 @@
 #pragma once
 
 // What sets the checks apart: one row per edition of the code, and one row
-// per edition and check kind. The runner in shear_check.cpp follows the same
-// frame for every row; a fourth edition is one more row in each table (and
+// per edition and check kind. Each family's runner (run_check.h) follows
+// the same frame for every row; a fourth edition is one more row in each table (and
 // its warning catalogue), at most one more case of a rule below.
 
 #include "engine/concrete_grades.h"

@@ -317,7 +317,7 @@ void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const Inp
 {
     const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
     const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
-    if (!grade || offer(edition.edition, Family::SeismicEnd, *grade))
+    if (!grade || offer(edition, Family::SeismicEnd, *grade))
         return endWithWarning(
             outcome, WarningId::SeismicGrade,
             filledIn(catalogue.seismicGrade, shownText(texts[kSeismicGradeField])));

@@ -6,7 +6,6 @@
 #include "engine/seismic_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
-#include "engine/torsion_check.h"
 #include "engine/warning_catalogue.h"
 
 #include <algorithm>
@@ -241,14 +240,14 @@ bool judge(const EditionRule& edition, const ShearTerms<Num>& t, const InputNumb
     return true;
 }
 
+} // namespace
+
+namespace check_frame {
+
 template <class Num>
-void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-             Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runShearRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
+                  Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    if (isTorsion(rule.kind))
-        return runTorsionRule(edition, rule, texts, sheet, outcome);
-    if (namesSeismicGrade(texts[kSeismicGradeField]))
-        return runSeismicRule(edition, rule, texts, sheet, outcome);
     outcome.result.steps.reserve(6); // the longest usual result: one allocation
     InputNumbers numbers;
     if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
@@ -276,50 +275,10 @@ void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts
     }
 }
 
-// For an outcome used again: the quantities are all written by a check that
-// works them out, and set to none by one that ends on its inputs.
-void reset(CheckOutcome& outcome)
-{
-    outcome.result.steps.clear();
-    outcome.reach = CheckReach::Inputs;
-    outcome.utilisation.reset();
-    outcome.working.clear();
-    outcome.capacityAsWritten.clear();
-}
+template void runShearRule(const EditionRule&, const CheckRule&, const InputTexts&,
+                           Worksheet<double>&, CheckOutcome&);
+template void runShearRule(const EditionRule&, const CheckRule&, const InputTexts&,
+                           Worksheet<Traced>&, CheckOutcome&);
 
-} // namespace
-
-ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
-{
-    return assessCheck(edition, kind, inputs).result;
-}
-
-CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
-{
-    CheckOutcome outcome; // fresh: nothing to reset
-    Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
-    return outcome;
-}
-
-void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome)
-{
-    reset(outcome);
-    Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
-}
-
-CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
-                          ForceUnit forces)
-{
-    CheckOutcome outcome;
-    // A check in torsion compares stresses: its working stays in N and N·mm.
-    Worksheet<Traced> sheet(isTorsion(kind) ? ForceUnit::N : forces);
-    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
-    outcome.working = sheet.lines();
-    outcome.capacityAsWritten = sheet.asideLines();
-    outcome.notes = sheet.notes();
-    return outcome;
-}
-
+} // namespace check_frame
 } // namespace tovrane

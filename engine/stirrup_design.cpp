@@ -1,7 +1,7 @@
 #include "engine/stirrup_design.h"
 
 #include "engine/number_text.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/shear_quantities.h"
 
 #include <algorithm>

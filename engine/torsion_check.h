@@ -8,9 +8,9 @@
 // share of both; then the minimum stirrup ratio, the longitudinal torsion
 // bars and the edition's spacing and diameter rules.
 
+#include "engine/check_outcome.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
-#include "engine/shear_check.h"
 #include "engine/working.h"
 
 namespace tovrane::check_frame {

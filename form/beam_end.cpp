@@ -1,7 +1,7 @@
 #include "form/beam_end.h"
 
+#include "engine/run_check.h"
 #include "engine/seismic_check.h"
-#include "engine/shear_check.h"
 #include "form/window_texts.h"
 
 #include <algorithm>

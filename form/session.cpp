@@ -2,8 +2,8 @@
 #include "engine/check_family.h"
 
 #include "engine/number_text.h"
+#include "engine/run_check.h"
 #include "engine/seismic_check.h"
-#include "engine/shear_check.h"
 #include "form/commands.h"
 #include "form/control_table.h"
 #include "form/window_texts.h"

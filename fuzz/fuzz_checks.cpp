@@ -6,7 +6,7 @@
 // spacing.
 
 #include "engine/number_text.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 #include "fuzzed_inputs.h"
 

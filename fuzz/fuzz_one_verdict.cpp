@@ -5,7 +5,7 @@
 // line) or a header without rows (nothing to show).
 
 #include "cli/batch.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "fuzz_input.h"
 #include "records/byte_source.h"
 #include "records/inputs_file.h"

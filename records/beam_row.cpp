@@ -30,12 +30,13 @@ BeamRowJudgement judgeBeamRow(std::string_view check, std::string_view code, std
         return judged;
     }
     // The grade first: it asks for the seismic clauses whatever the kind.
-    if (*seismic != 0 && offer(judged.edition, Family::SeismicEnd, *seismic)) {
+    const EditionRule& rule = editionRule(judged.edition);
+    if (*seismic != 0 && offer(rule, Family::SeismicEnd, *seismic)) {
         judged.fault = BeamRowFault::GradeNotOffered;
         return judged;
     }
     if (const std::optional<NotOffered> refused =
-            offer(judged.edition, familyOf(judged.kind, *seismic), *seismic))
+            offer(rule, familyOf(judged.kind, *seismic), *seismic))
         judged.fault = *refused == NotOffered::NoClauses ? BeamRowFault::TorsionNotCovered
                                                          : BeamRowFault::TorsionWithGrade;
     return judged;

@@ -2,7 +2,6 @@
 
 #include "form/beam_end.h"
 #include "form/control_table.h"
-#include "form/list_book.h"
 #include "form/torsion_window.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
@@ -19,9 +18,10 @@
 #include "ui/working_window.h"
 
 #include "book/calculation_book.h"
+#include "book/project_book.h"
 #include "engine/messages.h"
+#include "engine/run_check.h"
 #include "engine/seismic_check.h"
-#include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "records/inputs_file.h"
 #include "report/file_place.h"
@@ -490,9 +490,14 @@ void MainWindow::showWorking()
             [this](QWidget* over, const QString& text) { presentWarning_(over, text); });
         working_->setFont(font());
         working_->setHeading(heading_);
-        working_->setListBookSource([this] {
-            return form::listBook(session_, heading_, std::string(kVersion),
-                                  QDate::currentDate().toString(Qt::ISODate).toStdString());
+        // A list's book is the whole list, each beam as it stands now (the
+        // one on screen with its edits), never one beam of it.
+        working_->setListBookSource([this]() -> std::optional<book::ProjectBook> {
+            if (!session_.listPosition())
+                return std::nullopt;
+            return book::projectBookOf(session_.beamsToSave(), heading_, false,
+                                       std::string(kVersion),
+                                       QDate::currentDate().toString(Qt::ISODate).toStdString());
         });
         connect(working_.get(), &WorkingWindow::headingEdited, this,
                 [this](const book::BookHeading& heading) {

@@ -5,7 +5,7 @@
 #include "book/calculation_book.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/traced.h"
 #include "engine/working.h"
 

@@ -7,7 +7,7 @@
 // clauses (a short script of the formulas, independent of this code), and
 // the published examples named in each row agree with them.
 
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/warning_catalogue.h"
 #include "step_matchers.h"
 

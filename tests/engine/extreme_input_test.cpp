@@ -2,7 +2,7 @@
 // gives one warning, or results whose texts read back.
 
 #include "engine/number_text.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 #include "step_matchers.h"
 

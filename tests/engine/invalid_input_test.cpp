@@ -3,7 +3,7 @@
 // result box is set.
 
 #include "engine/messages.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "step_matchers.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // The expected steps were worked out by hand from the clauses (a short
 // script of the formulas, independent of this code).
 
+#include "engine/run_check.h"
 #include "engine/seismic_check.h"
-#include "engine/shear_check.h"
 #include "engine/stirrup_design.h"
 #include "step_matchers.h"
 

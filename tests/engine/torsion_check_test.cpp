@@ -6,7 +6,7 @@
 // The expected steps were worked out from the clauses by a short script of
 // the formulas, independent of this code.
 
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 #include "step_matchers.h"
 

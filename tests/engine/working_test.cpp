@@ -2,7 +2,7 @@
 // examples, and that every line's formula and numbers give its value.
 
 #include "engine/number_text.h"
-#include "engine/shear_check.h"
+#include "engine/run_check.h"
 #include "formula_evaluator.h"
 #include "step_matchers.h"
 

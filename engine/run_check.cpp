@@ -1,0 +1,91 @@
+#include "engine/run_check.h"
+
+#include "engine/check_family.h"
+#include "engine/seismic_check.h"
+#include "engine/shear_check.h"
+#include "engine/torsion_check.h"
+
+#include <array>
+
+namespace tovrane {
+namespace {
+
+template <class Num>
+using Runner = void (*)(const EditionRule&, const CheckRule&, const InputTexts&, Worksheet<Num>&,
+                        CheckOutcome&);
+
+// Each family's runner, for plain numbers and for the traced ones of the
+// working.
+template <class Num> struct FamilyRunner {
+    Family family;
+    Runner<Num> run;
+};
+
+template <class Num>
+constexpr std::array<FamilyRunner<Num>, 3> kFamilyRunners{{
+    {Family::Shear, check_frame::runShearRule<Num>},
+    {Family::SeismicEnd, check_frame::runSeismicRule<Num>},
+    {Family::ShearTorsion, check_frame::runTorsionRule<Num>},
+}};
+static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::ShearTorsion)].family ==
+              Family::ShearTorsion); // in Family's order, as kFamilyRows
+
+// The family's runner. Any grade text but none makes a shear check the
+// seismic end's: its runner reads the grade and refuses what is not one.
+template <class Num>
+void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
+             Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    const int typedGrade = namesSeismicGrade(texts[kSeismicGradeField]) ? 1 : 0;
+    const FamilyRunner<Num>& row =
+        kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(rule.kind, typedGrade))];
+    row.run(edition, rule, texts, sheet, outcome);
+}
+
+// For an outcome used again: the quantities are all written by a check that
+// works them out, and set to none by one that ends on its inputs.
+void reset(CheckOutcome& outcome)
+{
+    outcome.result.steps.clear();
+    outcome.reach = CheckReach::Inputs;
+    outcome.utilisation.reset();
+    outcome.working.clear();
+    outcome.capacityAsWritten.clear();
+}
+
+} // namespace
+
+ShearCheckResult runCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
+{
+    return assessCheck(edition, kind, inputs).result;
+}
+
+CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& inputs)
+{
+    CheckOutcome outcome; // fresh: nothing to reset
+    Worksheet<double> sheet;
+    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
+    return outcome;
+}
+
+void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, CheckOutcome& outcome)
+{
+    reset(outcome);
+    Worksheet<double> sheet;
+    runRule(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
+}
+
+CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
+                          ForceUnit forces)
+{
+    CheckOutcome outcome;
+    // A check in torsion compares stresses: its working stays in N and N·mm.
+    Worksheet<Traced> sheet(isTorsion(kind) ? ForceUnit::N : forces);
+    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
+    outcome.working = sheet.lines();
+    outcome.capacityAsWritten = sheet.asideLines();
+    outcome.notes = sheet.notes();
+    return outcome;
+}
+
+} // namespace tovrane
