@@ -2,6 +2,7 @@
 
 #include "form/window_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,7 +12,9 @@ namespace tovrane {
 bool startWatched(const QString& program, const QStringList& arguments,
                   const std::function<void(int exitCode)>& failedLater)
 {
-    auto* process = new QProcess;
+    // Owned by the application, so one still running (or whose deferred
+    // delete never came) is deleted with it rather than lost.
+    auto* process = new QProcess(QCoreApplication::instance());
     // Its output is the desktop's business, not ours.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
