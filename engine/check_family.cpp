@@ -21,13 +21,7 @@ std::string offering(Family family, std::string_view (*text)(Edition), std::stri
         if (!offer(edition.edition, family))
             texts.push_back(text(edition.edition));
     }
-    std::string joined;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            joined += i + 1 == texts.size() ? beforeLast : between;
-        joined += texts[i];
-    }
-    return joined;
+    return joinedChoices(texts, between, beforeLast);
 }
 
 } // namespace

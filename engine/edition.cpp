@@ -1,6 +1,7 @@
 #include "engine/edition.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tovrane {
 namespace {
@@ -35,15 +36,24 @@ std::string_view editionReportTag(Edition edition)
     return row(edition).reportTag;
 }
 
+std::string joinedChoices(std::span<const std::string_view> texts, std::string_view between,
+                          std::string_view beforeLast)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            joined += i + 1 == texts.size() ? beforeLast : between;
+        joined += texts[i];
+    }
+    return joined;
+}
+
 std::string editionChoices(std::string_view between, std::string_view beforeLast)
 {
-    std::string choices;
-    for (std::size_t i = 0; i < kEditionNames.size(); ++i) {
-        if (i > 0)
-            choices += i + 1 == kEditionNames.size() ? beforeLast : between;
-        choices += kEditionNames[i].name;
-    }
-    return choices;
+    std::array<std::string_view, kEditionNames.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kEditionNames[i].name;
+    return joinedChoices(names, between, beforeLast);
 }
 
 } // namespace tovrane

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,9 @@ std::string_view editionReportTag(Edition edition);
 // "gbj10-89, gb50010-2002 or gb50010-2010", for help and usage errors; with
 // other words between the names for messages in Chinese.
 std::string editionChoices(std::string_view between = ", ", std::string_view beforeLast = " or ");
+
+// Texts joined as a list is written: "a, b or c".
+std::string joinedChoices(std::span<const std::string_view> texts, std::string_view between,
+                          std::string_view beforeLast);
 
 } // namespace tovrane

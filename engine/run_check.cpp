@@ -36,7 +36,7 @@ template <class Num>
 void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
              Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    const int typedGrade = namesSeismicGrade(texts[kSeismicGradeField]) ? 1 : 0;
+    const int typedGrade = askedGrade(texts[kSeismicGradeField]);
     const FamilyRunner<Num>& row =
         kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(rule.kind, typedGrade))];
     row.run(edition, rule, texts, sheet, outcome);

@@ -136,7 +136,7 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
 {
     const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
     // Any grade but none asks for a seismic check, which this one is not.
-    const int typedGrade = namesSeismicGrade(texts[kSeismicGradeField]) ? 1 : 0;
+    const int typedGrade = askedGrade(texts[kSeismicGradeField]);
     if (const std::optional<NotOffered> refused = offer(edition, Family::ShearTorsion, typedGrade))
         return endWithWarning(outcome, WarningId::TorsionKind,
                               *refused == NotOffered::NoClauses ? catalogue.torsionKind
