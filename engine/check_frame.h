@@ -1,8 +1,8 @@
 #pragma once
 
-// What every runner of a check does the same way: reading the inputs,
-// putting them into the working, ending on a warning. For the family runners
-// (shear_check.cpp, seismic_check.cpp, torsion_check.cpp) alone.
+// The tools the families' stages share: reading the common inputs, putting
+// them into the working, the strengths and the edition's detailing rules,
+// ending on a warning. For run_family.h and the family runners alone.
 
 #include "engine/check_outcome.h"
 #include "engine/check_rules.h"
@@ -127,16 +127,6 @@ inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const In
 // The check ends on this one warning: nothing was worked out.
 void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text);
 
-// A check that stops once its working has begun: nothing of it is shown.
-template <class Num> void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outcome, WarningId id)
-{
-    sheet.clear();
-    endWithWarning(outcome, id,
-                   id == WarningId::ZeroDepth       ? warning::kZeroEffectiveDepth
-                   : id == WarningId::NegativeDepth ? warning::kNegativeEffectiveDepth
-                                                    : warning::kOutOfRange);
-}
-
 // The effective depth h0 = h − a a check cannot go on from: a negative one
 // (a above h) in every check, since it turns every capacity term negative;
 // zero where the check divides by it (λ = aa / h0, or the torsion terms).
@@ -198,28 +188,6 @@ Strengths<Num> strengthLines(const EditionRule& edition, const ConcreteGrade* gr
             : x.fyv;
     noteUnlistedSteel(edition, numbers.fyv, sheet);
     return s;
-}
-
-// What every runner keeps of its working, afresh: the strengths, the
-// section, V, h0 and the two stirrup ratios.
-template <class Num>
-CheckQuantities& keepCommonQuantities(CheckOutcome& outcome, const Strengths<Num>& s,
-                                      const InputNumbers& numbers, const Num& V, const Num& h0,
-                                      const Num& psv, const Num& psvmin)
-{
-    CheckQuantities& q = outcome.quantities;
-    q = {};
-    q.fc = valueOf(s.fc);
-    q.ft = valueOf(s.ft);
-    q.betaC = valueOf(s.betaC);
-    q.fyv = valueOf(s.fyv);
-    q.b = numbers.b;
-    q.h = numbers.h;
-    q.V = valueOf(V);
-    q.h0 = valueOf(h0);
-    q.psv = valueOf(psv);
-    q.psvmin = valueOf(psvmin);
-    return q;
 }
 
 // The row of a height table that holds h (rows up to and including hUpTo).

@@ -1,9 +1,9 @@
 #include "engine/seismic_check.h"
 #include "engine/check_family.h"
 
-#include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
 #include "engine/number_text.h"
+#include "engine/run_family.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
 #include "engine/warning_catalogue.h"
@@ -139,33 +139,33 @@ template <class Num> struct DesignShear {
     Num V{};                            // the same in N
 };
 
-// Vb = ηvb ΣMb / ln + VGb from the end moments, and the force checked: the
-// larger of V typed and Vb as shown, or V typed alone.
+// V as typed, where it is not worked out from the end moments: said to be
+// the design shear already raised, or the fourth grade's own.
 template <class Num>
-std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const SeismicGradeRow& row,
-                                            const SeismicNumbers& e, const InputNumbers& numbers,
-                                            bool forceTyped, const BasicInputNumbers<Num>& x,
-                                            Worksheet<Num>& sheet)
+DesignShear<Num> typedShear(const SeismicRule& seismic, const SeismicGradeRow& row,
+                            const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
+                            Worksheet<Num>& sheet)
 {
     DesignShear<Num> shear;
-    const bool fromMoments = e.mbl && row.etaVb > 0;
-    if (!fromMoments) {
-        shear.checked = numbers.vv;
-        shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
-        if constexpr (Worksheet<Num>::keepsNotes) {
-            const std::string clause =
-                "（第 " + std::string(seismic.clauses.designShear) + " 条）。";
-            if (row.etaVb == 0)
-                sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算" + clause);
-            else // the window's way, without the end moments
-                sheet.note("未输入梁端弯矩：V 按输入值验算，应已是按强剪弱弯调整（ηvb = " +
-                           workingNumber(row.etaVb) + "）后的梁端剪力设计值" + clause);
-        }
-        return shear;
+    shear.checked = numbers.vv;
+    shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        const std::string clause = "（第 " + std::string(seismic.clauses.designShear) + " 条）。";
+        if (row.etaVb == 0)
+            sheet.note("抗震等级为四级，剪力设计值 V 按输入值验算" + clause);
+        else // the window's way, without the end moments
+            sheet.note("未输入梁端弯矩：V 按输入值验算，应已是按强剪弱弯调整（ηvb = " +
+                       workingNumber(row.etaVb) + "）后的梁端剪力设计值" + clause);
     }
-    const std::string_view clause = seismic.clauses.designShear;
-    const ForceUnit forces = sheet.forces();
-    const Num eta = sheet.line(Quantity::etaVb, constant<Num>(row.etaVb), clause);
+    return shear;
+}
+
+// ΣMb: the two end moments' magnitudes added, or the larger alone where
+// both hog and the grade takes the smaller as zero.
+template <class Num>
+Num momentSum(const SeismicGradeRow& row, std::string_view clause, const SeismicNumbers& e,
+              Worksheet<Num>& sheet)
+{
     const bool bothHogging = *e.mbl < 0 && *e.mbr < 0;
     Num sum;
     if (bothHogging && row.hoggingPairTakesLarger) {
@@ -178,13 +178,30 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
             sheet.note("一级框架梁两端弯矩均为负弯矩时，绝对值较小的弯矩取零（第 " +
                        std::string(clause) + " 条）。");
     } else {
+        const ForceUnit forces = sheet.forces();
         sum = namedInput<Num>("|Mbl|", std::fabs(*e.mbl), magnitudeText(*e.mbl), forces) +
               namedInput<Num>("|Mbr|", std::fabs(*e.mbr), magnitudeText(*e.mbr), forces);
         if (Worksheet<Num>::keepsNotes && bothHogging)
             sheet.note("两端弯矩均为负弯矩，两者绝对值相加，偏于安全（第 " + std::string(clause) +
                        " 条）。");
     }
-    sum = sheet.line(Quantity::sumMb, sum, clause);
+    return sheet.line(Quantity::sumMb, sum, clause);
+}
+
+// Vb = ηvb ΣMb / ln + VGb from the end moments, and the force checked: the
+// larger of V typed and Vb as shown, or V typed alone.
+template <class Num>
+std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const SeismicGradeRow& row,
+                                            const SeismicNumbers& e, const InputNumbers& numbers,
+                                            bool forceTyped, const BasicInputNumbers<Num>& x,
+                                            Worksheet<Num>& sheet)
+{
+    if (!(e.mbl && row.etaVb > 0))
+        return typedShear(seismic, row, numbers, x, sheet);
+    const std::string_view clause = seismic.clauses.designShear;
+    const ForceUnit forces = sheet.forces();
+    const Num eta = sheet.line(Quantity::etaVb, constant<Num>(row.etaVb), clause);
+    const Num sum = momentSum(row, clause, e, sheet);
     const Num ln = sheet.line(
         Quantity::ln, namedInput<Num>("ln", *e.ln, numberText(*e.ln), forces) / constant<Num>(1000),
         clause);
@@ -196,6 +213,7 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     const ShownNumber shown = formatShown(valueOf(vb), 2);
     if (!shown.value)
         return std::nullopt;
+    DesignShear<Num> shear;
     shear.shownVb = shown.text;
     const double typed = forceTyped ? numbers.vv : 0;
     shear.checked = std::max(typed, *shown.value);
@@ -215,76 +233,90 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
 // line of the working with how it was reached.
 template <class Num> struct HingeLimits {
     Num length{}, spacing{}, diameter{};
+    double legSpacing = 0; // the largest leg spacing, mm
 };
 
+// The hinge zone's length: the grade's multiple of h, at least the least length.
 template <class Num>
-HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& row,
-                             const SeismicNumbers& e, const InputNumbers& numbers,
-                             Worksheet<Num>& sheet)
+Num hingeLength(const SeismicRule& seismic, const SeismicGradeRow& row, double h,
+                Worksheet<Num>& sheet)
 {
-    const SeismicRule& seismic = *edition.seismic;
-    const std::string_view clause = seismic.clauses.hingeTable;
-    const double h = numbers.h;
-    HingeLimits<Num> limits;
     const double length = std::max(row.hingeLengthPerH * h, seismic.hingeLeastLength);
-    limits.length =
-        sheet.line(Quantity::hingeLength,
-                   written<Num>(length,
-                                [&] {
-                                    const std::string least =
-                                        workingNumber(seismic.hingeLeastLength);
-                                    const std::string factor = workingNumber(row.hingeLengthPerH);
-                                    return std::pair{"max(" + factor + " × h, " + least + ")",
-                                                     "max(" + factor + " × " + workingNumber(h) +
-                                                         ", " + least + ")"};
-                                }),
-                   clause);
+    return sheet.line(Quantity::hingeLength,
+                      written<Num>(length,
+                                   [&] {
+                                       const std::string least =
+                                           workingNumber(seismic.hingeLeastLength);
+                                       const std::string factor =
+                                           workingNumber(row.hingeLengthPerH);
+                                       return std::pair{"max(" + factor + " × h, " + least + ")",
+                                                        "max(" + factor + " × " + workingNumber(h) +
+                                                            ", " + least + ")"};
+                                   }),
+                      seismic.clauses.hingeTable);
+}
 
-    const bool raised = row.spacingMayRise && seismic.raisedSpacingCap > 0 &&
-                        numbers.d > seismic.raiseAboveD && numbers.n >= seismic.raiseFromLegs;
+// The hinge zone's largest spacing: h / 4, the grade's multiple of dl where
+// dl is given, and the grade's cap, raised for heavy stirrups of many legs
+// where the grade allows.
+template <class Num>
+Num hingeSpacing(const SeismicRule& seismic, const SeismicGradeRow& row, bool raised,
+                 const SeismicNumbers& e, double h, Worksheet<Num>& sheet)
+{
     const double cap = raised ? seismic.raisedSpacingCap : row.spacingCap;
     double spacing = std::min(h / 4, cap);
     if (e.dl)
         spacing = std::min(spacing, row.spacingPerDl * *e.dl);
-    limits.spacing =
-        sheet.line(Quantity::hingeSpacing,
-                   written<Num>(spacing,
-                                [&] {
-                                    const std::string perDl = workingNumber(row.spacingPerDl);
-                                    std::string formula = "min(h / 4, ";
-                                    std::string substituted = "min(" + workingNumber(h) + " / 4, ";
-                                    if (e.dl) {
-                                        formula += perDl + " × dl, ";
-                                        substituted += perDl + " × " + workingNumber(*e.dl) + ", ";
-                                    }
-                                    formula += workingNumber(cap) + ")";
-                                    substituted += workingNumber(cap) + ")";
-                                    return std::pair{formula, substituted};
-                                }),
-                   clause);
+    return sheet.line(Quantity::hingeSpacing,
+                      written<Num>(spacing,
+                                   [&] {
+                                       const std::string perDl = workingNumber(row.spacingPerDl);
+                                       std::string formula = "min(h / 4, ";
+                                       std::string substituted =
+                                           "min(" + workingNumber(h) + " / 4, ";
+                                       if (e.dl) {
+                                           formula += perDl + " × dl, ";
+                                           substituted +=
+                                               perDl + " × " + workingNumber(*e.dl) + ", ";
+                                       }
+                                       formula += workingNumber(cap) + ")";
+                                       substituted += workingNumber(cap) + ")";
+                                       return std::pair{formula, substituted};
+                                   }),
+                      seismic.clauses.hingeTable);
+}
 
+// The hinge zone's smallest diameter: the grade's, larger where the tension
+// ratio is heavy, and never below the edition's own at this height.
+template <class Num>
+Num hingeDiameter(const EditionRule& edition, const SeismicGradeRow& row, const SeismicNumbers& e,
+                  double h, Worksheet<Num>& sheet)
+{
+    const SeismicRule& seismic = *edition.seismic;
     const bool heavy = e.rhol && *e.rhol > seismic.heavyTensionRatio;
     const double own = row.dmin + (heavy ? seismic.heavyExtraD : 0);
-    double nonSeismic = 0; // the edition's own smallest diameter at this height
-    for (const DiameterRow& rule : edition.diameter) {
-        if (h <= rule.hUpTo) {
-            nonSeismic = rule.dmin;
-            break;
-        }
-    }
-    limits.diameter =
-        sheet.line(Quantity::hingeDiameter,
-                   written<Num>(std::max(own, nonSeismic),
-                                [&] {
-                                    const std::string table =
-                                        workingNumber(row.dmin) +
-                                        (heavy ? " + " + workingNumber(seismic.heavyExtraD) : "");
-                                    const std::string text =
-                                        "max(" + table + ", " + workingNumber(nonSeismic) + ")";
-                                    return std::pair{"max(" + table + ", dmin(h))", text};
-                                }),
-                   clause);
+    const DiameterRow* nonSeismicRow = rowForHeight(edition.diameter, h);
+    const double nonSeismic = nonSeismicRow ? nonSeismicRow->dmin : 0;
+    return sheet.line(Quantity::hingeDiameter,
+                      written<Num>(std::max(own, nonSeismic),
+                                   [&] {
+                                       const std::string table =
+                                           workingNumber(row.dmin) +
+                                           (heavy ? " + " + workingNumber(seismic.heavyExtraD)
+                                                  : "");
+                                       const std::string text =
+                                           "max(" + table + ", " + workingNumber(nonSeismic) + ")";
+                                       return std::pair{"max(" + table + ", dmin(h))", text};
+                                   }),
+                      seismic.clauses.hingeTable);
+}
 
+// What the working says of the hinge zone beside its lines: the inputs left
+// out, a raised spacing and the rules the check leaves to the drawing.
+template <class Num>
+void noteHinge(const SeismicRule& seismic, const SeismicNumbers& e, bool raised,
+               const HingeLimits<Num>& limits, Worksheet<Num>& sheet)
+{
     if constexpr (Worksheet<Num>::keepsNotes) {
         const std::string hinge = "第 " + std::string(seismic.clauses.hinge) + " 条";
         if (!e.dl)
@@ -298,15 +330,280 @@ HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& 
                        workingNumber(seismic.raisedSpacingCap) + " mm；此时箍筋肢距不宜大于 " +
                        workingNumber(seismic.raisedSpacingCap) + " mm，请核对施工图（" + hinge +
                        "表注）。");
-        const double legs = hingeLegSpacing(seismic, row, numbers.d);
         sheet.note(
             "加密区长度 " + workingNumber(valueOf(limits.length)) + " mm 内箍筋肢距不宜大于 " +
-            workingNumber(legs) + " mm，第一个箍筋距框架节点边缘不大于 " +
+            workingNumber(limits.legSpacing) + " mm，第一个箍筋距框架节点边缘不大于 " +
             workingNumber(seismic.firstStirrupFromFace) +
             " mm；加密区以外箍筋间距不宜大于加密区间距的 2 倍，并满足非抗震的最大间距和最小直径（" +
             hinge + "）。");
     }
+}
+
+template <class Num>
+HingeLimits<Num> hingeLimits(const EditionRule& edition, const SeismicGradeRow& row,
+                             const SeismicNumbers& e, const InputNumbers& numbers,
+                             Worksheet<Num>& sheet)
+{
+    const SeismicRule& seismic = *edition.seismic;
+    const bool raised = row.spacingMayRise && seismic.raisedSpacingCap > 0 &&
+                        numbers.d > seismic.raiseAboveD && numbers.n >= seismic.raiseFromLegs;
+    HingeLimits<Num> limits;
+    limits.length = hingeLength(seismic, row, numbers.h, sheet);
+    limits.spacing = hingeSpacing(seismic, row, raised, e, numbers.h, sheet);
+    limits.diameter = hingeDiameter(edition, row, e, numbers.h, sheet);
+    limits.legSpacing = hingeLegSpacing(seismic, row, numbers.d);
+    noteHinge(seismic, e, raised, limits, sheet);
     return limits;
+}
+
+// The seismic end's family: the grade and the seismic inputs read first,
+// since the end moments decide whether V may be left empty.
+struct SeismicFamily : FamilyDefaults {
+    static constexpr std::size_t kUsualSteps = 10;
+
+    struct Inputs {
+        int grade = 0;
+        const SeismicGradeRow* row = nullptr;
+        SeismicNumbers e;
+        bool forceTyped = false;
+        bool fromMoments = false; // V is worked out from the end moments
+    };
+
+    template <class Num> struct Terms : CommonTerms<Num> {
+        DesignShear<Num> shear;
+        std::optional<double> spanDepth; // ln / h as shown, when ln is given
+        bool shortSpan = false;
+        Num gammaRE{}, limit{}, Vmax{}, lambda{}, coefficient{}, Vc{}, Asv{}, Tsv{}, Vu{},
+            utilisation{};
+        HingeLimits<Num> hinge;
+
+        bool allFinite() const
+        {
+            return std::ranges::all_of(
+                std::initializer_list<double>{valueOf(this->V), valueOf(this->h0), valueOf(Vmax),
+                                              valueOf(coefficient), valueOf(Vc), valueOf(Asv),
+                                              valueOf(Tsv), valueOf(Vu), valueOf(this->psv),
+                                              valueOf(this->psvmin)},
+                [](double v) { return std::isfinite(v); });
+        }
+    };
+
+    static std::optional<InputProblem> readFirst(const CheckContext& context,
+                                                 const InputTexts& texts, Inputs& own)
+    {
+        const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
+        if (!grade || offer(context.edition, Family::SeismicEnd, *grade))
+            return InputProblem{
+                WarningId::SeismicGrade,
+                filledIn(context.catalogue.seismicGrade, shownText(texts[kSeismicGradeField]))};
+        own.grade = *grade;
+        own.row = &seismicGradeRow(*grade);
+        if (std::optional<InputProblem> failed = readSeismicInputs(texts, context.catalogue, own.e))
+            return failed;
+        own.forceTyped = !texts[kForce].empty();
+        own.fromMoments = own.e.mbl && own.row->etaVb > 0;
+        return std::nullopt;
+    }
+    static bool forceMayBeEmpty(const Inputs& own) { return own.fromMoments; }
+
+    template <class Num>
+    static std::optional<InputProblem>
+    workOut(const CheckContext& context, const Inputs& own, const ConcreteGrade* grade,
+            const InputNumbers& numbers, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+            Terms<Num>& t);
+
+    template <class Num>
+    static void keep(const Terms<Num>& t, const Inputs& own, const InputNumbers& numbers,
+                     CheckQuantities& q);
+
+    template <class Num>
+    static std::optional<Verdict> judge(const CheckContext& context, const Inputs& own,
+                                        const Terms<Num>& t, const InputNumbers& numbers,
+                                        Worksheet<Num>& sheet, CheckOutcome& outcome);
+};
+
+// The section limit: ln / h where ln is given, γRE and Vmax.
+template <class Num>
+void workOutSectionLimit(const SeismicRule& seismic, const SeismicNumbers& e,
+                         const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                         SeismicFamily::Terms<Num>& t)
+{
+    const SeismicClauses& clauses = seismic.clauses;
+    if (e.ln) {
+        const Num ratio = sheet.line(
+            Quantity::lnOverH,
+            namedInput<Num>("ln", *e.ln, numberText(*e.ln), sheet.forces()) / x.h, clauses.section);
+        t.spanDepth = shownValue(Quantity::lnOverH, valueOf(ratio));
+    }
+    t.shortSpan = t.spanDepth && *t.spanDepth <= seismic.shortSpanUpTo;
+    if (Worksheet<Num>::keepsNotes && !t.spanDepth)
+        sheet.note("未输入 ln：截面限制取 " + workingNumber(seismic.longSpanLimit) +
+                   "，未验算跨高比（第 " + std::string(clauses.section) + "、" +
+                   std::string(clauses.spanDepth) + " 条）；跨高比不大于 " +
+                   workingNumber(seismic.shortSpanUpTo) + " 的梁应输入 ln。");
+    t.gammaRE = sheet.line(Quantity::gammaRE, constant<Num>(seismic.gammaRE), clauses.capacity);
+    t.limit =
+        sheet.line(Quantity::limitCoefficient,
+                   constant<Num>(t.shortSpan ? seismic.shortSpanLimit : seismic.longSpanLimit),
+                   clauses.section);
+    if (Worksheet<Num>::keepsNotes && t.shortSpan && !seismic.writesShortSpanLimit)
+        sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范第 " +
+                   std::string(clauses.section) + " 条只给出跨高比大于 " +
+                   workingNumber(seismic.shortSpanUpTo) + " 的梁的 " +
+                   workingNumber(seismic.longSpanLimit) + "，本梁不在其内；按 " +
+                   std::string(seismic.shortSpanSource) + "取 " +
+                   workingNumber(seismic.shortSpanLimit) + "，偏于安全。");
+    t.Vmax = sheet.line(Quantity::shearLimit, t.limit * t.betaC * t.fc * x.b * t.h0 / t.gammaRE,
+                        clauses.section);
+}
+
+// The capacity under reversed loads, divided by γRE, and the stirrup ratios
+// with the grade's minimum.
+template <class Num>
+void workOutCapacity(const EditionRule& edition, const CheckRule& rule, const SeismicGradeRow& row,
+                     const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                     SeismicFamily::Terms<Num>& t)
+{
+    const SeismicRule& seismic = *edition.seismic;
+    const SeismicClauses& clauses = seismic.clauses;
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
+    if (coefficientRule.fromShearSpan) {
+        t.lambda =
+            sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, t.h0, coefficientRule),
+                       clauses.capacity);
+        t.coefficient =
+            sheet.line(edition.concreteCoefficient,
+                       formula::shearSpanCoefficient(t.lambda, coefficientRule), clauses.capacity);
+    } else {
+        t.coefficient = sheet.line(edition.concreteCoefficient,
+                                   constant<Num>(coefficientRule.fixed), clauses.capacity);
+    }
+    t.Vc = sheet.line(Quantity::Vc,
+                      constant<Num>(seismic.concreteShare) * t.coefficient * t.ft * x.b * t.h0,
+                      clauses.capacity);
+    t.Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clauses.capacity);
+    t.Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(t.fyv, x, t.h0), clauses.capacity);
+    const Num stirrups =
+        rule.stirrupFactor == 1 ? t.Tsv : constant<Num>(rule.stirrupFactor) * t.Tsv;
+    t.Vu = sheet.line(Quantity::Vu, (t.Vc + stirrups) / t.gammaRE * unitFactor<Num>(0.001),
+                      clauses.capacity);
+    t.utilisation = sheet.line(Quantity::VOverVu, t.V * unitFactor<Num>(0.001) / t.Vu);
+    t.psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clauses.minRatio);
+    t.psvmin = sheet.line(Quantity::psvmin,
+                          formula::minimumStirrupRatioPercent(row.minimumRatio, t.ft, t.fyv),
+                          clauses.minRatio);
+}
+
+// What the working says of the clauses the check leaves to the engineer.
+template <class Num>
+void noteWhatIsLeft(const SeismicClauses& clauses, const SeismicFamily::Inputs& own,
+                    const InputNumbers& numbers, Worksheet<Num>& sheet)
+{
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (numbers.asb != 0)
+            sheet.note("抗震验算不计弯起钢筋的受剪承载力（第 " + std::string(clauses.capacity) +
+                       " 条）。");
+        if (own.grade == 1)
+            sheet.note("一级框架结构及 9 度设防时梁端剪力应按实配受弯承载力 1.1ΣMbua/ln + VGb "
+                       "计算，本程序不计算，请将该值作为 V 输入（第 " +
+                       std::string(clauses.designShear) + " 条）。");
+        sheet.note("最小配箍率 " + workingNumber(own.row->minimumRatio) +
+                   "ft/fyv 适用于梁全长，加密区以外的箍筋亦应满足（第 " +
+                   std::string(clauses.minRatio) + " 条）。");
+    }
+}
+
+// The working, each quantity a line, in the order the formulas need them.
+template <class Num>
+std::optional<InputProblem>
+SeismicFamily::workOut(const CheckContext& context, const Inputs& own, const ConcreteGrade* grade,
+                       const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
+                       Worksheet<Num>& sheet, Terms<Num>& t)
+{
+    const EditionRule& edition = context.edition;
+    const SeismicRule& seismic = *edition.seismic;
+    static_cast<Strengths<Num>&>(t) = strengthLines(edition, grade, numbers, x, sheet);
+    std::optional<DesignShear<Num>> shear =
+        designShear(seismic, *own.row, own.e, numbers, own.forceTyped, x, sheet);
+    if (!shear)
+        return stopFor(WarningId::OutOfRange);
+    t.shear = std::move(*shear);
+    t.V = t.shear.V;
+    t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
+    if (const auto problem =
+            depthProblem(valueOf(t.h0), context.rule.concreteCoefficient.fromShearSpan))
+        return stopFor(*problem);
+    workOutSectionLimit(seismic, own.e, x, sheet, t);
+    workOutCapacity(edition, context.rule, *own.row, x, sheet, t);
+    t.hinge = hingeLimits(edition, *own.row, own.e, numbers, sheet);
+    noteWhatIsLeft(seismic.clauses, own, numbers, sheet);
+    return std::nullopt;
+}
+
+template <class Num>
+void SeismicFamily::keep(const Terms<Num>& t, const Inputs& own, const InputNumbers&,
+                         CheckQuantities& q)
+{
+    q.seismicGrade = own.grade;
+    q.gammaRE = valueOf(t.gammaRE);
+    q.limitCoefficient = valueOf(t.limit);
+    q.shearLimit = valueOf(t.Vmax);
+    q.lambda = valueOf(t.lambda);
+    q.concreteCoefficient = valueOf(t.coefficient);
+    q.Vc = valueOf(t.Vc);
+    q.Tsv = valueOf(t.Tsv);
+    q.Tsb = 0; // bent-up bars are not counted
+    q.Vu = valueOf(t.Vu);
+    q.smax = valueOf(t.hinge.spacing);
+    q.dmin = valueOf(t.hinge.diameter);
+    q.hingeLength = valueOf(t.hinge.length);
+    q.hingeLegSpacing = valueOf(t.hinge.legSpacing);
+    q.lnOverH = t.spanDepth.value_or(0);
+}
+
+// The steps, in the order the clauses are judged.
+template <class Num>
+std::optional<Verdict> SeismicFamily::judge(const CheckContext& context, const Inputs& own,
+                                            const Terms<Num>& t, const InputNumbers& numbers,
+                                            Worksheet<Num>&, CheckOutcome& outcome)
+{
+    const SeismicRule& seismic = *context.edition.seismic;
+    const WarningCatalogue& catalogue = context.catalogue;
+    ShearCheckResult& result = outcome.result;
+    if (t.spanDepth && *t.spanDepth < seismic.leastSpanDepth)
+        result.warn(WarningId::SpanDepth,
+                    filledIn(catalogue.spanDepth, quantityText(Quantity::lnOverH, *t.spanDepth)));
+    if (t.shear.shownVb)
+        result.set(ResultBox::vb, std::string(*t.shear.shownVb));
+    if (valueOf(t.V) > valueOf(t.Vmax))
+        result.warn(WarningId::Section,
+                    t.shortSpan && !seismic.writesShortSpanLimit
+                        ? catalogue.seismicShortSpanSection
+                        : filledIn(catalogue.seismicSection, workingNumber(valueOf(t.limit))));
+    ShownNumber shownVu = formatShown(valueOf(t.Vu), 2);
+    ShownNumber shownPsv = formatShown(valueOf(t.psv), 4);
+    ShownNumber shownPsvmin = formatShown(valueOf(t.psvmin), 4);
+    if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
+        return std::nullopt;
+    result.set(ResultBox::vu, std::move(shownVu.text));
+    if (*shownVu.value < t.shear.checked)
+        result.warn(WarningId::Capacity, catalogue.seismicCapacity);
+    result.set(ResultBox::psv, std::move(shownPsv.text));
+    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
+    if (*shownPsv.value < *shownPsvmin.value)
+        result.warn(WarningId::MinRatio,
+                    filledIn(catalogue.seismicMinRatio, workingNumber(own.row->minimumRatio)));
+    if (numbers.s > valueOf(t.hinge.spacing))
+        result.warn(WarningId::HingeSpacing,
+                    filledIn(catalogue.hingeSpacing, workingNumber(valueOf(t.hinge.spacing))));
+    if (numbers.d < valueOf(t.hinge.diameter))
+        result.warn(WarningId::HingeDiameter,
+                    filledIn(catalogue.hingeDiameter, workingNumber(valueOf(t.hinge.diameter))));
+    if (own.e.rhol && *own.e.rhol > seismic.tensionRatioCap)
+        result.warn(WarningId::TensionRatio,
+                    filledIn(catalogue.tensionRatio, workingNumber(*own.e.rhol)));
+    return Verdict{CheckReach::Capacity, context.edition.seismicWorkingOrder,
+                   valueOf(t.utilisation)};
 }
 
 } // namespace
@@ -315,180 +612,7 @@ template <class Num>
 void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
                     Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
-    const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
-    if (!grade || offer(edition, Family::SeismicEnd, *grade))
-        return endWithWarning(
-            outcome, WarningId::SeismicGrade,
-            filledIn(catalogue.seismicGrade, shownText(texts[kSeismicGradeField])));
-    const SeismicRule& seismic = *edition.seismic;
-    const SeismicGradeRow& row = seismicGradeRow(*grade);
-    const SeismicClauses& clauses = seismic.clauses;
-
-    SeismicNumbers e;
-    if (const std::optional<InputProblem> failed = readSeismicInputs(texts, catalogue, e))
-        return endWithWarning(outcome, failed->id, failed->text);
-    const bool fromMoments = e.mbl && row.etaVb > 0;
-    InputNumbers numbers;
-    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers, fromMoments))
-        return endWithWarning(outcome, failed->id, failed->text);
-    const ConcreteGrade* concrete = findGrade(edition.grades, numbers.c);
-    if (!concrete)
-        return endWithWarning(outcome, WarningId::Grade,
-                              filledIn(catalogue.grade, shownText(texts[kGrade])));
-    const bool forceTyped = !texts[kForce].empty();
-    const bool forceWasNegative = numbers.vv < 0;
-    numbers.vv = std::fabs(numbers.vv);
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
-
-    // The working, each quantity a line, in the order the formulas need them.
-    const Strengths<Num> strengths = strengthLines(edition, concrete, numbers, x, sheet);
-    const Num& fc = strengths.fc;
-    const Num& ft = strengths.ft;
-    const Num& betaC = strengths.betaC;
-    const Num& fyv = strengths.fyv;
-    const std::optional<DesignShear<Num>> shear =
-        designShear(seismic, row, e, numbers, forceTyped, x, sheet);
-    if (!shear)
-        return stopWorking(sheet, outcome, WarningId::OutOfRange);
-    const Num& V = shear->V;
-    const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
-    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    if (const auto problem = depthProblem(valueOf(h0), coefficientRule.fromShearSpan))
-        return stopWorking(sheet, outcome, *problem);
-
-    std::optional<double> spanDepth;
-    if (e.ln) {
-        const Num ratio = sheet.line(
-            Quantity::lnOverH,
-            namedInput<Num>("ln", *e.ln, numberText(*e.ln), sheet.forces()) / x.h, clauses.section);
-        spanDepth = shownValue(Quantity::lnOverH, valueOf(ratio));
-    }
-    const bool shortSpan = spanDepth && *spanDepth <= seismic.shortSpanUpTo;
-    if (Worksheet<Num>::keepsNotes && !spanDepth)
-        sheet.note("未输入 ln：截面限制取 " + workingNumber(seismic.longSpanLimit) +
-                   "，未验算跨高比（第 " + std::string(clauses.section) + "、" +
-                   std::string(clauses.spanDepth) + " 条）；跨高比不大于 " +
-                   workingNumber(seismic.shortSpanUpTo) + " 的梁应输入 ln。");
-    const Num gammaRE =
-        sheet.line(Quantity::gammaRE, constant<Num>(seismic.gammaRE), clauses.capacity);
-    const Num limit = sheet.line(
-        Quantity::limitCoefficient,
-        constant<Num>(shortSpan ? seismic.shortSpanLimit : seismic.longSpanLimit), clauses.section);
-    if (Worksheet<Num>::keepsNotes && shortSpan && !seismic.writesShortSpanLimit)
-        sheet.note("ln/h ≤ " + workingNumber(seismic.shortSpanUpTo) + "：本规范第 " +
-                   std::string(clauses.section) + " 条只给出跨高比大于 " +
-                   workingNumber(seismic.shortSpanUpTo) + " 的梁的 " +
-                   workingNumber(seismic.longSpanLimit) + "，本梁不在其内；按 " +
-                   std::string(seismic.shortSpanSource) + "取 " +
-                   workingNumber(seismic.shortSpanLimit) + "，偏于安全。");
-    const Num Vmax =
-        sheet.line(Quantity::shearLimit, limit * betaC * fc * x.b * h0 / gammaRE, clauses.section);
-
-    Num lambda{};
-    Num coefficient;
-    if (coefficientRule.fromShearSpan) {
-        lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
-                            clauses.capacity);
-        coefficient =
-            sheet.line(edition.concreteCoefficient,
-                       formula::shearSpanCoefficient(lambda, coefficientRule), clauses.capacity);
-    } else {
-        coefficient = sheet.line(edition.concreteCoefficient, constant<Num>(coefficientRule.fixed),
-                                 clauses.capacity);
-    }
-    const Num Vc =
-        sheet.line(Quantity::Vc, constant<Num>(seismic.concreteShare) * coefficient * ft * x.b * h0,
-                   clauses.capacity);
-    const Num Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clauses.capacity);
-    const Num Tsv = sheet.line(Quantity::Tsv, formula::stirrupTerm(fyv, x, h0), clauses.capacity);
-    const Num stirrups = rule.stirrupFactor == 1 ? Tsv : constant<Num>(rule.stirrupFactor) * Tsv;
-    const Num Vu = sheet.line(Quantity::Vu, (Vc + stirrups) / gammaRE * unitFactor<Num>(0.001),
-                              clauses.capacity);
-    const Num utilisation = sheet.line(Quantity::VOverVu, V * unitFactor<Num>(0.001) / Vu);
-    const Num psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clauses.minRatio);
-    const Num psvmin =
-        sheet.line(Quantity::psvmin, formula::minimumStirrupRatioPercent(row.minimumRatio, ft, fyv),
-                   clauses.minRatio);
-    const HingeLimits<Num> hinge = hingeLimits(edition, row, e, numbers, sheet);
-    if constexpr (Worksheet<Num>::keepsNotes) {
-        if (numbers.asb != 0)
-            sheet.note("抗震验算不计弯起钢筋的受剪承载力（第 " + std::string(clauses.capacity) +
-                       " 条）。");
-        if (*grade == 1)
-            sheet.note("一级框架结构及 9 度设防时梁端剪力应按实配受弯承载力 1.1ΣMbua/ln + VGb "
-                       "计算，本程序不计算，请将该值作为 V 输入（第 " +
-                       std::string(clauses.designShear) + " 条）。");
-        sheet.note("最小配箍率 " + workingNumber(row.minimumRatio) +
-                   "ft/fyv 适用于梁全长，加密区以外的箍筋亦应满足（第 " +
-                   std::string(clauses.minRatio) + " 条）。");
-    }
-    for (const double value :
-         {valueOf(V), valueOf(h0), valueOf(Vmax), valueOf(coefficient), valueOf(Vc), valueOf(Asv),
-          valueOf(Tsv), valueOf(Vu), valueOf(psv), valueOf(psvmin)}) {
-        if (!std::isfinite(value))
-            return stopWorking(sheet, outcome, WarningId::OutOfRange);
-    }
-
-    CheckQuantities& q = keepCommonQuantities(outcome, strengths, numbers, V, h0, psv, psvmin);
-    q.seismicGrade = *grade;
-    q.gammaRE = seismic.gammaRE;
-    q.limitCoefficient = valueOf(limit);
-    q.shearLimit = valueOf(Vmax);
-    q.lambda = valueOf(lambda);
-    q.concreteCoefficient = valueOf(coefficient);
-    q.Vc = valueOf(Vc);
-    q.Tsv = valueOf(Tsv);
-    q.Tsb = 0; // bent-up bars are not counted
-    q.Vu = valueOf(Vu);
-    q.smax = valueOf(hinge.spacing);
-    q.dmin = valueOf(hinge.diameter);
-    q.hingeLength = valueOf(hinge.length);
-    q.hingeLegSpacing = hingeLegSpacing(seismic, row, numbers.d);
-    q.lnOverH = spanDepth.value_or(0);
-
-    // The steps, in the order the clauses are judged.
-    ShearCheckResult& result = outcome.result;
-    result.steps.reserve(10);
-    if (spanDepth && *spanDepth < seismic.leastSpanDepth)
-        result.warn(WarningId::SpanDepth,
-                    filledIn(catalogue.spanDepth, quantityText(Quantity::lnOverH, *spanDepth)));
-    if (shear->shownVb)
-        result.set(ResultBox::vb, std::string(*shear->shownVb));
-    if (valueOf(V) > valueOf(Vmax))
-        result.warn(WarningId::Section,
-                    shortSpan && !seismic.writesShortSpanLimit
-                        ? catalogue.seismicShortSpanSection
-                        : filledIn(catalogue.seismicSection, workingNumber(valueOf(limit))));
-    ShownNumber shownVu = formatShown(valueOf(Vu), 2);
-    ShownNumber shownPsv = formatShown(valueOf(psv), 4);
-    ShownNumber shownPsvmin = formatShown(valueOf(psvmin), 4);
-    if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
-        return stopWorking(sheet, outcome, WarningId::OutOfRange);
-    result.set(ResultBox::vu, std::move(shownVu.text));
-    if (*shownVu.value < shear->checked)
-        result.warn(WarningId::Capacity, catalogue.seismicCapacity);
-    result.set(ResultBox::psv, std::move(shownPsv.text));
-    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
-    if (*shownPsv.value < *shownPsvmin.value)
-        result.warn(WarningId::MinRatio,
-                    filledIn(catalogue.seismicMinRatio, workingNumber(row.minimumRatio)));
-    if (numbers.s > valueOf(hinge.spacing))
-        result.warn(WarningId::HingeSpacing,
-                    filledIn(catalogue.hingeSpacing, workingNumber(valueOf(hinge.spacing))));
-    if (numbers.d < valueOf(hinge.diameter))
-        result.warn(WarningId::HingeDiameter,
-                    filledIn(catalogue.hingeDiameter, workingNumber(valueOf(hinge.diameter))));
-    if (e.rhol && *e.rhol > seismic.tensionRatioCap)
-        result.warn(WarningId::TensionRatio,
-                    filledIn(catalogue.tensionRatio, workingNumber(*e.rhol)));
-
-    sheet.arrange(edition.seismicWorkingOrder);
-    outcome.reach = CheckReach::Capacity;
-    if (std::isfinite(valueOf(utilisation)))
-        outcome.utilisation = valueOf(utilisation);
-    else
-        sheet.drop(Quantity::VOverVu);
+    runFamily<SeismicFamily>(edition, rule, texts, sheet, outcome);
 }
 
 template void runSeismicRule(const EditionRule&, const CheckRule&, const InputTexts&,

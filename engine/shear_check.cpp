@@ -1,8 +1,8 @@
 #include "engine/shear_check.h"
 
-#include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
 #include "engine/number_text.h"
+#include "engine/run_family.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
@@ -47,48 +47,77 @@ bool appendCapacityStage(const WarningCatalogue& catalogue, double Vu, double vv
     return true;
 }
 
-// The quantities of one check as worked out, before they are judged.
-template <class Num> struct ShearTerms {
-    Num fc{}, ft{}, betaC{}, fyv{}, V{}, h0{}, fcbh0{}, Asv{}, Tsv{}, Tsb{}, hw{}, hwOverB{};
-    Num limitCoefficient{}; // k of V ≤ k βc fc b h0
-    Num shearLimit{};       // the largest V that limit allows, N
-    Num lambda{};           // under concentrated loads only
-    Num coefficient{}, Vc{}, Vu{}, utilisation{}, psv{}, psvmin{};
-    // Not a line of the check's working, but of its design and of the
-    // capacity as the code writes it: a spacing near 0 can overflow it alone.
-    double areaPerSpacing{};
+// The shear family: no inputs of its own; the edition says whether a
+// grade it does not list stops the check.
+struct ShearFamily : FamilyDefaults {
+    static constexpr bool kNeedsListedGrade = false;
 
-    bool allFinite() const
+    template <class Num> struct Terms : CommonTerms<Num> {
+        Num fcbh0{}, Asv{}, Tsv{}, Tsb{}, hw{}, hwOverB{};
+        Num limitCoefficient{}; // k of V ≤ k βc fc b h0
+        Num shearLimit{};       // the largest V that limit allows, N
+        Num lambda{};           // under concentrated loads only
+        Num coefficient{}, Vc{}, Vu{}, utilisation{};
+        // Not a line of the check's working, but of its design and of the
+        // capacity as the code writes it: a spacing near 0 can overflow it alone.
+        double areaPerSpacing{};
+
+        bool allFinite() const
+        {
+            return std::ranges::all_of(
+                std::initializer_list<double>{
+                    areaPerSpacing, valueOf(this->V), valueOf(this->h0), valueOf(fcbh0),
+                    valueOf(Asv), valueOf(Tsv), valueOf(Tsb), valueOf(hw), valueOf(hwOverB),
+                    valueOf(shearLimit), valueOf(coefficient), valueOf(Vc), valueOf(Vu),
+                    valueOf(this->psv), valueOf(this->psvmin)},
+                [](double v) { return std::isfinite(v); });
+        }
+    };
+
+    template <class Num>
+    static std::optional<InputProblem>
+    workOut(const CheckContext& context, const Inputs&, const ConcreteGrade* grade,
+            const InputNumbers& numbers, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+            Terms<Num>& t);
+
+    template <class Num>
+    static void keep(const Terms<Num>& t, const Inputs&, const InputNumbers&, CheckQuantities& q)
     {
-        return std::ranges::all_of(
-            std::initializer_list<double>{
-                areaPerSpacing, valueOf(V), valueOf(h0), valueOf(fcbh0), valueOf(Asv), valueOf(Tsv),
-                valueOf(Tsb), valueOf(hw), valueOf(hwOverB), valueOf(shearLimit),
-                valueOf(coefficient), valueOf(Vc), valueOf(Vu), valueOf(psv), valueOf(psvmin)},
-            [](double v) { return std::isfinite(v); });
+        q.hw = valueOf(t.hw);
+        q.limitCoefficient = valueOf(t.limitCoefficient);
+        q.shearLimit = valueOf(t.shearLimit);
+        q.lambda = valueOf(t.lambda);
+        q.concreteCoefficient = valueOf(t.coefficient);
+        q.Vc = valueOf(t.Vc);
+        q.Tsv = valueOf(t.Tsv);
+        q.Tsb = valueOf(t.Tsb);
+        q.Vu = valueOf(t.Vu);
     }
+
+    template <class Num>
+    static std::optional<Verdict> judge(const CheckContext& context, const Inputs&,
+                                        const Terms<Num>& t, const InputNumbers& numbers,
+                                        Worksheet<Num>& sheet, CheckOutcome& outcome);
+
+    static void writeAside(const CheckContext& context, const Inputs&,
+                           const BasicInputNumbers<Traced>& x, const Terms<Traced>& t,
+                           Worksheet<Traced>& sheet);
 };
 
-// Step 5: every quantity a line of the working, in the order the formulas
-// need them (the edition's order of showing them is applied at the end).
-// Stops, with the warning to show, where λ = aa / h0 cannot be formed.
+// The section: h0, the stirrups' and bent-up bars' terms and the
+// section-size limit. Stops where h0 cannot be formed.
 template <class Num>
-std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& rule,
-                                 const ConcreteGrade* grade, const InputNumbers& numbers,
-                                 const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
-                                 ShearTerms<Num>& t)
+std::optional<InputProblem> workOutSection(const CheckContext& context, const InputNumbers& numbers,
+                                           const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                                           ShearFamily::Terms<Num>& t)
 {
+    const EditionRule& edition = context.edition;
+    const CheckRule& rule = context.rule;
     const Clauses& clause = edition.clauses;
-    const Strengths<Num> strengths = strengthLines(edition, grade, numbers, x, sheet);
-    t.fc = strengths.fc;
-    t.ft = strengths.ft;
-    t.betaC = strengths.betaC;
-    t.fyv = strengths.fyv;
     t.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
     t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
-    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    if (const auto problem = depthProblem(valueOf(t.h0), coefficientRule.fromShearSpan))
-        return problem;
+    if (const auto problem = depthProblem(valueOf(t.h0), rule.concreteCoefficient.fromShearSpan))
+        return stopFor(*problem);
     t.fcbh0 = sheet.line(Quantity::fcbh0, formula::concreteBase(t.fc, x.b, t.h0));
     t.Asv = sheet.line(Quantity::Asv, formula::stirrupArea(x), clause.capacity);
     t.areaPerSpacing = formula::stirrupAreaPerSpacing(numbers);
@@ -108,7 +137,17 @@ std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& ru
                               onFcbh0 ? t.limitCoefficient * t.fcbh0
                                       : t.limitCoefficient * t.betaC * t.fc * x.b * t.h0,
                               clause.section);
+    return std::nullopt;
+}
 
+// The capacity: the concrete's term, Vu and the stirrup ratios.
+template <class Num>
+void workOutCapacity(const EditionRule& edition, const CheckRule& rule,
+                     const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                     ShearFamily::Terms<Num>& t)
+{
+    const Clauses& clause = edition.clauses;
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
     if (coefficientRule.fromShearSpan) {
         t.lambda =
             sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, t.h0, coefficientRule),
@@ -120,6 +159,7 @@ std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& ru
         t.coefficient = sheet.line(edition.concreteCoefficient,
                                    constant<Num>(coefficientRule.fixed), clause.concreteTerm);
     }
+    const bool onFcbh0 = edition.concreteTerm == ConcreteTermRule::KdFcbh0;
     t.Vc = sheet.line(Quantity::Vc,
                       onFcbh0 ? t.coefficient * t.fcbh0 : t.coefficient * t.ft * x.b * t.h0,
                       clause.concreteTerm);
@@ -133,52 +173,63 @@ std::optional<WarningId> workOut(const EditionRule& edition, const CheckRule& ru
         Quantity::psvmin,
         formula::minimumStirrupRatioPercent(edition.minimumRatio.coefficient, strength, t.fyv),
         clause.minRatio);
+}
 
-    if (!t.allFinite())
-        return WarningId::OutOfRange;
+// Every quantity a line of the working, in the order the formulas need them
+// (the edition's order of showing them is applied at the close).
+template <class Num>
+std::optional<InputProblem>
+ShearFamily::workOut(const CheckContext& context, const Inputs&, const ConcreteGrade* grade,
+                     const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
+                     Worksheet<Num>& sheet, Terms<Num>& t)
+{
+    static_cast<Strengths<Num>&>(t) = strengthLines(context.edition, grade, numbers, x, sheet);
+    if (std::optional<InputProblem> stop = workOutSection(context, numbers, x, sheet, t))
+        return stop;
+    workOutCapacity(context.edition, context.rule, x, sheet, t);
     return std::nullopt;
 }
 
+// The section-size limit, then either the detailing test's rules or the
+// capacity stage and the edition's detailing rules.
 template <class Num>
-void keepQuantities(const ShearTerms<Num>& t, const InputNumbers& numbers, CheckQuantities& q)
+std::optional<Verdict> ShearFamily::judge(const CheckContext& context, const Inputs&,
+                                          const Terms<Num>& t, const InputNumbers& numbers,
+                                          Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    // Field by field: no temporary to copy.
-    q.fc = valueOf(t.fc);
-    q.ft = valueOf(t.ft);
-    q.betaC = valueOf(t.betaC);
-    q.fyv = valueOf(t.fyv);
-    q.b = numbers.b;
-    q.h = numbers.h;
-    q.V = valueOf(t.V);
-    q.h0 = valueOf(t.h0);
-    q.hw = valueOf(t.hw);
-    q.limitCoefficient = valueOf(t.limitCoefficient);
-    q.shearLimit = valueOf(t.shearLimit);
-    q.lambda = valueOf(t.lambda);
-    q.concreteCoefficient = valueOf(t.coefficient);
-    q.Vc = valueOf(t.Vc);
-    q.Tsv = valueOf(t.Tsv);
-    q.Tsb = valueOf(t.Tsb);
-    q.Vu = valueOf(t.Vu);
-    q.psv = valueOf(t.psv);
-    q.psvmin = valueOf(t.psvmin);
-    q.smax = kNoLimit; // until the edition's rules say otherwise
-    q.dmin = 0;
-    q.seismicGrade = 0; // an outcome used again may have held a seismic check
-    q.gammaRE = 1;
-    q.hingeLength = 0;
-    q.hingeLegSpacing = 0;
-    q.lnOverH = 0;
-    q.T = q.Wt = q.asvOverS = q.ast1OverS = q.a1req = q.astlReq = 0;
+    const EditionRule& edition = context.edition;
+    const WarningCatalogue& catalogue = context.catalogue;
+    ShearCheckResult& result = outcome.result;
+    if (valueOf(t.V) > valueOf(t.shearLimit))
+        result.warn(WarningId::Section,
+                    catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(t.hwOverB)))]);
+
+    if (valueOf(t.V) <= valueOf(t.Vc)) {
+        result.warn(WarningId::Detailing, catalogue.detailing);
+        applyDetailingRules(edition, catalogue, numbers, false, sheet, outcome);
+        return Verdict{CheckReach::Detailing, edition.detailingWorkingOrder, std::nullopt};
+    }
+
+    if (!appendCapacityStage(catalogue, valueOf(t.Vu), numbers.vv, valueOf(t.psv),
+                             valueOf(t.psvmin), result))
+        return std::nullopt;
+    // Under concentrated loads the code asks for the minimum ratio and the
+    // closer spacing from 0.7 ft b h0 on, while the capacity is calculated
+    // from αcv ft b h0: once the capacity is calculated both apply, the safe
+    // side.
+    applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
+    return Verdict{CheckReach::Capacity, edition.workingOrder, valueOf(t.utilisation)};
 }
 
 // Vu as the code writes it, beside the working: the coefficient as the
 // edition writes it (αcv, or 0.7 and 1.75 / (λ + 1) themselves), the
 // stirrups by Asv/s.
-void writeCapacityAsWritten(const EditionRule& edition, const CheckRule& rule,
-                            const BasicInputNumbers<Traced>& x, const ShearTerms<Traced>& t,
-                            Worksheet<Traced>& sheet)
+void ShearFamily::writeAside(const CheckContext& context, const Inputs&,
+                             const BasicInputNumbers<Traced>& x, const Terms<Traced>& t,
+                             Worksheet<Traced>& sheet)
 {
+    const EditionRule& edition = context.edition;
+    const CheckRule& rule = context.rule;
     const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
     const Clauses& clause = edition.clauses;
     const Traced writtenCoefficient = edition.capacityNamesCoefficient ? t.coefficient
@@ -201,45 +252,6 @@ void writeCapacityAsWritten(const EditionRule& edition, const CheckRule& rule,
                     : std::string(clause.capacity));
 }
 
-// Steps 6 to 8 on the quantities worked out: the section-size limit, then
-// either the detailing test's rules or the capacity stage and the edition's
-// detailing rules. False when a shown result does not read back.
-template <class Num>
-bool judge(const EditionRule& edition, const ShearTerms<Num>& t, const InputNumbers& numbers,
-           Worksheet<Num>& sheet, CheckOutcome& outcome)
-{
-    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
-    ShearCheckResult& result = outcome.result;
-    if (valueOf(t.V) > valueOf(t.shearLimit))
-        result.warn(WarningId::Section,
-                    catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(t.hwOverB)))]);
-
-    if (valueOf(t.V) <= valueOf(t.Vc)) {
-        result.warn(WarningId::Detailing, catalogue.detailing);
-        applyDetailingRules(edition, catalogue, numbers, false, sheet, outcome);
-        sheet.arrange(edition.detailingWorkingOrder);
-        outcome.reach = CheckReach::Detailing;
-        return true;
-    }
-
-    if (!appendCapacityStage(catalogue, valueOf(t.Vu), numbers.vv, valueOf(t.psv),
-                             valueOf(t.psvmin), result))
-        return false;
-    // Under concentrated loads the code asks for the minimum ratio and the
-    // closer spacing from 0.7 ft b h0 on, while the capacity is calculated
-    // from αcv ft b h0: once the capacity is calculated both apply, the safe
-    // side.
-    applyDetailingRules(edition, catalogue, numbers, true, sheet, outcome);
-    sheet.arrange(edition.workingOrder);
-    outcome.reach = CheckReach::Capacity;
-    // V / Vu cannot be formed when Vu shows as 0.00 and is nearly nothing.
-    if (std::isfinite(valueOf(t.utilisation)))
-        outcome.utilisation = valueOf(t.utilisation);
-    else
-        sheet.drop(Quantity::VOverVu);
-    return true;
-}
-
 } // namespace
 
 namespace check_frame {
@@ -248,31 +260,7 @@ template <class Num>
 void runShearRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
                   Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    outcome.result.steps.reserve(6); // the longest usual result: one allocation
-    InputNumbers numbers;
-    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
-        return endWithWarning(outcome, failed->id, failed->text);
-    const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
-    if (!grade && edition.unknownGradeStops)
-        return endWithWarning(
-            outcome, WarningId::Grade,
-            filledIn(warningCatalogue(edition.edition).grade, shownText(texts[kGrade])));
-    // Analyses give shears with their signs; the stirrups carry either.
-    const bool forceWasNegative = numbers.vv < 0;
-    numbers.vv = std::fabs(numbers.vv);
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
-
-    ShearTerms<Num> terms;
-    if (const std::optional<WarningId> stop =
-            workOut(edition, rule, grade, numbers, x, sheet, terms))
-        return stopWorking(sheet, outcome, *stop);
-    keepQuantities(terms, numbers, outcome.quantities);
-    if (!judge(edition, terms, numbers, sheet, outcome))
-        return stopWorking(sheet, outcome, WarningId::OutOfRange);
-    if constexpr (std::is_same_v<Num, Traced>) {
-        if (outcome.reach == CheckReach::Capacity)
-            writeCapacityAsWritten(edition, rule, x, terms, sheet);
-    }
+    runFamily<ShearFamily>(edition, rule, texts, sheet, outcome);
 }
 
 template void runShearRule(const EditionRule&, const CheckRule&, const InputTexts&,

@@ -1,9 +1,9 @@
 #include "engine/torsion_check.h"
 #include "engine/check_family.h"
 
-#include "engine/check_frame.h"
 #include "engine/concrete_grades.h"
 #include "engine/number_text.h"
+#include "engine/run_family.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_quantities.h"
 #include "engine/shown_text.h"
@@ -128,343 +128,472 @@ Num torsionStirrups(const TorsionRule& tr, const Num& T, const Num& betaT, const
                    0);
 }
 
-} // namespace
+// The shear-torsion family: its working stays in N and N·mm, since the
+// stresses it compares read in those units.
+struct TorsionFamily : FamilyDefaults {
+    static constexpr bool kWorksInNewtons = true;
+    static constexpr std::size_t kUsualSteps = 8;
 
-template <class Num>
-void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                    Worksheet<Num>& sheet, CheckOutcome& outcome)
-{
-    const WarningCatalogue& catalogue = warningCatalogue(edition.edition);
+    struct Inputs {
+        TorsionNumbers e;
+        bool concentrated = false; // a rectangle under concentrated loads
+        Flange compression, tension;
+    };
+
+    template <class Num> struct Terms : CommonTerms<Num> {
+        Num T{}, hw{}, hwOverB{};
+        // The plastic torsion modulus and the torque, shared among web and flanges.
+        Num Wtw{}, Wtfc{}, Wtf{}, Wt{}, Tw{}, Tfc{}, Tf{}, bffEffective{}, bfEffective{};
+        // The core inside the stirrups.
+        Num ccor{}, Acor{}, ucor{}, zeta{};
+        // The section limit and the test for detailing alone.
+        Num k{}, sectionStress{}, sectionLimit{}, detailingStress{}, detailingLimit{};
+        bool detailing = false;
+        // The stirrups, where more than detailing is needed; the areas per
+        // spacing are 0 in the formulas where their path is not taken.
+        Num lambda{}, shearCoefficient{}, A1req{}, A1{}, A1ratio{};
+        Num AsvOverS = constant<Num>(0), Ast1OverS = constant<Num>(0);
+        std::string_view capacityClause; // of the path taken
+        Num rhoTlMin{}, AstlReq{};
+
+        bool allFinite() const
+        {
+            return std::ranges::all_of(
+                std::initializer_list<double>{valueOf(this->V), valueOf(T), valueOf(Wt),
+                                              valueOf(sectionStress), valueOf(detailingStress),
+                                              valueOf(this->psv), valueOf(this->psvmin),
+                                              valueOf(AstlReq)},
+                [](double v) { return std::isfinite(v); });
+        }
+    };
+
     // Any grade but none asks for a seismic check, which this one is not.
-    const int typedGrade = askedGrade(texts[kSeismicGradeField]);
-    if (const std::optional<NotOffered> refused = offer(edition, Family::ShearTorsion, typedGrade))
-        return endWithWarning(outcome, WarningId::TorsionKind,
-                              *refused == NotOffered::NoClauses ? catalogue.torsionKind
-                                                                : catalogue.torsionSeismic);
-    const TorsionRule& tr = *edition.torsion;
-    const TorsionClauses& clauses = tr.clauses;
-    const bool concentrated = rule.kind == CheckKind::ConcentratedTorsion;
+    static std::optional<InputProblem> readFirst(const CheckContext& context,
+                                                 const InputTexts& texts, Inputs& own)
+    {
+        const int typedGrade = askedGrade(texts[kSeismicGradeField]);
+        if (const std::optional<NotOffered> refused =
+                offer(context.edition, Family::ShearTorsion, typedGrade))
+            return InputProblem{WarningId::TorsionKind,
+                                std::string(*refused == NotOffered::NoClauses
+                                                ? context.catalogue.torsionKind
+                                                : context.catalogue.torsionSeismic)};
+        own.concentrated = context.rule.kind == CheckKind::ConcentratedTorsion;
+        return std::nullopt;
+    }
 
-    InputNumbers numbers;
-    if (const std::optional<InputProblem> failed = convertInputs(rule, texts, numbers))
-        return endWithWarning(outcome, failed->id, failed->text);
-    TorsionNumbers e;
-    if (const std::optional<InputProblem> failed =
-            readTorsionInputs(texts, !concentrated, catalogue, e))
-        return endWithWarning(outcome, failed->id, failed->text);
-    // A closed torsion stirrup has two legs at least.
-    if (numbers.n < 2)
-        return endWithWarning(outcome, WarningId::NotPositive, catalogue.torsionLegs);
-    const ConcreteGrade* grade = findGrade(edition.grades, numbers.c);
-    if (!grade)
-        return endWithWarning(outcome, WarningId::Grade,
-                              filledIn(catalogue.grade, shownText(texts[kGrade])));
-    // A flange counts with a height above 0 and a width above b; the web
-    // height is the section's less the flanges that count, never 0 or less.
-    const Flange compression = flangeOf(numbers.hff, e.bff, numbers.b);
-    const Flange tension = flangeOf(numbers.hf, e.bf, numbers.b);
-    if (!compression.counts)
+    static std::optional<InputProblem> readOwn(const CheckContext& context, const InputTexts& texts,
+                                               const InputNumbers& numbers, Inputs& own)
+    {
+        if (std::optional<InputProblem> failed =
+                readTorsionInputs(texts, !own.concentrated, context.catalogue, own.e))
+            return failed;
+        // A closed torsion stirrup has two legs at least.
+        if (numbers.n < 2)
+            return InputProblem{WarningId::NotPositive, std::string(context.catalogue.torsionLegs)};
+        return std::nullopt;
+    }
+
+    template <class Num>
+    static std::optional<InputProblem> settle(const CheckContext&, const InputTexts& texts,
+                                              Inputs& own, InputNumbers& numbers,
+                                              Worksheet<Num>& sheet);
+
+    template <class Num>
+    static std::optional<InputProblem>
+    workOut(const CheckContext& context, const Inputs& own, const ConcreteGrade* grade,
+            const InputNumbers& numbers, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+            Terms<Num>& t);
+
+    template <class Num>
+    static void keep(const Terms<Num>& t, const Inputs&, const InputNumbers&, CheckQuantities& q)
+    {
+        q.hw = valueOf(t.hw);
+        q.limitCoefficient = valueOf(t.k);
+        q.lambda = valueOf(t.lambda);
+        q.T = valueOf(t.T);
+        q.Wt = valueOf(t.Wt);
+        q.asvOverS = valueOf(t.AsvOverS);
+        q.ast1OverS = valueOf(t.Ast1OverS);
+        q.a1req = valueOf(t.A1req);
+        q.astlReq = valueOf(t.AstlReq);
+    }
+
+    template <class Num>
+    static std::optional<Verdict> judge(const CheckContext& context, const Inputs& own,
+                                        const Terms<Num>& t, const InputNumbers& numbers,
+                                        Worksheet<Num>& sheet, CheckOutcome& outcome);
+};
+
+// A flange counts with a height above 0 and a width above b; the web height
+// is the section's less the flanges that count, never 0 or less.
+template <class Num>
+std::optional<InputProblem> TorsionFamily::settle(const CheckContext&, const InputTexts& texts,
+                                                  Inputs& own, InputNumbers& numbers,
+                                                  Worksheet<Num>& sheet)
+{
+    own.compression = flangeOf(numbers.hff, own.e.bff, numbers.b);
+    own.tension = flangeOf(numbers.hf, own.e.bf, numbers.b);
+    if (!own.compression.counts)
         numbers.hff = 0;
-    if (!tension.counts)
+    if (!own.tension.counts)
         numbers.hf = 0;
     if (!(numbers.h - numbers.hff - numbers.hf > 0))
-        return endWithWarning(outcome, WarningId::NotPositive,
-                              warning::notPositive("h − hf′ − hf"));
+        return InputProblem{WarningId::NotPositive, warning::notPositive("h − hf′ − hf")};
     // Said once the inputs are taken: a check stopped on them has no working.
     if constexpr (Worksheet<Num>::keepsNotes) {
         constexpr std::size_t kBff = inputIndex(&DesignInputs::bff);
         constexpr std::size_t kBf = inputIndex(&DesignInputs::bf);
-        if (concentrated && (!texts[kBff].empty() || !texts[kBf].empty()))
+        if (own.concentrated && (!texts[kBff].empty() || !texts[kBf].empty()))
             sheet.note("集中荷载作用下按矩形截面计算，翼缘宽度不计。");
     }
-    const bool forceWasNegative = numbers.vv < 0;
-    numbers.vv = std::fabs(numbers.vv);
-    const BasicInputNumbers<Num> x = inNumberType<Num>(numbers, forceWasNegative, ForceUnit::N);
+    return std::nullopt;
+}
 
-    // The working, in the order the clauses need it.
-    // Named, not bound: a lambda below takes them, which older compilers
-    // refuse for structured bindings.
-    const Strengths<Num> strengths = strengthLines(edition, grade, numbers, x, sheet);
-    const Num& fc = strengths.fc;
-    const Num& ft = strengths.ft;
-    const Num& betaC = strengths.betaC;
-    const Num& fyv = strengths.fyv;
-    const Num V = sheet.line(Quantity::V, constant<Num>(1000) * x.vv);
-    const Num T =
-        sheet.line(Quantity::T, constant<Num>(1e6) * named<Num>("t", e.t, e.tWasNegative));
-    const Num h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
-    if (const auto problem = depthProblem(valueOf(h0), true))
-        return stopWorking(sheet, outcome, *problem);
-    const Num hw = sheet.line(Quantity::hw, rule.webHeight == WebHeightRule::FromFlanges
-                                                ? formula::webHeight(x.h, x.hf, x.hff, h0)
-                                                : h0);
-    const Num hwOverB = sheet.line(Quantity::hwOverB, hw / x.b);
-
-    // The plastic torsion modulus, shared among web and flanges.
-    const bool flanged = compression.counts || tension.counts;
-    // The clause of shear and torsion together: a rectangle's, or a T or I section's.
-    const std::string_view combined = flanged ? clauses.combinedFlanged : clauses.combined;
-    // A flange's width as it counts: as given, or b + 6 hf where it is wider.
+// A flange's width as it counts: as given, or b + 6 hf where it is wider.
+template <class Num>
+Num effectiveFlangeWidth(const TorsionRule& tr, const BasicInputNumbers<Num>& x, const Num& height,
+                         double width, std::string_view symbol, Worksheet<Num>& sheet)
+{
     const Num six = constant<Num>(tr.flangeWidthPerHeight);
-    const auto effectiveWidth = [&](const Num& height, double width, std::string_view symbol) {
-        const Num given = named<Num>(symbol, width);
-        if (valueOf(given) > valueOf(x.b + six * height)) {
-            if constexpr (Worksheet<Num>::keepsNotes)
-                sheet.note(std::string(symbol) + " = " + workingNumber(width) + " 大于 b + " +
-                           workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度，按 b + " +
-                           workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度计算（第 " +
-                           std::string(clauses.modulus) + " 条）。");
-            return x.b + six * height;
-        }
+    const Num given = named<Num>(symbol, width);
+    if (valueOf(given) <= valueOf(x.b + six * height))
         return given;
-    };
-    const Num bffEffective =
-        compression.counts ? effectiveWidth(x.hff, compression.width, "bf′") : constant<Num>(0);
-    const Num bfEffective =
-        tension.counts ? effectiveWidth(x.hf, tension.width, "bf") : constant<Num>(0);
+    if constexpr (Worksheet<Num>::keepsNotes)
+        sheet.note(std::string(symbol) + " = " + workingNumber(width) + " 大于 b + " +
+                   workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度，按 b + " +
+                   workingNumber(tr.flangeWidthPerHeight) + " × 翼缘高度计算（第 " +
+                   std::string(tr.clauses.modulus) + " 条）。");
+    return x.b + six * height;
+}
+
+// The plastic torsion modulus, shared among web and flanges, and the torque
+// each takes: a rectangle's Wt is its web's; a flanged section's adds its
+// flanges'.
+template <class Num>
+void workOutModulus(const TorsionRule& tr, const TorsionFamily::Inputs& own,
+                    const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                    TorsionFamily::Terms<Num>& t)
+{
+    const TorsionClauses& clauses = tr.clauses;
+    const bool compression = own.compression.counts;
+    const bool tension = own.tension.counts;
+    const bool flanged = compression || tension;
     const auto flangeModulus = [&](const Num& height, const Num& width) {
         return height * height * (width - x.b) / constant<Num>(2);
     };
-    // A rectangle's Wt is its web's; a flanged section's adds its flanges'.
-    const Num Wtw = sheet.line(flanged ? Quantity::Wtw : Quantity::Wt, rectangleModulus(x.b, x.h),
-                               clauses.modulus);
-    const Num Wtfc =
-        compression.counts
-            ? sheet.line(Quantity::Wtfc, flangeModulus(x.hff, bffEffective), clauses.modulus)
-            : constant<Num>(0);
-    const Num Wtf = tension.counts ? sheet.line(Quantity::Wtf, flangeModulus(x.hf, bfEffective),
-                                                clauses.modulus)
-                                   : constant<Num>(0);
-    Num Wt = Wtw;
-    if (compression.counts)
-        Wt = Wt + Wtfc;
-    if (tension.counts)
-        Wt = Wt + Wtf;
+    if (compression)
+        t.bffEffective = effectiveFlangeWidth(tr, x, x.hff, own.compression.width, "bf′", sheet);
+    if (tension)
+        t.bfEffective = effectiveFlangeWidth(tr, x, x.hf, own.tension.width, "bf", sheet);
+    t.Wtw = sheet.line(flanged ? Quantity::Wtw : Quantity::Wt, rectangleModulus(x.b, x.h),
+                       clauses.modulus);
+    if (compression)
+        t.Wtfc = sheet.line(Quantity::Wtfc, flangeModulus(x.hff, t.bffEffective), clauses.modulus);
+    if (tension)
+        t.Wtf = sheet.line(Quantity::Wtf, flangeModulus(x.hf, t.bfEffective), clauses.modulus);
+    t.Wt = t.Wtw;
+    if (compression)
+        t.Wt = t.Wt + t.Wtfc;
+    if (tension)
+        t.Wt = t.Wt + t.Wtf;
     if (flanged)
-        Wt = sheet.line(Quantity::Wt, Wt, clauses.modulus);
-    const Num Tw = flanged ? sheet.line(Quantity::Tw, T * Wtw / Wt, clauses.flanges) : T;
-    const Num Tfc = compression.counts ? sheet.line(Quantity::Tfc, T * Wtfc / Wt, clauses.flanges)
-                                       : constant<Num>(0);
-    const Num Tf =
-        tension.counts ? sheet.line(Quantity::Tf, T * Wtf / Wt, clauses.flanges) : constant<Num>(0);
+        t.Wt = sheet.line(Quantity::Wt, t.Wt, clauses.modulus);
+    t.Tw = flanged ? sheet.line(Quantity::Tw, t.T * t.Wtw / t.Wt, clauses.flanges) : t.T;
+    if (compression)
+        t.Tfc = sheet.line(Quantity::Tfc, t.T * t.Wtfc / t.Wt, clauses.flanges);
+    if (tension)
+        t.Tf = sheet.line(Quantity::Tf, t.T * t.Wtf / t.Wt, clauses.flanges);
+}
 
-    // The core inside the stirrups.
-    const Num ccor = named<Num>("ccor", e.ccor);
-    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * ccor, clauses.zeta);
-    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * ccor, clauses.zeta);
-    if (!(valueOf(bcor) > 0) || !(valueOf(hcor) > 0)) {
-        sheet.clear();
-        return endWithWarning(outcome, WarningId::NotPositive,
-                              warning::notPositive(valueOf(bcor) > 0 ? "h − 2ccor" : "b − 2ccor"));
-    }
-    const Num Acor = sheet.line(Quantity::Acor, bcor * hcor, clauses.zeta);
-    const Num ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), clauses.zeta);
-    const Num zeta = sheet.line(Quantity::zeta,
-                                e.zeta > tr.zetaHigh ? capAt(constant<Num>(e.zeta), tr.zetaHigh)
-                                                     : constant<Num>(e.zeta),
-                                clauses.zeta);
+// The core inside the stirrups and ζ as it counts; stops where the cover
+// leaves no core.
+template <class Num>
+std::optional<InputProblem> workOutCore(const TorsionRule& tr, const TorsionNumbers& e,
+                                        const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                                        TorsionFamily::Terms<Num>& t)
+{
+    const TorsionClauses& clauses = tr.clauses;
+    t.ccor = named<Num>("ccor", e.ccor);
+    const Num bcor = sheet.line(Quantity::bcor, x.b - constant<Num>(2) * t.ccor, clauses.zeta);
+    const Num hcor = sheet.line(Quantity::hcor, x.h - constant<Num>(2) * t.ccor, clauses.zeta);
+    if (!(valueOf(bcor) > 0) || !(valueOf(hcor) > 0))
+        return InputProblem{WarningId::NotPositive,
+                            warning::notPositive(valueOf(bcor) > 0 ? "h − 2ccor" : "b − 2ccor")};
+    t.Acor = sheet.line(Quantity::Acor, bcor * hcor, clauses.zeta);
+    t.ucor = sheet.line(Quantity::ucor, constant<Num>(2) * (bcor + hcor), clauses.zeta);
+    t.zeta = sheet.line(Quantity::zeta,
+                        e.zeta > tr.zetaHigh ? capAt(constant<Num>(e.zeta), tr.zetaHigh)
+                                             : constant<Num>(e.zeta),
+                        clauses.zeta);
     if constexpr (Worksheet<Num>::keepsNotes) {
         if (e.zeta > tr.zetaHigh)
             sheet.note("ζ = " + workingNumber(e.zeta) + " 大于 " + workingNumber(tr.zetaHigh) +
                        "，按 " + workingNumber(tr.zetaHigh) + " 计算（第 " +
                        std::string(clauses.zeta) + " 条）。");
     }
+    return std::nullopt;
+}
 
-    // The section limit and the test for detailing alone, on the whole T and Wt.
-    const Num k = sheet.line(Quantity::limitCoefficient, formula::sectionCoefficient(hwOverB),
-                             clauses.section);
+// The section limit and the test for detailing alone, on the whole T and Wt.
+template <class Num>
+void workOutLimits(const TorsionRule& tr, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                   TorsionFamily::Terms<Num>& t)
+{
+    const TorsionClauses& clauses = tr.clauses;
+    t.k = sheet.line(Quantity::limitCoefficient, formula::sectionCoefficient(t.hwOverB),
+                     clauses.section);
     if constexpr (Worksheet<Num>::keepsNotes) {
-        if (valueOf(hwOverB) > kSectionLimit.narrowFrom)
+        if (valueOf(t.hwOverB) > kSectionLimit.narrowFrom)
             sheet.note("hw/b 大于 " + workingNumber(kSectionLimit.narrowFrom) + "，规范第 " +
                        std::string(clauses.section) + " 条未包括此类截面，截面限制按 hw/b = " +
                        workingNumber(kSectionLimit.narrowFrom) + " 取值。");
     }
-    const Num bh0 = x.b * h0;
-    const Num sectionStress =
-        sheet.line(Quantity::sectionStress,
-                   V / bh0 + T / (constant<Num>(tr.sectionTorsionFactor) * Wt), clauses.section);
-    const Num sectionLimit =
-        sheet.line(Quantity::sectionStressLimit, k * betaC * fc, clauses.section);
-    const Num detailingStress =
-        sheet.line(Quantity::detailingStress, V / bh0 + T / Wt, clauses.detailing);
-    const Num detailingLimit = sheet.line(
-        Quantity::detailingStressLimit, constant<Num>(tr.detailingFactor) * ft, clauses.detailing);
-    const bool detailing = valueOf(detailingStress) <= valueOf(detailingLimit);
+    const Num bh0 = x.b * t.h0;
+    t.sectionStress = sheet.line(Quantity::sectionStress,
+                                 t.V / bh0 + t.T / (constant<Num>(tr.sectionTorsionFactor) * t.Wt),
+                                 clauses.section);
+    t.sectionLimit =
+        sheet.line(Quantity::sectionStressLimit, t.k * t.betaC * t.fc, clauses.section);
+    t.detailingStress =
+        sheet.line(Quantity::detailingStress, t.V / bh0 + t.T / t.Wt, clauses.detailing);
+    t.detailingLimit = sheet.line(Quantity::detailingStressLimit,
+                                  constant<Num>(tr.detailingFactor) * t.ft, clauses.detailing);
+    t.detailing = valueOf(t.detailingStress) <= valueOf(t.detailingLimit);
+}
 
-    // The shear's own concrete term: 0.7, or 1.75 / (λ + 1) under concentrated loads.
-    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
-    Num lambda{};
-    Num shearCoefficient = constant<Num>(coefficientRule.fixed);
-    if (coefficientRule.fromShearSpan) {
-        lambda = sheet.line(Quantity::lambda, formula::shearSpanRatio(x.aa, h0, coefficientRule),
-                            combined);
-        shearCoefficient = formula::shearSpanCoefficient(lambda, coefficientRule);
+// The outer leg's need where both actions count: βt from their ratio, the
+// shear's Asv/s and torsion's Ast1/s.
+template <class Num>
+Num combinedNeed(const TorsionRule& tr, const TorsionFamily::Inputs& own, std::string_view combined,
+                 const Num& stirrupsShear, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                 TorsionFamily::Terms<Num>& t)
+{
+    const Num bh0 = x.b * t.h0;
+    const Num ratio = t.V * t.Wt / (t.T * bh0);
+    const Num raw =
+        own.concentrated
+            ? constant<Num>(1.5) / (constant<Num>(1) + constant<Num>(tr.betaTConcentrated) *
+                                                           (t.lambda + constant<Num>(1)) * ratio)
+            : constant<Num>(1.5) / (constant<Num>(1) + constant<Num>(tr.betaTGeneral) * ratio);
+    const Num betaT =
+        sheet.line(Quantity::betaT, clampBetween(raw, tr.betaTLow, tr.betaTHigh), combined);
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (valueOf(raw) != valueOf(betaT))
+            sheet.note("βt 按公式为 " + quantityText(Quantity::betaT, valueOf(raw)) + "，取 " +
+                       quantityText(Quantity::betaT, valueOf(betaT)) + "（第 " +
+                       std::string(combined) + " 条）。");
     }
+    t.AsvOverS =
+        sheet.line(Quantity::AsvOverS,
+                   floorAt((t.V - (constant<Num>(1.5) - betaT) * t.shearCoefficient * t.ft * bh0) /
+                               stirrupsShear,
+                           0),
+                   combined);
+    t.Ast1OverS =
+        sheet.line(Quantity::Ast1OverS,
+                   torsionStirrups(tr, t.Tw, betaT, t.ft, t.Wtw, t.zeta, t.fyv, t.Acor), combined);
+    return x.s * t.AsvOverS / x.n + x.s * t.Ast1OverS;
+}
+
+// The outer leg needed at s: by pure torsion where the shear may be left
+// out, by shear alone where the torque may, else by both.
+template <class Num>
+void workOutLeg(const TorsionRule& tr, const CheckRule& rule, const TorsionFamily::Inputs& own,
+                std::string_view combined, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                TorsionFamily::Terms<Num>& t)
+{
+    const TorsionClauses& clauses = tr.clauses;
     const double ks = rule.stirrupFactor;
     const Num stirrupsShear =
-        ks == 1 ? fyv * h0 : constant<Num>(ks) * fyv * h0; // ks fyv h0, × Asv/s
-
-    Num AsvOverS = constant<Num>(0);
-    Num Ast1OverS = constant<Num>(0);
-    Num A1req{};
-    Num A1{};
-    Num A1ratio{};
-    std::string_view capacityClause = combined; // of the path taken
-    if (!detailing) {
-        A1 = sheet.line(Quantity::A1, formula::stirrupPi<Num>() * x.d * x.d / constant<Num>(4),
-                        combined);
-        const Num shearLeftOut = sheet.line(
-            Quantity::shearLeftOut,
-            concentrated ? constant<Num>(tr.concentratedShearLeftOut) /
-                               (lambda + constant<Num>(coefficientRule.offset)) * ft * bh0
-                         : constant<Num>(tr.shearLeftOut) * ft * bh0,
-            clauses.leftOut);
-        const Num torsionLeftOut = sheet.line(
-            Quantity::torsionLeftOut, constant<Num>(tr.torsionLeftOut) * ft * Wt, clauses.leftOut);
-        const bool pureTorsion = valueOf(V) <= valueOf(shearLeftOut);
-        const bool shearAlone = !pureTorsion && valueOf(T) <= valueOf(torsionLeftOut);
-        if (pureTorsion || shearAlone)
-            capacityClause = clauses.leftOut;
-        if (pureTorsion) {
-            const Num betaT = sheet.line(Quantity::betaT, constant<Num>(1), clauses.leftOut);
-            Ast1OverS = sheet.line(Quantity::Ast1OverS,
-                                   torsionStirrups(tr, Tw, betaT, ft, Wtw, zeta, fyv, Acor),
-                                   clauses.leftOut);
-            A1req = x.s * Ast1OverS;
-        } else if (shearAlone) {
-            AsvOverS = sheet.line(Quantity::AsvOverS,
-                                  floorAt((V - shearCoefficient * ft * bh0) / stirrupsShear, 0),
-                                  clauses.leftOut);
-            A1req = x.s * AsvOverS / x.n;
-        } else {
-            const Num ratio = V * Wt / (T * bh0);
-            const Num raw = concentrated
-                                ? constant<Num>(1.5) /
-                                      (constant<Num>(1) + constant<Num>(tr.betaTConcentrated) *
-                                                              (lambda + constant<Num>(1)) * ratio)
-                                : constant<Num>(1.5) /
-                                      (constant<Num>(1) + constant<Num>(tr.betaTGeneral) * ratio);
-            const Num betaT =
-                sheet.line(Quantity::betaT, clampBetween(raw, tr.betaTLow, tr.betaTHigh), combined);
-            if constexpr (Worksheet<Num>::keepsNotes) {
-                if (valueOf(raw) != valueOf(betaT))
-                    sheet.note("βt 按公式为 " + quantityText(Quantity::betaT, valueOf(raw)) +
-                               "，取 " + quantityText(Quantity::betaT, valueOf(betaT)) + "（第 " +
-                               std::string(combined) + " 条）。");
-            }
-            AsvOverS = sheet.line(
-                Quantity::AsvOverS,
-                floorAt((V - (constant<Num>(1.5) - betaT) * shearCoefficient * ft * bh0) /
-                            stirrupsShear,
-                        0),
-                combined);
-            Ast1OverS =
-                sheet.line(Quantity::Ast1OverS,
-                           torsionStirrups(tr, Tw, betaT, ft, Wtw, zeta, fyv, Acor), combined);
-            A1req = x.s * AsvOverS / x.n + x.s * Ast1OverS;
-        }
-        if constexpr (Worksheet<Num>::keepsNotes) {
-            sheet.note(pureTorsion ? "V ≤ Vl：可不计剪力，按纯扭构件计算（第 " +
-                                         std::string(clauses.leftOut) + " 条）。"
-                       : shearAlone ? "T ≤ Tl：可不计扭矩，按受剪构件计算（第 " +
-                                          std::string(clauses.leftOut) + " 条）。"
-                                    : "按剪扭构件计算（第 " + std::string(combined) + " 条）。");
-            if (numbers.asb != 0)
-                sheet.note("剪扭构件验算不计弯起钢筋。");
-        }
-        A1req = sheet.line(Quantity::A1req, A1req, combined);
-        A1ratio = sheet.line(Quantity::A1ratio, A1req / A1);
-        // Each flange's share as pure torsion, with a core of its own.
-        const auto flangeStirrups = [&](Quantity quantity, const Num& share, const Num& modulus,
-                                        const Num& height, const Num& width) {
-            const Num inner = width - x.b - constant<Num>(2) * ccor;
-            const Num deep = height - constant<Num>(2) * ccor;
-            if (!(valueOf(inner) > 0) || !(valueOf(deep) > 0)) {
-                if constexpr (Worksheet<Num>::keepsNotes)
-                    sheet.note("翼缘扣除 2ccor 后无核心（" +
-                               std::string(quantityRow(quantity).symbol) +
-                               " 无法计算）：翼缘所承担的扭矩应另行配筋或并入腹板。");
-                return;
-            }
-            sheet.line(
-                quantity,
-                torsionStirrups(tr, share, constant<Num>(1), ft, modulus, zeta, fyv, deep * inner),
-                clauses.flanges);
-        };
-        if (compression.counts)
-            flangeStirrups(Quantity::Ast1fcOverS, Tfc, Wtfc, x.hff, bffEffective);
-        if (tension.counts)
-            flangeStirrups(Quantity::Ast1fOverS, Tf, Wtf, x.hf, bfEffective);
+        ks == 1 ? t.fyv * t.h0 : constant<Num>(ks) * t.fyv * t.h0; // ks fyv h0, × Asv/s
+    const Num bh0 = x.b * t.h0;
+    const Num shearLeftOut = sheet.line(
+        Quantity::shearLeftOut,
+        own.concentrated
+            ? constant<Num>(tr.concentratedShearLeftOut) /
+                  (t.lambda + constant<Num>(rule.concreteCoefficient.offset)) * t.ft * bh0
+            : constant<Num>(tr.shearLeftOut) * t.ft * bh0,
+        clauses.leftOut);
+    const Num torsionLeftOut = sheet.line(
+        Quantity::torsionLeftOut, constant<Num>(tr.torsionLeftOut) * t.ft * t.Wt, clauses.leftOut);
+    const bool pureTorsion = valueOf(t.V) <= valueOf(shearLeftOut);
+    const bool shearAlone = !pureTorsion && valueOf(t.T) <= valueOf(torsionLeftOut);
+    t.capacityClause = pureTorsion || shearAlone ? clauses.leftOut : combined;
+    Num A1req;
+    if (pureTorsion) {
+        const Num betaT = sheet.line(Quantity::betaT, constant<Num>(1), clauses.leftOut);
+        t.Ast1OverS = sheet.line(
+            Quantity::Ast1OverS,
+            torsionStirrups(tr, t.Tw, betaT, t.ft, t.Wtw, t.zeta, t.fyv, t.Acor), clauses.leftOut);
+        A1req = x.s * t.Ast1OverS;
+    } else if (shearAlone) {
+        t.AsvOverS = sheet.line(Quantity::AsvOverS,
+                                floorAt((t.V - t.shearCoefficient * t.ft * bh0) / stirrupsShear, 0),
+                                clauses.leftOut);
+        A1req = x.s * t.AsvOverS / x.n;
+    } else {
+        A1req = combinedNeed(tr, own, combined, stirrupsShear, x, sheet, t);
     }
+    if constexpr (Worksheet<Num>::keepsNotes)
+        sheet.note(pureTorsion ? "V ≤ Vl：可不计剪力，按纯扭构件计算（第 " +
+                                     std::string(clauses.leftOut) + " 条）。"
+                   : shearAlone ? "T ≤ Tl：可不计扭矩，按受剪构件计算（第 " +
+                                      std::string(clauses.leftOut) + " 条）。"
+                                : "按剪扭构件计算（第 " + std::string(combined) + " 条）。");
+    t.A1req = sheet.line(Quantity::A1req, A1req, combined);
+    t.A1ratio = sheet.line(Quantity::A1ratio, t.A1req / t.A1);
+}
 
-    // The minimums.
-    const Num psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clauses.minRatio);
-    const Num psvmin =
-        sheet.line(Quantity::psvmin, formula::minimumStirrupRatioPercent(tr.minimumRatio, ft, fyv),
-                   clauses.minRatio);
+// Each flange's share as pure torsion, with a core of its own.
+template <class Num>
+void workOutFlangeStirrups(const TorsionRule& tr, Quantity quantity, const Num& share,
+                           const Num& modulus, const Num& height, const Num& width,
+                           const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                           const TorsionFamily::Terms<Num>& t)
+{
+    const Num inner = width - x.b - constant<Num>(2) * t.ccor;
+    const Num deep = height - constant<Num>(2) * t.ccor;
+    if (!(valueOf(inner) > 0) || !(valueOf(deep) > 0)) {
+        if constexpr (Worksheet<Num>::keepsNotes)
+            sheet.note("翼缘扣除 2ccor 后无核心（" + std::string(quantityRow(quantity).symbol) +
+                       " 无法计算）：翼缘所承担的扭矩应另行配筋或并入腹板。");
+        return;
+    }
+    sheet.line(
+        quantity,
+        torsionStirrups(tr, share, constant<Num>(1), t.ft, modulus, t.zeta, t.fyv, deep * inner),
+        tr.clauses.flanges);
+}
+
+// The stirrups where more than detailing is needed: the shear's concrete
+// term (0.7, or 1.75 / (λ + 1) under concentrated loads), the outer leg
+// and the flanges' own.
+template <class Num>
+void workOutStirrups(const TorsionRule& tr, const CheckRule& rule, const TorsionFamily::Inputs& own,
+                     std::string_view combined, const InputNumbers& numbers,
+                     const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                     TorsionFamily::Terms<Num>& t)
+{
+    const ConcreteCoefficient& coefficientRule = rule.concreteCoefficient;
+    t.shearCoefficient = constant<Num>(coefficientRule.fixed);
+    if (coefficientRule.fromShearSpan) {
+        t.lambda = sheet.line(Quantity::lambda,
+                              formula::shearSpanRatio(x.aa, t.h0, coefficientRule), combined);
+        t.shearCoefficient = formula::shearSpanCoefficient(t.lambda, coefficientRule);
+    }
+    t.capacityClause = combined;
+    if (t.detailing)
+        return;
+    t.A1 = sheet.line(Quantity::A1, formula::stirrupPi<Num>() * x.d * x.d / constant<Num>(4),
+                      combined);
+    workOutLeg(tr, rule, own, combined, x, sheet, t);
+    if constexpr (Worksheet<Num>::keepsNotes) {
+        if (numbers.asb != 0)
+            sheet.note("剪扭构件验算不计弯起钢筋。");
+    }
+    if (own.compression.counts)
+        workOutFlangeStirrups(tr, Quantity::Ast1fcOverS, t.Tfc, t.Wtfc, x.hff, t.bffEffective, x,
+                              sheet, t);
+    if (own.tension.counts)
+        workOutFlangeStirrups(tr, Quantity::Ast1fOverS, t.Tf, t.Wtf, x.hf, t.bfEffective, x, sheet,
+                              t);
+}
+
+// The minimums: the stirrup ratio and the longitudinal torsion bars.
+template <class Num>
+void workOutMinimums(const TorsionRule& tr, const TorsionNumbers& e,
+                     const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+                     TorsionFamily::Terms<Num>& t)
+{
+    const TorsionClauses& clauses = tr.clauses;
+    t.psv = sheet.line(Quantity::psv, formula::stirrupRatioPercent(x), clauses.minRatio);
+    t.psvmin = sheet.line(Quantity::psvmin,
+                          formula::minimumStirrupRatioPercent(tr.minimumRatio, t.ft, t.fyv),
+                          clauses.minRatio);
     const Num fy = named<Num>("fy", e.fy);
-    const Num rhoTlMin =
-        sheet.line(Quantity::rhoTlMin,
-                   constant<Num>(100) * constant<Num>(tr.longitudinalRatio) *
-                       // No torque needs no torsion bars; no shear, the cap.
-                       squareRoot(valueOf(T) == 0   ? constant<Num>(0)
-                                  : valueOf(V) == 0 ? constant<Num>(tr.longitudinalCap)
-                                                    : capAt(T / (V * x.b), tr.longitudinalCap)) *
-                       ft / fy,
-                   clauses.longitudinal);
-    const Num forTorsion = zeta * fyv * Ast1OverS * ucor / fy;
-    const Num AstlReq =
-        sheet.line(Quantity::AstlReq,
-                   detailing ? rhoTlMin / constant<Num>(100) * x.b * x.h
-                             : larger(forTorsion, rhoTlMin / constant<Num>(100) * x.b * x.h),
-                   clauses.longitudinal);
+    t.rhoTlMin = sheet.line(Quantity::rhoTlMin,
+                            constant<Num>(100) * constant<Num>(tr.longitudinalRatio) *
+                                // No torque needs no torsion bars; no shear, the cap.
+                                squareRoot(valueOf(t.T) == 0 ? constant<Num>(0)
+                                           : valueOf(t.V) == 0
+                                               ? constant<Num>(tr.longitudinalCap)
+                                               : capAt(t.T / (t.V * x.b), tr.longitudinalCap)) *
+                                t.ft / fy,
+                            clauses.longitudinal);
+    const Num forTorsion = t.zeta * t.fyv * t.Ast1OverS * t.ucor / fy;
+    const Num least = t.rhoTlMin / constant<Num>(100) * x.b * x.h;
+    t.AstlReq = sheet.line(Quantity::AstlReq, t.detailing ? least : larger(forTorsion, least),
+                           clauses.longitudinal);
     if constexpr (Worksheet<Num>::keepsNotes)
         sheet.note("受扭箍筋应做成封闭式，末端做成 135° 弯钩，弯钩平直段长度不应小于 10d。");
-    for (const double value :
-         {valueOf(V), valueOf(T), valueOf(Wt), valueOf(sectionStress), valueOf(detailingStress),
-          valueOf(psv), valueOf(psvmin), valueOf(AstlReq)}) {
-        if (!std::isfinite(value))
-            return stopWorking(sheet, outcome, WarningId::OutOfRange);
-    }
+}
 
-    CheckQuantities& q = keepCommonQuantities(outcome, strengths, numbers, V, h0, psv, psvmin);
-    q.hw = valueOf(hw);
-    q.limitCoefficient = valueOf(k);
-    q.lambda = valueOf(lambda);
-    q.T = valueOf(T);
-    q.Wt = valueOf(Wt);
-    q.asvOverS = valueOf(AsvOverS);
-    q.ast1OverS = valueOf(Ast1OverS);
-    q.a1req = valueOf(A1req);
-    q.astlReq = valueOf(AstlReq);
+// The working, in the order the clauses need it.
+template <class Num>
+std::optional<InputProblem>
+TorsionFamily::workOut(const CheckContext& context, const Inputs& own, const ConcreteGrade* grade,
+                       const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
+                       Worksheet<Num>& sheet, Terms<Num>& t)
+{
+    const EditionRule& edition = context.edition;
+    const TorsionRule& tr = *edition.torsion;
+    static_cast<Strengths<Num>&>(t) = strengthLines(edition, grade, numbers, x, sheet);
+    t.V = sheet.line(Quantity::V, constant<Num>(1000) * x.vv);
+    t.T =
+        sheet.line(Quantity::T, constant<Num>(1e6) * named<Num>("t", own.e.t, own.e.tWasNegative));
+    t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
+    if (const auto problem = depthProblem(valueOf(t.h0), true))
+        return stopFor(*problem);
+    t.hw = sheet.line(Quantity::hw, context.rule.webHeight == WebHeightRule::FromFlanges
+                                        ? formula::webHeight(x.h, x.hf, x.hff, t.h0)
+                                        : t.h0);
+    t.hwOverB = sheet.line(Quantity::hwOverB, t.hw / x.b);
+    workOutModulus(tr, own, x, sheet, t);
+    if (std::optional<InputProblem> stop = workOutCore(tr, own.e, x, sheet, t))
+        return stop;
+    workOutLimits(tr, x, sheet, t);
+    // The clause of shear and torsion together: a rectangle's, or a T or I section's.
+    const bool flanged = own.compression.counts || own.tension.counts;
+    workOutStirrups(tr, context.rule, own,
+                    flanged ? tr.clauses.combinedFlanged : tr.clauses.combined, numbers, x, sheet,
+                    t);
+    workOutMinimums(tr, own.e, x, sheet, t);
+    return std::nullopt;
+}
 
-    // The steps, in the order the clauses are judged.
+// The steps, in the order the clauses are judged.
+template <class Num>
+std::optional<Verdict> TorsionFamily::judge(const CheckContext& context, const Inputs& own,
+                                            const Terms<Num>& t, const InputNumbers& numbers,
+                                            Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    const TorsionRule& tr = *context.edition.torsion;
+    const WarningCatalogue& catalogue = context.catalogue;
     ShearCheckResult& result = outcome.result;
-    result.steps.reserve(8);
-    if (e.zeta < tr.zetaLow)
-        result.warn(WarningId::Zeta, filledIn(catalogue.zeta, workingNumber(e.zeta)));
-    if (valueOf(sectionStress) > valueOf(sectionLimit))
+    if (own.e.zeta < tr.zetaLow)
+        result.warn(WarningId::Zeta, filledIn(catalogue.zeta, workingNumber(own.e.zeta)));
+    if (valueOf(t.sectionStress) > valueOf(t.sectionLimit))
         result.warn(WarningId::Section,
-                    filledIn(catalogue.torsionSection, workingNumber(valueOf(k))));
-    if (detailing) {
+                    filledIn(catalogue.torsionSection, workingNumber(valueOf(t.k))));
+    if (t.detailing) {
         result.warn(WarningId::Detailing, catalogue.torsionDetailing);
     } else {
-        ShownNumber needed = formatShown(valueOf(A1req), 2);
-        const ShownNumber provided = formatShown(valueOf(A1), 2);
+        ShownNumber needed = formatShown(valueOf(t.A1req), 2);
+        const ShownNumber provided = formatShown(valueOf(t.A1), 2);
         if (!needed.value || !provided.value)
-            return stopWorking(sheet, outcome, WarningId::OutOfRange);
+            return std::nullopt;
         const std::string neededText = needed.text;
         result.set(ResultBox::a1req, std::move(needed.text));
         if (*provided.value < *needed.value)
             result.warn(WarningId::Capacity,
-                        filledIn(catalogue.torsionCapacity, {neededText, capacityClause}));
-        outcome.utilisation = valueOf(A1ratio);
+                        filledIn(catalogue.torsionCapacity, {neededText, t.capacityClause}));
     }
-    ShownNumber shownPsv = formatShown(valueOf(psv), 4);
-    ShownNumber shownPsvmin = formatShown(valueOf(psvmin), 4);
-    ShownNumber shownAstl = formatShown(valueOf(AstlReq), 2);
+    ShownNumber shownPsv = formatShown(valueOf(t.psv), 4);
+    ShownNumber shownPsvmin = formatShown(valueOf(t.psvmin), 4);
+    ShownNumber shownAstl = formatShown(valueOf(t.AstlReq), 2);
     if (!shownPsv.value || !shownPsvmin.value || !shownAstl.value)
-        return stopWorking(sheet, outcome, WarningId::OutOfRange);
+        return std::nullopt;
     const bool belowMinimum = *shownPsv.value < *shownPsvmin.value;
     result.set(ResultBox::psv, std::move(shownPsv.text));
     result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
@@ -473,13 +602,21 @@ void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const Inp
     const double astlNeeded = *shownAstl.value;
     const std::string astlText = shownAstl.text;
     result.set(ResultBox::astlreq, std::move(shownAstl.text));
-    if (e.astl && *e.astl < astlNeeded)
+    if (own.e.astl && *own.e.astl < astlNeeded)
         result.warn(WarningId::TorsionLongitudinal,
                     filledIn(catalogue.torsionLongitudinal, astlText));
-    applyDetailingRules(edition, catalogue, numbers, !detailing, sheet, outcome);
+    applyDetailingRules(context.edition, catalogue, numbers, !t.detailing, sheet, outcome);
+    return Verdict{CheckReach::Capacity, context.edition.torsionWorkingOrder,
+                   t.detailing ? std::nullopt : std::optional<double>(valueOf(t.A1ratio))};
+}
 
-    sheet.arrange(edition.torsionWorkingOrder);
-    outcome.reach = CheckReach::Capacity;
+} // namespace
+
+template <class Num>
+void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
+                    Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    runFamily<TorsionFamily>(edition, rule, texts, sheet, outcome);
 }
 
 template void runTorsionRule(const EditionRule&, const CheckRule&, const InputTexts&,

@@ -137,5 +137,19 @@ TEST(TorsionWorking, SharesTheTorqueAmongWebAndFlange)
     }));
 }
 
+// A leg of no area cannot carry a share: the ratio of the leg needed to the
+// leg provided is not formed (it was once given as inf in the batch's
+// utilisation column), while the steps still say the leg is short.
+TEST(TorsionOutcome, FormsNoRatioForALegOfNoArea)
+{
+    const CheckOutcome none = assessCheck(G10, Tor, beam({{"d", "0"}}));
+    EXPECT_FALSE(none.utilisation.has_value());
+    const std::vector<Step> steps = stepIds(none.result);
+    EXPECT_NE(std::ranges::find(steps, Step{"warning", "capacity"}), steps.end());
+    const CheckOutcome some = assessCheck(G10, Tor, beam({}));
+    ASSERT_TRUE(some.utilisation.has_value());
+    EXPECT_NEAR(*some.utilisation, some.quantities.a1req / (3.14159265 * 8 * 8 / 4), 1e-6);
+}
+
 } // namespace
 } // namespace tovrane
