@@ -151,17 +151,16 @@ template <class Family, class Terms>
 void keepQuantities(const Terms& t, const typename Family::Inputs& own, const InputNumbers& numbers,
                     CheckQuantities& q)
 {
-    q = {};
-    q.fc = valueOf(t.fc);
-    q.ft = valueOf(t.ft);
-    q.betaC = valueOf(t.betaC);
-    q.fyv = valueOf(t.fyv);
-    q.b = numbers.b;
-    q.h = numbers.h;
-    q.V = valueOf(t.V);
-    q.h0 = valueOf(t.h0);
-    q.psv = valueOf(t.psv);
-    q.psvmin = valueOf(t.psvmin);
+    q = CheckQuantities{.fc = valueOf(t.fc),
+                        .ft = valueOf(t.ft),
+                        .betaC = valueOf(t.betaC),
+                        .fyv = valueOf(t.fyv),
+                        .b = numbers.b,
+                        .h = numbers.h,
+                        .V = valueOf(t.V),
+                        .h0 = valueOf(t.h0),
+                        .psv = valueOf(t.psv),
+                        .psvmin = valueOf(t.psvmin)};
     Family::keep(t, own, numbers, q);
 }
 

@@ -142,11 +142,9 @@ template <class Num> struct DesignShear {
 // V as typed, where it is not worked out from the end moments: said to be
 // the design shear already raised, or the fourth grade's own.
 template <class Num>
-DesignShear<Num> typedShear(const SeismicRule& seismic, const SeismicGradeRow& row,
-                            const InputNumbers& numbers, const BasicInputNumbers<Num>& x,
-                            Worksheet<Num>& sheet)
+void typedShear(const SeismicRule& seismic, const SeismicGradeRow& row, const InputNumbers& numbers,
+                const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet, DesignShear<Num>& shear)
 {
-    DesignShear<Num> shear;
     shear.checked = numbers.vv;
     shear.V = sheet.line(Quantity::V, formula::shearForce(x.vv));
     if constexpr (Worksheet<Num>::keepsNotes) {
@@ -157,7 +155,6 @@ DesignShear<Num> typedShear(const SeismicRule& seismic, const SeismicGradeRow& r
             sheet.note("未输入梁端弯矩：V 按输入值验算，应已是按强剪弱弯调整（ηvb = " +
                        workingNumber(row.etaVb) + "）后的梁端剪力设计值" + clause);
     }
-    return shear;
 }
 
 // ΣMb: the two end moments' magnitudes added, or the larger alone where
@@ -189,15 +186,17 @@ Num momentSum(const SeismicGradeRow& row, std::string_view clause, const Seismic
 }
 
 // Vb = ηvb ΣMb / ln + VGb from the end moments, and the force checked: the
-// larger of V typed and Vb as shown, or V typed alone.
+// larger of V typed and Vb as shown, or V typed alone. False where Vb's
+// shown text does not read back.
 template <class Num>
-std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const SeismicGradeRow& row,
-                                            const SeismicNumbers& e, const InputNumbers& numbers,
-                                            bool forceTyped, const BasicInputNumbers<Num>& x,
-                                            Worksheet<Num>& sheet)
+bool designShear(const SeismicRule& seismic, const SeismicGradeRow& row, const SeismicNumbers& e,
+                 const InputNumbers& numbers, bool forceTyped, const BasicInputNumbers<Num>& x,
+                 Worksheet<Num>& sheet, DesignShear<Num>& shear)
 {
-    if (!(e.mbl && row.etaVb > 0))
-        return typedShear(seismic, row, numbers, x, sheet);
+    if (!(e.mbl && row.etaVb > 0)) {
+        typedShear(seismic, row, numbers, x, sheet, shear);
+        return true;
+    }
     const std::string_view clause = seismic.clauses.designShear;
     const ForceUnit forces = sheet.forces();
     const Num eta = sheet.line(Quantity::etaVb, constant<Num>(row.etaVb), clause);
@@ -212,8 +211,7 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
     const Num vb = sheet.line(Quantity::Vb, eta * sum / ln + vgb, clause);
     const ShownNumber shown = formatShown(valueOf(vb), 2);
     if (!shown.value)
-        return std::nullopt;
-    DesignShear<Num> shear;
+        return false;
     shear.shownVb = shown.text;
     const double typed = forceTyped ? numbers.vv : 0;
     shear.checked = std::max(typed, *shown.value);
@@ -226,7 +224,7 @@ std::optional<DesignShear<Num>> designShear(const SeismicRule& seismic, const Se
             : namedInput<Num>(
                   "Vb", shear.checked, [&] { return shown.text; }, forces);
     shear.V = sheet.line(Quantity::V, unitFactor<Num>(1000) * larger);
-    return shear;
+    return true;
 }
 
 // The hinge zone's length, largest spacing and smallest diameter, each a
@@ -523,11 +521,8 @@ SeismicFamily::workOut(const CheckContext& context, const Inputs& own, const Con
     const EditionRule& edition = context.edition;
     const SeismicRule& seismic = *edition.seismic;
     static_cast<Strengths<Num>&>(t) = strengthLines(edition, grade, numbers, x, sheet);
-    std::optional<DesignShear<Num>> shear =
-        designShear(seismic, *own.row, own.e, numbers, own.forceTyped, x, sheet);
-    if (!shear)
+    if (!designShear(seismic, *own.row, own.e, numbers, own.forceTyped, x, sheet, t.shear))
         return stopFor(WarningId::OutOfRange);
-    t.shear = std::move(*shear);
     t.V = t.shear.V;
     t.h0 = sheet.line(Quantity::h0, formula::effectiveDepth(x.h, x.a));
     if (const auto problem =
