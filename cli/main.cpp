@@ -396,7 +396,7 @@ int main(int argc, char** argv)
         return command;
     };
     std::vector<std::pair<CLI::App*, CheckKind>> checks;
-    for (const KindName& kind : kKindNames)
+    for (const KindRow& kind : kKindRows)
         checks.emplace_back(
             addCheck(std::string(kind.name).c_str(), std::string(kind.meaning).c_str()), kind.kind);
 

@@ -13,10 +13,6 @@
 
 namespace tovrane {
 
-// What a member is checked for: its shear; the shear at a seismic frame
-// beam's end; its shear and torsion.
-enum class Family { Shear, SeismicEnd, ShearTorsion };
-
 struct FamilyRow {
     Family family;
     std::string_view name;               // as a message or a test names it
@@ -41,9 +37,8 @@ constexpr const FamilyRow& familyRow(Family family)
 // makes a shear check the seismic end's.
 constexpr Family familyOf(CheckKind kind, int seismicGrade)
 {
-    if (isTorsion(kind))
-        return Family::ShearTorsion;
-    return seismicGrade != 0 ? Family::SeismicEnd : Family::Shear;
+    const Family family = kindRow(kind).family;
+    return family == Family::Shear && seismicGrade != 0 ? Family::SeismicEnd : family;
 }
 
 // Why an edition does not offer a family.

@@ -1,10 +1,11 @@
 #pragma once
 
 // What sets the checks apart: one row per edition of the code, and one row
-// per edition and check kind. Each family's runner (run_check.h) follows
-// the same frame for every row; a fourth edition is one more row in each table (and
-// its warning catalogue), at most one more case of a rule below.
+// per edition and loading. Each family's runner follows the same frame
+// (run_family.h) for every row; a fourth edition is one more row in each
+// table (and its warning catalogue), at most one more case of a rule below.
 
+#include "engine/check_kind.h"
 #include "engine/concrete_grades.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
@@ -18,23 +19,6 @@
 #include <string_view>
 
 namespace tovrane {
-
-// The kinds of check: a beam in shear under general or concentrated loads,
-// and a beam in shear and torsion under either.
-enum class CheckKind { General, Concentrated, Torsion, ConcentratedTorsion };
-
-constexpr bool isTorsion(CheckKind kind)
-{
-    return kind == CheckKind::Torsion || kind == CheckKind::ConcentratedTorsion;
-}
-
-// The check in shear and torsion under the same loads.
-constexpr CheckKind torsionKindOf(CheckKind kind)
-{
-    return kind == CheckKind::General        ? CheckKind::Torsion
-           : kind == CheckKind::Concentrated ? CheckKind::ConcentratedTorsion
-                                             : kind;
-}
 
 // The web height hw that the section-size limit divides by b.
 enum class WebHeightRule {
@@ -438,9 +422,12 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
 }};
 // clang-format on
 
+// What an edition's check under one loading takes: every family's kind
+// under those loads follows its row (a beam in shear and torsion takes the
+// concrete's term and ks of its shear formula).
 struct CheckRule {
     Edition edition;
-    CheckKind kind;
+    Loading loading;
     // Inputs the check never reads: not converted, not tested.
     std::array<std::string DesignInputs::*, 2> ignored;
     WebHeightRule webHeight;
@@ -458,33 +445,18 @@ inline constexpr std::array<std::string DesignInputs::*, 2> kConcentratedIgnores
     &DesignInputs::hf, &DesignInputs::hff};
 
 // clang-format off
-// The torsion kinds take the shear rule of the same loads: the concrete's
-// term and ks of their shear formula (GBJ 10-89's rows are there for the
-// lookup alone: its torsion clauses are not covered).
-inline constexpr std::array<CheckRule, 12> kCheckRules{{
-    {Edition::Gbj10_89,     CheckKind::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
+inline constexpr std::array<CheckRule, 6> kCheckRules{{
+    {Edition::Gbj10_89,     Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.07}, 1.5},
-    {Edition::Gbj10_89,     CheckKind::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+    {Edition::Gbj10_89,     Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGbjShearSpan,   1.25},
-    {Edition::Gb50010_2002, CheckKind::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
+    {Edition::Gb50010_2002, Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.7},  1.25},
-    {Edition::Gb50010_2002, CheckKind::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+    {Edition::Gb50010_2002, Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
-    {Edition::Gb50010_2010, CheckKind::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
+    {Edition::Gb50010_2010, Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.7},  1.0},
-    {Edition::Gb50010_2010, CheckKind::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
-     kGb50010ShearSpan, 1.0},
-    {Edition::Gbj10_89,     CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
-     {.fixed = 0.07}, 1.5},
-    {Edition::Gbj10_89,     CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
-     kGbjShearSpan,   1.25},
-    {Edition::Gb50010_2002, CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
-     {.fixed = 0.7},  1.25},
-    {Edition::Gb50010_2002, CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
-     kGb50010ShearSpan, 1.0},
-    {Edition::Gb50010_2010, CheckKind::Torsion,             kGeneralIgnores,      WebHeightRule::FromFlanges,
-     {.fixed = 0.7},  1.0},
-    {Edition::Gb50010_2010, CheckKind::ConcentratedTorsion, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+    {Edition::Gb50010_2010, Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
 }};
 // clang-format on
@@ -515,48 +487,5 @@ inline constexpr SectionLimitRule kSectionLimit{
 // The share of the bent-up bars' strength the capacity counts, the same in
 // every edition.
 inline constexpr double kBentUpBarFactor = 0.8;
-
-struct KindName {
-    CheckKind kind;
-    std::string_view name;    // as the command line and the inputs file name it
-    std::string_view title;   // as the window's button and the book name it
-    std::string_view meaning; // the same in English, for --help
-};
-
-// clang-format off
-inline constexpr std::array<KindName, 4> kKindNames{{
-    {CheckKind::General,             "general",              "一般矩形、T形和工字形梁",
-     "Rectangular, T or I beam under general loading"},
-    {CheckKind::Concentrated,        "concentrated",         "集中荷载作用下矩形梁",
-     "Rectangular beam under concentrated loads"},
-    {CheckKind::Torsion,             "torsion",              "矩形、T形和工字形截面剪扭构件",
-     "Rectangular, T or I beam in shear and torsion under general loading"},
-    {CheckKind::ConcentratedTorsion, "concentrated-torsion", "集中荷载作用下矩形截面剪扭构件",
-     "Rectangular beam in shear and torsion under concentrated loads"},
-}};
-// clang-format on
-
-constexpr const KindName& kindName(CheckKind kind)
-{
-    for (const KindName& row : kKindNames) {
-        if (row.kind == kind)
-            return row;
-    }
-    return kKindNames.front(); // every kind has its row
-}
-
-std::optional<CheckKind> parseCheckKind(std::string_view name);
-// "general, concentrated, torsion or concentrated-torsion", or with other
-// separators ("、", " 或 ").
-std::string checkKindChoices(std::string_view separator = ", ", std::string_view last = " or ");
-constexpr std::string_view checkKindName(CheckKind kind)
-{
-    return kindName(kind).name;
-}
-// "一般矩形、T形和工字形梁": how the window's buttons and the book name a check.
-constexpr std::string_view checkKindTitle(CheckKind kind)
-{
-    return kindName(kind).title;
-}
 
 } // namespace tovrane

@@ -33,13 +33,13 @@ static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::ShearTorsi
 // The family's runner. Any grade text but none makes a shear check the
 // seismic end's: its runner reads the grade and refuses what is not one.
 template <class Num>
-void runRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-             Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runRule(Edition edition, CheckKind kind, const InputTexts& texts, Worksheet<Num>& sheet,
+             CheckOutcome& outcome)
 {
     const int typedGrade = askedGrade(texts[kSeismicGradeField]);
     const FamilyRunner<Num>& row =
-        kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(rule.kind, typedGrade))];
-    row.run(edition, rule, texts, sheet, outcome);
+        kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(kind, typedGrade))];
+    row.run(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
 }
 
 // For an outcome used again: the quantities are all written by a check that
@@ -64,7 +64,7 @@ CheckOutcome assessCheck(Edition edition, CheckKind kind, const DesignInputs& in
 {
     CheckOutcome outcome; // fresh: nothing to reset
     Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
+    runRule(edition, kind, textsOf(inputs), sheet, outcome);
     return outcome;
 }
 
@@ -72,7 +72,7 @@ void assessCheck(Edition edition, CheckKind kind, const InputTexts& texts, Check
 {
     reset(outcome);
     Worksheet<double> sheet;
-    runRule(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
+    runRule(edition, kind, texts, sheet, outcome);
 }
 
 CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& inputs,
@@ -81,7 +81,7 @@ CheckOutcome explainCheck(Edition edition, CheckKind kind, const DesignInputs& i
     CheckOutcome outcome;
     // A check in torsion compares stresses: its working stays in N and N·mm.
     Worksheet<Traced> sheet(isTorsion(kind) ? ForceUnit::N : forces);
-    runRule(editionRule(edition), checkRule(edition, kind), textsOf(inputs), sheet, outcome);
+    runRule(edition, kind, textsOf(inputs), sheet, outcome);
     outcome.working = sheet.lines();
     outcome.capacityAsWritten = sheet.asideLines();
     outcome.notes = sheet.notes();

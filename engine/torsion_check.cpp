@@ -178,7 +178,7 @@ struct TorsionFamily : FamilyDefaults {
                                 std::string(*refused == NotOffered::NoClauses
                                                 ? context.catalogue.torsionKind
                                                 : context.catalogue.torsionSeismic)};
-        own.concentrated = context.rule.kind == CheckKind::ConcentratedTorsion;
+        own.concentrated = context.rule.loading == Loading::Concentrated;
         return std::nullopt;
     }
 

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t mode = input.byte();
     const DesignInputs inputs = fuzz::fuzzedInputs(input);
     const Edition edition = kEditionNames[(mode >> 1) % kEditionNames.size()].edition;
-    for (const KindName& row : kKindNames) {
+    for (const KindRow& row : kKindRows) {
         const CheckKind kind = row.kind;
         const ShearCheckResult plain = runCheck(edition, kind, inputs);
         checkSteps(kind, plain);
