@@ -2,6 +2,7 @@
 
 #include "cli/ordered_blocks.h"
 
+#include "engine/check_family.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/number_text.h"
@@ -35,12 +36,29 @@ struct Header {
     std::vector<std::string> names; // the columns as the first pass read them
     BeamColumns columns;
     std::optional<std::size_t> seismicColumn; // the grade's
-    bool seismicInputs = false; // some column is a seismic check's input: the output adds vb
-    // Some column is a torsion check's input: the output adds a1req and
-    // astlreq. Read from the header, which the second pass holds to the
-    // first's, so that a file changed between them cannot change the columns.
-    bool torsionInputs = false;
+    // The result boxes the output adds, in order: those of the families
+    // whose own fields are among the columns (vb for a seismic check's,
+    // a1req and astlreq for a check in torsion's), then every shear check's.
+    // Read from the header, which the second pass holds to the first's, so
+    // that a file changed between them cannot change the columns.
+    std::vector<ResultBox> boxes;
 };
+
+// The result columns of a file whose columns hold the own fields of these
+// families (familyBit()s).
+std::vector<ResultBox> resultColumns(unsigned familiesWithInputs)
+{
+    std::vector<ResultBox> boxes;
+    for (const ResultBoxRow& row : kResultBoxRows) {
+        if (!row.writtenBy(Family::Shear) && (row.families & familiesWithInputs) != 0)
+            boxes.push_back(row.box);
+    }
+    for (const ResultBoxRow& row : kResultBoxRows) {
+        if (row.writtenBy(Family::Shear))
+            boxes.push_back(row.box);
+    }
+    return boxes;
+}
 
 Problem readerProblem(const CsvReader& reader)
 {
@@ -95,15 +113,15 @@ std::optional<Problem> readHeader(const CsvRecord& record, Header& header)
         return malformedAt(record.line, headerFault(*fault));
     header.columns = std::move(std::get<BeamColumns>(read));
     header.names = record.fields;
+    unsigned familiesWithInputs = 0;
     for (std::size_t i = 0; i < header.columns.inputs.size(); ++i) {
         const std::optional<std::size_t> field = header.columns.inputs[i];
-        if (field && kInputFields[*field].scope == FieldScope::Seismic)
-            header.seismicInputs = true;
-        if (field && kInputFields[*field].scope == FieldScope::Torsion)
-            header.torsionInputs = true;
+        if (field)
+            familiesWithInputs |= familiesWithFields(kInputFields[*field].scope);
         if (field == kSeismicGradeField)
             header.seismicColumn = i;
     }
+    header.boxes = resultColumns(familiesWithInputs);
     return std::nullopt;
 }
 
@@ -366,23 +384,13 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
         out += options.seismic;
         out += ',';
     }
-    // vu, psv, psvmin and vb, from one pass over the steps.
+    // The result boxes, from one pass over the steps.
     std::array<std::string_view, kResultBoxes> boxes;
     for (const CheckStep& step : outcome.result.steps) {
         if (step.kind == CheckStep::Kind::SetResult)
             boxes[static_cast<std::size_t>(step.target)] = step.text;
     }
-    if (header.seismicInputs) {
-        out += boxes[static_cast<std::size_t>(ResultBox::vb)];
-        out += ',';
-    }
-    if (header.torsionInputs) {
-        for (const ResultBox box : {ResultBox::a1req, ResultBox::astlreq}) {
-            out += boxes[static_cast<std::size_t>(box)];
-            out += ',';
-        }
-    }
-    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
+    for (const ResultBox box : header.boxes) {
         out += boxes[static_cast<std::size_t>(box)]; // digits, a point and a sign: never quoted
         out += ',';
     }
@@ -452,14 +460,9 @@ std::optional<Problem> runBatch(ByteSource& input, ByteSink& output, const Batch
         columns.emplace_back("code");
     if (options.seismicGiven && !header.seismicColumn)
         columns.emplace_back("seismic");
-    if (header.seismicInputs)
-        columns.emplace_back("vb");
-    if (header.torsionInputs) {
-        columns.emplace_back("a1req");
-        columns.emplace_back("astlreq");
-    }
-    for (const char* added : {"vu", "psv", "psvmin", "utilisation"})
-        columns.emplace_back(added);
+    for (const ResultBox box : header.boxes)
+        columns.emplace_back(resultBoxName(box));
+    columns.emplace_back("utilisation");
     if (options.design) {
         for (const char* added : {"required", "design_n", "design_d", "design_s"})
             columns.emplace_back(added);

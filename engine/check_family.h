@@ -3,6 +3,7 @@
 // The families of check, one row each, and which edition offers which: every
 // front end asks offer() and words the answer in its own language.
 
+#include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/edition.h"
 
@@ -18,19 +19,31 @@ struct FamilyRow {
     std::string_view name;               // as a message or a test names it
     bool (*covered)(const EditionRule&); // the edition has the family's clauses
     bool takesSeismicGrade;              // checked under a grade above 0; false: non-seismic only
+    FieldScope fields;                   // the fields of its own, beside every check's
 };
 
 // clang-format off
 inline constexpr std::array<FamilyRow, 3> kFamilyRows{{
-    {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false},
-    {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true},
-    {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false},
+    {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false, FieldScope::EveryCheck},
+    {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true,  FieldScope::Seismic},
+    {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion},
 }};
 // clang-format on
 
 constexpr const FamilyRow& familyRow(Family family)
 {
     return kFamilyRows[static_cast<std::size_t>(family)];
+}
+
+// The families whose own fields are of a scope.
+constexpr unsigned familiesWithFields(FieldScope scope)
+{
+    unsigned families = 0;
+    for (const FamilyRow& row : kFamilyRows) {
+        if (row.fields == scope)
+            families |= familyBit(row.family);
+    }
+    return families;
 }
 
 // The family a check kind under a seismic grade belongs to: a grade above 0

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/check_kind.h"
 #include "engine/messages.h" // the warnings a step shows
 #include "engine/warning_id.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,40 +19,63 @@ namespace tovrane {
 enum class ResultBox { vu, psv, psvmin, vb, a1req, astlreq };
 inline constexpr std::size_t kResultBoxes = 6;
 
+constexpr unsigned familyBit(Family family)
+{
+    return 1u << static_cast<unsigned>(family);
+}
+
+// One row per result box: how the outputs name it, its unit, the families
+// whose checks write it, and the warning about it, which marks it once its
+// box has closed (Vu below V, ρsv below its minimum).
+struct ResultBoxRow {
+    ResultBox box;
+    std::string_view name;
+    std::string_view unit;
+    unsigned families; // familyBit()s
+    std::optional<WarningId> marking;
+
+    constexpr bool writtenBy(Family family) const { return (families & familyBit(family)) != 0; }
+};
+
+inline constexpr unsigned kShearFamilies = familyBit(Family::Shear) | familyBit(Family::SeismicEnd);
+inline constexpr unsigned kEveryFamily = kShearFamilies | familyBit(Family::ShearTorsion);
+
+// clang-format off
+inline constexpr std::array<ResultBoxRow, kResultBoxes> kResultBoxRows{{
+    {ResultBox::vu,      "vu",      "kN",  kShearFamilies,                  WarningId::Capacity},
+    {ResultBox::psv,     "psv",     "%",   kEveryFamily,                    WarningId::MinRatio},
+    {ResultBox::psvmin,  "psvmin",  "%",   kEveryFamily,                    std::nullopt},
+    {ResultBox::vb,      "vb",      "kN",  familyBit(Family::SeismicEnd),   std::nullopt},
+    {ResultBox::a1req,   "a1req",   "mm²", familyBit(Family::ShearTorsion), WarningId::Capacity},
+    {ResultBox::astlreq, "astlreq", "mm²", familyBit(Family::ShearTorsion), std::nullopt},
+}};
+// clang-format on
+
+constexpr const ResultBoxRow& resultBoxRow(ResultBox box)
+{
+    return kResultBoxRows[static_cast<std::size_t>(box)];
+}
+static_assert(resultBoxRow(ResultBox::astlreq).box == ResultBox::astlreq); // in ResultBox's order
+
 constexpr std::string_view resultBoxName(ResultBox box)
 {
-    switch (box) {
-    case ResultBox::vu:
-        return "vu";
-    case ResultBox::psv:
-        return "psv";
-    case ResultBox::psvmin:
-        return "psvmin";
-    case ResultBox::vb:
-        return "vb";
-    case ResultBox::a1req:
-        return "a1req";
-    case ResultBox::astlreq:
-        return "astlreq";
-    }
-    return {};
+    return resultBoxRow(box).name;
 }
 
 // The unit a result box's number is in.
 constexpr std::string_view resultBoxUnit(ResultBox box)
 {
-    switch (box) {
-    case ResultBox::vu:
-    case ResultBox::vb:
-        return "kN";
-    case ResultBox::a1req:
-    case ResultBox::astlreq:
-        return "mm²";
-    case ResultBox::psv:
-    case ResultBox::psvmin:
-        break;
+    return resultBoxRow(box).unit;
+}
+
+// The box a warning of a family's check is about, if any.
+constexpr std::optional<ResultBox> boxMarkedBy(WarningId id, Family family)
+{
+    for (const ResultBoxRow& row : kResultBoxRows) {
+        if (row.marking == id && row.writtenBy(family))
+            return row.box;
     }
-    return "%";
+    return std::nullopt;
 }
 
 // One thing the window does when it carries out a check: show a warning and
