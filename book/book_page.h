@@ -1,10 +1,16 @@
 #pragma once
 
-// The pieces of a book's page that one beam's book and a project's share.
+// The pieces of a book's page that calculation_book.cpp shares: with a
+// project's book, and with the sections only one family of checks has
+// (seismic_sections, torsion_sections).
 
 #include "book/calculation_book.h"
+#include "engine/design_inputs.h"
 #include "engine/quantities.h"
+#include "engine/warning_id.h"
+#include "engine/working.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +31,33 @@ std::string withUnit(double value, std::string_view unit);
 
 // A quantity's symbol in the book's italics: <i>h<sub>0</sub></i>.
 std::string symbol(Quantity quantity);
+// An input's, the same way: <i>A<sub>stl</sub></i>.
+std::string symbol(std::string DesignInputs::*text);
+
+// "满足" or "不满足", marked for its colour.
+std::string verdict(bool met);
+
+// The line of the working that works a quantity out, if any.
+const WorkingLine* workingLine(const BookContent& content, Quantity quantity);
+
+// "V/(bh0) + T/(0.8Wt) = 1.998 N/mm²": a line of the working by its symbol.
+std::string workedOut(const WorkingLine& line);
+
+// A comparison written out in numbers, "V = 150.00 kN > Vu = 119.42 kN",
+// with its outcome as the check's own warnings give it. Forces in kN to two
+// decimals, ratios to four, as the check compares them.
+struct Comparison {
+    std::string text;
+    bool met = false;
+};
+
+// The comparison the book writes for a rule the check judged, in the
+// check's family's terms; nothing where the rule has none in numbers or
+// the check worked out too little to write it.
+std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content);
+
+// "<li>label：comparison，满足。</li>", when there is a comparison.
+void appendJudged(std::string& html, std::string_view label, const std::optional<Comparison>& c);
 
 // A "name：value" pair of a book's heading table; "—" for an empty value.
 std::string headingCells(std::string_view name, std::string_view value);

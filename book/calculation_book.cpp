@@ -4,6 +4,7 @@
 #include "book/html.h"
 #include "book/section_drawing.h"
 #include "book/seismic_sections.h"
+#include "book/torsion_sections.h"
 #include "book/typefaces.h"
 #include "engine/number_text.h"
 #include "engine/seismic_check.h"
@@ -28,17 +29,6 @@ constexpr std::array<std::string DesignInputs::*, 14> kInputOrder{
 const InputField& inputField(std::string DesignInputs::*text)
 {
     return *std::ranges::find(kInputFields, text, &InputField::text);
-}
-
-std::string symbol(std::string DesignInputs::*text)
-{
-    return "<i>" + std::string(inputField(text).html) + "</i>";
-}
-using book::symbol; // and the quantities', from book_page.h
-
-std::string verdict(bool met)
-{
-    return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
 }
 
 // The sections' numbers in turn: "一、", "二、", …
@@ -127,6 +117,37 @@ std::string inputCells(std::string DesignInputs::*text, const BookContent& conte
            escapeHtml(content.inputs.*text) + "</td>" +
            (ignored ? "<td class=\"unit ignored\">" : "<td class=\"unit\">") +
            std::string(field.unit) + "</td>";
+}
+
+std::string fieldCells(const InputField& field, std::string_view text)
+{
+    return "<td>" + std::string(field.label) + "</td><td><i>" + std::string(field.html) +
+           "</i></td><td class=\"num\">" + (text.empty() ? "—" : escapeHtml(text)) +
+           "</td><td class=\"unit\">" + std::string(field.unit) + "</td>";
+}
+
+// The inputs of a scope (a seismic check's, or a torsion check's), two a
+// row, below the inputs every check reads.
+void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope)
+{
+    std::vector<std::string> cells;
+    for (const InputField& field : kInputFields) {
+        if (field.scope != scope)
+            continue;
+        const bool grade = field.text == &DesignInputs::seismic;
+        const std::string text =
+            grade ? std::string(seismicTitle(content)) : content.inputs.*field.text;
+        cells.push_back(grade ? "<td>" + std::string(field.label) +
+                                    "</td><td></td><td class=\"num\">" + escapeHtml(text) +
+                                    "</td><td class=\"unit\"></td>"
+                              : fieldCells(field, text));
+    }
+    if (cells.size() % 2 != 0)
+        cells.emplace_back("<td></td><td></td><td></td><td></td>");
+    html += "<table class=\"inputs\" width=\"100%\">\n";
+    for (std::size_t i = 0; i < cells.size(); i += 2)
+        html += "<tr>" + cells[i] + cells[i + 1] + "</tr>\n";
+    html += "</table>\n";
 }
 
 // Two inputs a row, so the inputs and the drawing share the first page.
@@ -266,88 +287,19 @@ const JudgedRule* judgedRule(WarningId id)
     return rule == kJudgedRules.end() ? nullptr : &*rule;
 }
 
-// A comparison written out in numbers, "V = 150.00 kN > Vu = 119.42 kN",
-// with its outcome as the check's own warnings give it. Forces in kN to two
-// decimals, ratios to four, as the check compares them.
-struct Comparison {
-    std::string text;
-    bool met = false;
-};
-
-const WorkingLine* workingLine(const BookContent& content, Quantity quantity)
+// "left ≤ right" or "left > right", as the rule holds or not.
+Comparison compared(const std::string& left, bool holds, std::string_view ifMet,
+                    std::string_view ifNot, const std::string& right)
 {
-    const std::vector<WorkingLine>& working = content.outcome.working;
-    const auto found = std::ranges::find(working, quantity, &WorkingLine::quantity);
-    return found == working.end() ? nullptr : &*found;
+    return Comparison{left + std::string(holds ? ifMet : ifNot) + right, holds};
 }
 
-// "V/(bh0) + T/(0.8Wt) = 1.998 N/mm²": a line of the working by its symbol.
-std::string workedOut(const WorkingLine& line)
+// The force against the section limit, against Vc and against Vu.
+std::optional<Comparison> forceComparisonOf(WarningId id, const BookContent& content)
 {
-    return "<i>" + std::string(quantityRow(line.quantity).html) +
-           "</i> = " + escapeHtml(resultText(line));
-}
-
-// A check in torsion's own comparisons: the section limit and the detailing
-// test on stresses, the outer leg against the one provided, the
-// longitudinal bars and ζ.
-std::optional<Comparison> torsionComparisonOf(WarningId id, const BookContent& content)
-{
+    const CheckQuantities& q = content.outcome.quantities;
     const ShearCheckResult& result = content.outcome.result;
     const bool met = !result.warns(id);
-    const auto pair = [&](Quantity left, Quantity right, bool holds, std::string_view ifMet,
-                          std::string_view ifNot) -> std::optional<Comparison> {
-        const WorkingLine* l = workingLine(content, left);
-        const WorkingLine* r = workingLine(content, right);
-        if (!l || !r)
-            return std::nullopt;
-        return Comparison{workedOut(*l) + std::string(holds ? ifMet : ifNot) + workedOut(*r),
-                          holds};
-    };
-    switch (id) {
-    case WarningId::Section:
-        return pair(Quantity::sectionStress, Quantity::sectionStressLimit, met, " ≤ ", " &gt; ");
-    case WarningId::Detailing: // met: detailing alone suffices
-        return pair(Quantity::detailingStress, Quantity::detailingStressLimit, !met, " ≤ ",
-                    " &gt; ");
-    case WarningId::Capacity: {
-        const WorkingLine* needed = workingLine(content, Quantity::A1req);
-        const WorkingLine* given = workingLine(content, Quantity::A1);
-        if (!needed || !given)
-            return std::nullopt;
-        return Comparison{workedOut(*needed) + (met ? " ≤ " : " &gt; ") + workedOut(*given), met};
-    }
-    case WarningId::TorsionLongitudinal: {
-        const std::optional<double> astl = toNumber(content.inputs.astl);
-        const std::string_view needed = result.shown(ResultBox::astlreq);
-        if (!astl || needed.empty())
-            return std::nullopt;
-        return Comparison{symbol(&DesignInputs::astl) + " = " + withUnit(*astl, "mm²") +
-                              (met ? " ≥ " : " &lt; ") + symbol(Quantity::AstlReq) + " = " +
-                              std::string(needed) + " mm²",
-                          met};
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
-{
-    const CheckOutcome& outcome = content.outcome;
-    const CheckQuantities& q = outcome.quantities;
-    const ShearCheckResult& result = outcome.result;
-    const bool met = !result.warns(id);
-    const auto compared = [&](std::string left, bool holds, std::string_view ifMet,
-                              std::string_view ifNot, std::string right) {
-        return Comparison{left + std::string(holds ? ifMet : ifNot) + right, holds};
-    };
-    if (isTorsion(content.kind)) {
-        if (std::optional<Comparison> c = torsionComparisonOf(id, content))
-            return c;
-        if (id != WarningId::MinRatio && id != WarningId::Spacing && id != WarningId::Diameter)
-            return std::nullopt;
-    }
     switch (id) {
     case WarningId::Section:
         return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.shearLimit / 1000) +
@@ -372,14 +324,18 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
                         met, " ≤ ", " &gt; ",
                         symbol(Quantity::Vu) + " = " + std::string(vu) + " kN");
     }
-    case WarningId::MinRatio: {
-        const std::string_view psv = result.shown(ResultBox::psv);
-        const std::string_view psvmin = result.shown(ResultBox::psvmin);
-        if (psv.empty() || psvmin.empty())
-            return std::nullopt;
-        return compared(symbol(Quantity::psv) + " = " + std::string(psv) + "%", met, " ≥ ",
-                        " &lt; ", symbol(Quantity::psvmin) + " = " + std::string(psvmin) + "%");
+    default:
+        return std::nullopt;
     }
+}
+
+// The rules only a seismic check judges: span to depth, the hinge zone's
+// spacing and diameter, the tension steel at the beam's end.
+std::optional<Comparison> seismicRuleComparisonOf(WarningId id, const BookContent& content)
+{
+    const CheckQuantities& q = content.outcome.quantities;
+    const bool met = !content.outcome.result.warns(id);
+    switch (id) {
     case WarningId::SpanDepth: {
         if (!(q.lnOverH > 0))
             return std::nullopt;
@@ -408,6 +364,28 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
         return compared(symbol(&DesignInputs::rhol) + " = " + workingNumber(*rhol) + "%", met,
                         " ≤ ", " &gt; ", workingNumber(cap) + "%");
     }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The stirrups' own rules: the minimum ratio, the largest spacing and the
+// least diameter (the last two none under a seismic grade, where the hinge
+// zone's rules take their place).
+std::optional<Comparison> stirrupRuleComparisonOf(WarningId id, const BookContent& content)
+{
+    const CheckQuantities& q = content.outcome.quantities;
+    const ShearCheckResult& result = content.outcome.result;
+    const bool met = !result.warns(id);
+    switch (id) {
+    case WarningId::MinRatio: {
+        const std::string_view psv = result.shown(ResultBox::psv);
+        const std::string_view psvmin = result.shown(ResultBox::psvmin);
+        if (psv.empty() || psvmin.empty())
+            return std::nullopt;
+        return compared(symbol(Quantity::psv) + " = " + std::string(psv) + "%", met, " ≥ ",
+                        " &lt; ", symbol(Quantity::psvmin) + " = " + std::string(psvmin) + "%");
+    }
     case WarningId::Spacing: {
         const std::optional<double> s = toNumber(content.inputs.s);
         if (q.seismicGrade != 0) // the hinge zone's rules take its place
@@ -429,11 +407,60 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
     }
 }
 
+bool isStirrupRule(WarningId id)
+{
+    return id == WarningId::MinRatio || id == WarningId::Spacing || id == WarningId::Diameter;
+}
+
+} // namespace
+
+std::string symbol(std::string DesignInputs::*text)
+{
+    return "<i>" + std::string(inputField(text).html) + "</i>";
+}
+
+std::string verdict(bool met)
+{
+    return met ? "<b class=\"ok\">满足</b>" : "<b class=\"fail\">不满足</b>";
+}
+
+const WorkingLine* workingLine(const BookContent& content, Quantity quantity)
+{
+    const std::vector<WorkingLine>& working = content.outcome.working;
+    const auto found = std::ranges::find(working, quantity, &WorkingLine::quantity);
+    return found == working.end() ? nullptr : &*found;
+}
+
+std::string workedOut(const WorkingLine& line)
+{
+    return "<i>" + std::string(quantityRow(line.quantity).html) +
+           "</i> = " + escapeHtml(resultText(line));
+}
+
+std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
+{
+    // A check in torsion makes its own comparisons but for the stirrups'
+    // rules, which are the shear check's.
+    if (isTorsion(content.kind)) {
+        if (std::optional<Comparison> c = torsionComparisonOf(id, content))
+            return c;
+        if (!isStirrupRule(id))
+            return std::nullopt;
+    }
+    if (isStirrupRule(id))
+        return stirrupRuleComparisonOf(id, content);
+    if (std::optional<Comparison> c = forceComparisonOf(id, content))
+        return c;
+    return seismicRuleComparisonOf(id, content);
+}
+
 void appendJudged(std::string& html, std::string_view label, const std::optional<Comparison>& c)
 {
     if (c)
         html += "<li>" + std::string(label) + "：" + c->text + "，" + verdict(c->met) + "。</li>\n";
 }
+
+namespace {
 
 // The formula as the code writes it: its products with a centred dot,
 // "αcv·ft·b·h0 + fyv·(Asv/s)·h0".
@@ -547,118 +574,62 @@ void appendSeismicComparisons(std::string& html, const BookContent& content)
     html += "</ol>\n";
 }
 
-// The outer leg in words a checker reads at a glance: its share of the
-// shear, its share of the torsion, their sum against the leg provided.
-std::string outerLegInWords(const BookContent& content)
+// V/Vu, below a shear check's comparisons.
+void appendUtilisation(std::string& html, const CheckOutcome& outcome)
 {
-    const CheckQuantities& q = content.outcome.quantities;
-    const std::optional<double> s = toNumber(content.inputs.s);
-    const std::optional<double> n = toNumber(content.inputs.n);
-    if (!s || !n)
-        return {};
-    return "受剪部分 <i>s</i>·(" + symbol(Quantity::AsvOverS) +
-           ")/<i>n</i> = " + workingNumber(*s) + " × " + formatFixed(q.asvOverS, 4) + " / " +
-           workingNumber(*n) + " = " + formatFixed(*s * q.asvOverS / *n, 2) +
-           " mm²，受扭部分 <i>s</i>·" + symbol(Quantity::Ast1OverS) + " = " + workingNumber(*s) +
-           " × " + formatFixed(q.ast1OverS, 4) + " = " + formatFixed(*s * q.ast1OverS, 2) +
-           " mm²，两者之和为外侧单肢所需：";
+    if (outcome.utilisation)
+        html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
+                formatFixed(*outcome.utilisation, 3) + "</p>\n";
 }
 
-// A check in torsion's comparisons, each with its clause.
-void appendTorsionComparisons(std::string& html, const BookContent& content)
+// The non-seismic shear check's comparisons, Vu as its code writes it.
+void appendShearComparisons(std::string& html, const BookContent& content)
 {
-    const TorsionClauses& clauses = editionRule(content.edition).torsion->clauses;
-    const Clauses& shear = editionRule(content.edition).clauses;
-    const auto cited = [](std::string_view name, std::string_view clause) {
-        return std::string(name) + "（第 " + escapeHtml(clause) + " 条）";
-    };
+    const CheckOutcome& outcome = content.outcome;
+    const Clauses& clauses = editionRule(content.edition).clauses;
     html += "<ol>\n";
-    appendJudged(html, cited("截面限制条件", clauses.section),
-                 comparisonOf(WarningId::Section, content));
+    appendJudged(html, "截面限制条件", comparisonOf(WarningId::Section, content));
     if (const auto within = comparisonOf(WarningId::Detailing, content))
-        html += "<li>" + cited("是否按计算配筋", clauses.detailing) + "：" + within->text +
-                (within->met ? "，按构造要求配置箍筋和受扭纵筋即可。"
-                             : "，需按计算配置箍筋和受扭纵筋。") +
-                "</li>\n";
-    if (const auto leg = comparisonOf(WarningId::Capacity, content)) {
-        const WorkingLine* needed = workingLine(content, Quantity::A1req);
-        html += "<li>" + cited("外侧单肢箍筋", needed ? needed->clause : clauses.combined) + "：" +
-                outerLegInWords(content) + leg->text + "，" + verdict(leg->met) + "。</li>\n";
+        html += "<li>是否按计算配箍：" + within->text +
+                (within->met ? "，按构造要求配置箍筋即可。" : "，需按计算配置箍筋。") + "</li>\n";
+    if (const auto capacity = comparisonOf(WarningId::Capacity, content)) {
+        const std::vector<WorkingLine>& written = outcome.capacityAsWritten;
+        const std::string clause = written.empty() ? "" : written.back().clause;
+        html += "<li>受剪承载力" + (clause.empty() ? "" : "（第 " + escapeHtml(clause) + " 条）") +
+                "：";
+        if (!written.empty())
+            appendCapacityAsWritten(html, written);
+        html += capacity->text + "，" + verdict(capacity->met) + "。</li>\n";
     }
-    appendJudged(html, cited("最小配箍率", clauses.minRatio),
-                 comparisonOf(WarningId::MinRatio, content));
-    if (const auto bars = comparisonOf(WarningId::TorsionLongitudinal, content))
-        appendJudged(html, cited("受扭纵筋", clauses.longitudinal), bars);
-    else
-        html += "<li>" + cited("受扭纵筋", clauses.longitudinal) + "：所需 " +
-                symbol(Quantity::AstlReq) + " = " +
-                std::string(content.outcome.result.shown(ResultBox::astlreq)) +
-                " mm²，沿截面周边均匀对称布置（未输入实配 " + symbol(&DesignInputs::astl) +
-                "，未核对）。</li>\n";
-    appendJudged(html, "箍筋最大间距（" + escapeHtml(shear.spacing) + "）",
+    appendJudged(html, "最小配箍率", comparisonOf(WarningId::MinRatio, content));
+    appendJudged(html, "箍筋最大间距（" + escapeHtml(clauses.spacing) + "）",
                  comparisonOf(WarningId::Spacing, content));
-    appendJudged(html, cited("箍筋最小直径", shear.diameter),
+    appendJudged(html, "箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）",
                  comparisonOf(WarningId::Diameter, content));
     html += "</ol>\n";
-    // The flanges' own stirrups: worked out, not checked.
-    for (const auto& [share, needed, name] :
-         {std::tuple{Quantity::Tfc, Quantity::Ast1fcOverS, "受压翼缘"},
-          std::tuple{Quantity::Tf, Quantity::Ast1fOverS, "受拉翼缘"}}) {
-        const WorkingLine* torque = workingLine(content, share);
-        const WorkingLine* stirrups = workingLine(content, needed);
-        if (torque && stirrups)
-            html += "<p class=\"with-check\">" + std::string(name) + "承担 " + workedOut(*torque) +
-                    "，按纯扭所需受扭单肢箍筋 " + workedOut(*stirrups) + "（第 " +
-                    escapeHtml(clauses.flanges) + " 条）；翼缘箍筋不是本验算的输入，未核对。</p>\n";
-    }
-    if (const WorkingLine* ratio = workingLine(content, Quantity::A1ratio))
-        html += "<p class=\"with-check\">" + workedOut(*ratio) + "</p>\n";
+    if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
+        !editionRule(content.edition).spacing.empty())
+        html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" + symbol(Quantity::ft) +
+                symbol(&DesignInputs::b) + symbol(Quantity::h0) +
+                " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol(Quantity::alphaCv) +
+                symbol(Quantity::ft) + symbol(&DesignInputs::b) + symbol(Quantity::h0) +
+                " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
 }
 
+// The family's comparisons, unless the inputs stopped the check, and the
+// conclusion.
 void appendComparisons(std::string& html, const BookContent& content, std::string_view number)
 {
     const CheckOutcome& outcome = content.outcome;
     html += "<h2>" + std::string(number) + "验算</h2>\n";
     if (outcome.reach != CheckReach::Inputs && isTorsion(content.kind)) {
         appendTorsionComparisons(html, content);
-    } else if (outcome.reach != CheckReach::Inputs && isSeismic(content)) {
-        appendSeismicComparisons(html, content);
-        if (outcome.utilisation)
-            html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
-                    formatFixed(*outcome.utilisation, 3) + "</p>\n";
     } else if (outcome.reach != CheckReach::Inputs) {
-        const Clauses& clauses = editionRule(content.edition).clauses;
-        html += "<ol>\n";
-        appendJudged(html, "截面限制条件", comparisonOf(WarningId::Section, content));
-        if (const auto within = comparisonOf(WarningId::Detailing, content))
-            html += "<li>是否按计算配箍：" + within->text +
-                    (within->met ? "，按构造要求配置箍筋即可。" : "，需按计算配置箍筋。") +
-                    "</li>\n";
-        if (const auto capacity = comparisonOf(WarningId::Capacity, content)) {
-            const std::vector<WorkingLine>& written = outcome.capacityAsWritten;
-            const std::string clause = written.empty() ? "" : written.back().clause;
-            html += "<li>受剪承载力" +
-                    (clause.empty() ? "" : "（第 " + escapeHtml(clause) + " 条）") + "：";
-            if (!written.empty())
-                appendCapacityAsWritten(html, written);
-            html += capacity->text + "，" + verdict(capacity->met) + "。</li>\n";
-        }
-        appendJudged(html, "最小配箍率", comparisonOf(WarningId::MinRatio, content));
-        appendJudged(html, "箍筋最大间距（" + escapeHtml(clauses.spacing) + "）",
-                     comparisonOf(WarningId::Spacing, content));
-        appendJudged(html, "箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）",
-                     comparisonOf(WarningId::Diameter, content));
-        html += "</ol>\n";
-        if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
-            !editionRule(content.edition).spacing.empty())
-            html += "<p class=\"with-check\">注：集中荷载作用下，规范以 0.7" +
-                    symbol(Quantity::ft) + symbol(&DesignInputs::b) + symbol(Quantity::h0) +
-                    " 判别最小配箍率与箍筋最大间距的要求，而承载力按 " + symbol(Quantity::alphaCv) +
-                    symbol(Quantity::ft) + symbol(&DesignInputs::b) + symbol(Quantity::h0) +
-                    " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
-        if (outcome.utilisation)
-            html += "<p class=\"with-check\">" + symbol(Quantity::VOverVu) + " = " +
-                    formatFixed(*outcome.utilisation, 3) + "</p>\n";
+        if (isSeismic(content))
+            appendSeismicComparisons(html, content);
+        else
+            appendShearComparisons(html, content);
+        appendUtilisation(html, outcome);
     }
     html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
@@ -676,28 +647,10 @@ void appendWarnings(std::string& html, const CheckOutcome& outcome, std::string_
     html += items.empty() ? "<p>无。</p>\n" : "<ul>\n" + items + "</ul>\n";
 }
 
-void appendDesign(std::string& html, const StirrupDesign& design, std::string_view number)
+// The largest passing spacing for each leg count and diameter, and what
+// the table was checked against.
+void appendDesignTable(std::string& html, const StirrupDesign& design)
 {
-    html += "<h2>" + std::string(number) + "配箍设计</h2>\n";
-    if (!design.warnings.empty()) {
-        html += "<p>不进行配箍设计：</p>\n<ul>\n";
-        for (const CheckStep& warning : design.warnings)
-            html += "<li>" + escapeHtml(warning.text) + "</li>\n";
-        html += "</ul>\n";
-        return;
-    }
-    html +=
-        "<p>" +
-        (design.torsion
-             ? "受剪所需 " + symbol(Quantity::AsvOverS) + " = " + design.requiredText +
-                   " mm²/mm（各肢合计），受扭所需 " + symbol(Quantity::Ast1OverS) + " = " +
-                   design.torsion->ast1Text + " mm²/mm（单肢），外侧单肢需两者之和；所需受扭纵筋 " +
-                   symbol(Quantity::AstlReq) + " = " + design.torsion->astlText + " mm²。"
-             : "所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
-                   " mm²/mm（按承载力与最小配箍率两者取大）。") +
-        "各肢数、直径下满足验算的最大间距（" + std::to_string(kDesignSpacingMin) + "～" +
-        std::to_string(kDesignSpacingMax) + " mm，级差 " + std::to_string(kDesignSpacingStep) +
-        " mm）：</p>\n";
     html += "<table width=\"100%\">\n<tr><th>肢数 <i>n</i> \\ 直径 <i>d</i> (mm)</th>";
     for (const int d : kDesignDiameters)
         html += "<th class=\"num\">" + std::to_string(d) + "</th>";
@@ -725,6 +678,27 @@ void appendDesign(std::string& html, const StirrupDesign& design, std::string_vi
                        "2 倍。"
                  : "") +
             "</p>\n";
+}
+
+void appendDesign(std::string& html, const StirrupDesign& design, std::string_view number)
+{
+    html += "<h2>" + std::string(number) + "配箍设计</h2>\n";
+    if (!design.warnings.empty()) {
+        html += "<p>不进行配箍设计：</p>\n<ul>\n";
+        for (const CheckStep& warning : design.warnings)
+            html += "<li>" + escapeHtml(warning.text) + "</li>\n";
+        html += "</ul>\n";
+        return;
+    }
+    html +=
+        "<p>" +
+        (design.torsion ? torsionDesignNeeds(design)
+                        : "所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
+                              " mm²/mm（按承载力与最小配箍率两者取大）。") +
+        "各肢数、直径下满足验算的最大间距（" + std::to_string(kDesignSpacingMin) + "～" +
+        std::to_string(kDesignSpacingMax) + " mm，级差 " + std::to_string(kDesignSpacingStep) +
+        " mm）：</p>\n";
+    appendDesignTable(html, design);
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 // The calculation book: one check as a self-contained HTML page that prints
 // on A4, for a checker to read. Inputs with names, symbols and units; the
 // section drawn to scale; the working as formula = numbers = result, its
-// forces in kN; Vu as the edition's code writes it; each comparison as a
-// sentence with its outcome; V/Vu; a 结论 line with the verdict the check's
-// warnings give and its governing comparison in numbers; the warnings in
-// check order; and the stirrup design table when asked for. Every input text
-// is escaped before it goes into the page.
+// forces in kN; each comparison as a sentence with its clause and outcome; a
+// 结论 line with the verdict the check's warnings give and its governing
+// comparison in numbers; the warnings in check order; and the stirrup design
+// table when asked for. A shear check writes Vu as the edition's code writes
+// it and V/Vu; a seismic check of a frame beam's end derives its design
+// shear first and ends with the hinge zone's detailing (seismic_sections.h);
+// a check in shear and torsion compares stresses and the outer leg, and
+// gives each flange's share and A1,req/A1 (torsion_sections.h). Every input
+// text is escaped before it goes into the page.
 
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"

@@ -1,7 +1,9 @@
 #pragma once
 
 // A project's calculation book: a summary of every beam first (its member,
-// check, edition, V, Vu, ρsv, ρsv,min and verdict, the failing rows marked),
+// check, edition, the force checked, Vu, ρsv, ρsv,min and verdict, the
+// failing rows marked; under a seismic grade the force is the larger of V
+// and Vb, and a beam in shear and torsion, having no Vu, shows "—" there),
 // then each beam's own book, every printed page of it headed by its member.
 
 #include "book/calculation_book.h"

@@ -6,28 +6,9 @@
 #include "engine/number_text.h"
 #include "engine/seismic_check.h"
 
-#include <algorithm>
 #include <array>
 
 namespace tovrane::book {
-namespace {
-
-const WorkingLine* lineOf(const BookContent& content, Quantity quantity)
-{
-    const std::vector<WorkingLine>& working = content.outcome.working;
-    const auto found = std::ranges::find(working, quantity, &WorkingLine::quantity);
-    return found == working.end() ? nullptr : &*found;
-}
-
-std::string fieldCells(const InputField& field, std::string_view text)
-{
-    return "<td>" + std::string(field.label) + "</td><td><i>" + std::string(field.html) +
-           "</i></td><td class=\"num\">" + (text.empty() ? "—" : escapeHtml(text)) +
-           "</td><td class=\"unit\">" + std::string(field.unit) + "</td>";
-}
-
-} // namespace
-
 std::string_view seismicTitle(const BookContent& content)
 {
     const int grade = content.outcome.quantities.seismicGrade;
@@ -39,28 +20,6 @@ std::string_view seismicTitle(const BookContent& content)
         return seismicGradeRow(*typed).title;
     }
     return seismicGradeRow(grade).title;
-}
-
-void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope)
-{
-    std::vector<std::string> cells;
-    for (const InputField& field : kInputFields) {
-        if (field.scope != scope)
-            continue;
-        const bool grade = field.text == &DesignInputs::seismic;
-        const std::string text =
-            grade ? std::string(seismicTitle(content)) : content.inputs.*field.text;
-        cells.push_back(grade ? "<td>" + std::string(field.label) +
-                                    "</td><td></td><td class=\"num\">" + escapeHtml(text) +
-                                    "</td><td class=\"unit\"></td>"
-                              : fieldCells(field, text));
-    }
-    if (cells.size() % 2 != 0)
-        cells.emplace_back("<td></td><td></td><td></td><td></td>");
-    html += "<table class=\"inputs\" width=\"100%\">\n";
-    for (std::size_t i = 0; i < cells.size(); i += 2)
-        html += "<tr>" + cells[i] + cells[i + 1] + "</tr>\n";
-    html += "</table>\n";
 }
 
 void appendDesignShear(std::string& html, const BookContent& content, std::string_view number)
@@ -76,7 +35,7 @@ void appendDesignShear(std::string& html, const BookContent& content, std::strin
     bool fromMoments = false;
     for (const Quantity quantity :
          {Quantity::etaVb, Quantity::sumMb, Quantity::ln, Quantity::Vb, Quantity::V}) {
-        const WorkingLine* line = lineOf(content, quantity);
+        const WorkingLine* line = workingLine(content, quantity);
         if (!line)
             continue;
         fromMoments = fromMoments || quantity == Quantity::Vb;
@@ -111,10 +70,7 @@ void appendHingeZone(std::string& html, const BookContent& content, std::string_
     const EditionRule& edition = editionRule(content.edition);
     const SeismicRule& seismic = *edition.seismic;
     const std::string hinge(seismic.clauses.hingeTable);
-    const auto judged = [&](WarningId id) {
-        return outcome.result.warns(id) ? std::string("<b class=\"fail\">不满足</b>")
-                                        : std::string("<b class=\"ok\">满足</b>");
-    };
+    const auto judged = [&](WarningId id) { return verdict(!outcome.result.warns(id)); };
     const std::string toTick = "□";
     const std::string s = escapeHtml(content.inputs.s);
     const std::string d = escapeHtml(content.inputs.d);

@@ -1,8 +1,10 @@
 #pragma once
 
 // The parts of a calculation book that only a seismic check of a frame
-// beam's end has: its own inputs, the design shear's derivation and the
-// hinge zone's detailing as a table a checker ticks.
+// beam's end has: its grade as the title and the inputs name it, the design
+// shear's derivation and the hinge zone's detailing as a table a checker
+// ticks. (Its comparisons are written beside the shear check's, in
+// calculation_book.cpp.)
 
 #include "book/calculation_book.h"
 
@@ -13,10 +15,6 @@ namespace tovrane::book {
 
 // "抗震二级" for a book whose check has a seismic grade, else empty.
 std::string_view seismicTitle(const BookContent& content);
-
-// The inputs of a scope (a seismic check's, or a torsion check's), two a
-// row, below the inputs every check reads.
-void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope);
 
 // Vb = ηvb ΣMb / ln + VGb and the force checked, as equations with their
 // clauses, or why V is taken as given; atop a new page, which the working

@@ -59,7 +59,16 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GoldenBook, ::testing::Values(
     GoldenCase{"gb50010-2002-general",   Edition::Gb50010_2002, CheckKind::General,      {{"vv", "150"}, {"b", "200"}, {"h", "450"}, {"c", "25"}, {"fyv", "300"}}, true},
     GoldenCase{"gb50010-2002-concentrated", Edition::Gb50010_2002, CheckKind::Concentrated, {{"vv", "80"}, {"aa", "600"}}, false},
     GoldenCase{"gb50010-2010-general",   Edition::Gb50010_2010, CheckKind::General,      {{"vv", "150"}}, false},
-    GoldenCase{"gb50010-2010-concentrated", Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}, true}
+    GoldenCase{"gb50010-2010-concentrated", Edition::Gb50010_2010, CheckKind::Concentrated, {{"vv", "187.5"}, {"b", "250"}, {"h", "700"}, {"c", "30"}, {"fyv", "270"}, {"aa", "1500"}}, true},
+    // A frame beam's end, its design shear from the end moments.
+    GoldenCase{"gb50010-2010-seismic-grade-2", Edition::Gb50010_2010, CheckKind::General, {{"seismic", "2"}, {"b", "300"}, {"h", "650"}, {"a", "40"}, {"c", "25"}, {"fyv", "300"}, {"s", "100"}, {"ln", "6900"}, {"mbl", "-413"}, {"mbr", "400"}, {"vgb", "110"}, {"dl", "20"}, {"rhol", "1.6"}}, true},
+    // The same, a typed force below Vb beside the moments.
+    GoldenCase{"gb50010-2002-seismic-grade-1", Edition::Gb50010_2002, CheckKind::General, {{"seismic", "1"}, {"vv", "250"}, {"b", "300"}, {"h", "700"}, {"a", "40"}, {"c", "30"}, {"fyv", "300"}, {"d", "10"}, {"s", "100"}, {"ln", "7200"}, {"mbl", "-520"}, {"mbr", "380"}, {"vgb", "120"}, {"dl", "22"}, {"rhol", "1.5"}}, false},
+    // A T beam in shear and torsion, its flange's share worked out.
+    GoldenCase{"gb50010-2010-torsion",      Edition::Gb50010_2010, CheckKind::Torsion, {{"vv", "120"}, {"t", "18"}, {"b", "250"}, {"h", "550"}, {"hff", "120"}, {"bff", "500"}, {"c", "30"}, {"fyv", "270"}, {"fy", "360"}, {"d", "10"}, {"s", "100"}, {"astl", "678"}}, true},
+    GoldenCase{"gb50010-2002-concentrated-torsion", Edition::Gb50010_2002, CheckKind::ConcentratedTorsion, {{"vv", "140"}, {"t", "12"}, {"aa", "1200"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"fyv", "210"}, {"d", "10"}, {"s", "100"}}, false},
+    // Stopped by the section limit: the verdict 不满足.
+    GoldenCase{"gb50010-2010-torsion-section-fails", Edition::Gb50010_2010, CheckKind::Torsion, {{"vv", "150"}, {"t", "45"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"fyv", "270"}, {"d", "10"}, {"s", "100"}}, false}
 ), [](const auto& row) {
     std::string name = row.param.name;
     for (char& ch : name)
