@@ -14,7 +14,7 @@ std::string_view seismicTitle(const BookContent& content)
     const int grade = content.outcome.quantities.seismicGrade;
     if (grade == 0) {
         // A check stopped on its inputs worked nothing out; its grade is as typed.
-        const std::optional<int> typed = parseSeismicGrade(content.inputs.seismic);
+        const std::optional<int> typed = content.outcome.seismicGrade;
         if (!typed || *typed == 0)
             return {};
         return seismicGradeRow(*typed).title;

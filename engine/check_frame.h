@@ -72,6 +72,21 @@ Num tableValue(double value, Quantity quantity, std::string_view argument,
     }
 }
 
+// What a family's stages read of the check they run: the edition's rules,
+// the kind's under its loading, the edition's warnings and the seismic grade
+// the check's text names, read once (nothing for a text naming none, which
+// the seismic end's runner refuses in its own words).
+struct CheckContext {
+    const EditionRule& edition;
+    const CheckRule& rule;
+    const WarningCatalogue& catalogue;
+    std::optional<int> seismicGrade;
+
+    // The grade as offer() and the dispatcher weigh it: a text naming none
+    // still asks for a seismic check.
+    int askedGrade() const { return seismicGrade.value_or(1); }
+};
+
 struct InputProblem {
     WarningId id;
     std::string text;

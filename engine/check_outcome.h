@@ -61,6 +61,9 @@ struct CheckQuantities {
 struct CheckOutcome {
     ShearCheckResult result;
     CheckReach reach = CheckReach::Inputs;
+    // The seismic grade the check's text named, read once however far the
+    // check went: 0 for none, nothing for a text that names no grade.
+    std::optional<int> seismicGrade = 0;
     CheckQuantities quantities; // as far as reach
     // V / Vu, both in kN and unrounded, when the check reached the capacity.
     std::optional<double> utilisation;

@@ -1,6 +1,7 @@
 #include "engine/run_check.h"
 
 #include "engine/check_family.h"
+#include "engine/check_frame.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/torsion_check.h"
@@ -11,7 +12,7 @@ namespace tovrane {
 namespace {
 
 template <class Num>
-using Runner = void (*)(const EditionRule&, const CheckRule&, const InputTexts&, Worksheet<Num>&,
+using Runner = void (*)(const check_frame::CheckContext&, const InputTexts&, Worksheet<Num>&,
                         CheckOutcome&);
 
 // Each family's runner, for plain numbers and for the traced ones of the
@@ -30,16 +31,19 @@ constexpr std::array<FamilyRunner<Num>, 3> kFamilyRunners{{
 static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::ShearTorsion)].family ==
               Family::ShearTorsion); // in Family's order, as kFamilyRows
 
-// The family's runner. Any grade text but none makes a shear check the
-// seismic end's: its runner reads the grade and refuses what is not one.
+// The family's runner, with the grade read once. Any grade text but none
+// makes a shear check the seismic end's: its runner refuses what is not one.
 template <class Num>
 void runRule(Edition edition, CheckKind kind, const InputTexts& texts, Worksheet<Num>& sheet,
              CheckOutcome& outcome)
 {
-    const int typedGrade = askedGrade(texts[kSeismicGradeField]);
+    const check_frame::CheckContext context{editionRule(edition), checkRule(edition, kind),
+                                            warningCatalogue(edition),
+                                            parseSeismicGrade(texts[kSeismicGradeField])};
     const FamilyRunner<Num>& row =
-        kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(kind, typedGrade))];
-    row.run(editionRule(edition), checkRule(edition, kind), texts, sheet, outcome);
+        kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(kind, context.askedGrade()))];
+    outcome.seismicGrade = context.seismicGrade;
+    row.run(context, texts, sheet, outcome);
 }
 
 // For an outcome used again: the quantities are all written by a check that

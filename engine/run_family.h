@@ -33,13 +33,6 @@
 
 namespace tovrane::check_frame {
 
-// What a family's stages read of the check they run.
-struct CheckContext {
-    const EditionRule& edition;
-    const CheckRule& rule;
-    const WarningCatalogue& catalogue;
-};
-
 // The quantities every family works out: the strengths, V, h0 and the two
 // stirrup ratios.
 template <class Num> struct CommonTerms : Strengths<Num> {
@@ -183,10 +176,9 @@ void close(const Verdict& verdict, Worksheet<Num>& sheet, CheckOutcome& outcome)
 // A family's check from its texts to its outcome, and its working on a
 // traced sheet.
 template <class Family, class Num>
-void runFamily(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-               Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runFamily(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+               CheckOutcome& outcome)
 {
-    const CheckContext context{edition, rule, warningCatalogue(edition.edition)};
     outcome.result.steps.reserve(Family::kUsualSteps);
     typename Family::Inputs own;
     InputNumbers numbers;

@@ -389,7 +389,7 @@ struct SeismicFamily : FamilyDefaults {
     static std::optional<InputProblem> readFirst(const CheckContext& context,
                                                  const InputTexts& texts, Inputs& own)
     {
-        const std::optional<int> grade = parseSeismicGrade(texts[kSeismicGradeField]);
+        const std::optional<int> grade = context.seismicGrade;
         if (!grade || offer(context.edition, Family::SeismicEnd, *grade))
             return InputProblem{
                 WarningId::SeismicGrade,
@@ -604,16 +604,16 @@ std::optional<Verdict> SeismicFamily::judge(const CheckContext& context, const I
 } // namespace
 
 template <class Num>
-void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                    Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runSeismicRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                    CheckOutcome& outcome)
 {
-    runFamily<SeismicFamily>(edition, rule, texts, sheet, outcome);
+    runFamily<SeismicFamily>(context, texts, sheet, outcome);
 }
 
-template void runSeismicRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                             Worksheet<double>&, CheckOutcome&);
-template void runSeismicRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                             Worksheet<Traced>&, CheckOutcome&);
+template void runSeismicRule(const CheckContext&, const InputTexts&, Worksheet<double>&,
+                             CheckOutcome&);
+template void runSeismicRule(const CheckContext&, const InputTexts&, Worksheet<Traced>&,
+                             CheckOutcome&);
 
 } // namespace check_frame
 } // namespace tovrane

@@ -28,23 +28,17 @@ constexpr bool namesSeismicGrade(std::string_view text)
     return !text.empty() && text != "0";
 }
 
-// The grade a check's text asks for, as offer() and the dispatcher weigh it:
-// 1 stands for any text but none, even one naming no grade (the seismic
-// runner refuses that one with its own words).
-constexpr int askedGrade(std::string_view text)
-{
-    return namesSeismicGrade(text) ? 1 : 0;
-}
-
 // The hinge zone's largest leg spacing for stirrups of diameter d, mm.
 double hingeLegSpacing(const SeismicRule& seismic, const SeismicGradeRow& row, double d);
 
 namespace check_frame {
 
+struct CheckContext;
+
 // The seismic runner, for double and for Traced.
 template <class Num>
-void runSeismicRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                    Worksheet<Num>& sheet, CheckOutcome& outcome);
+void runSeismicRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                    CheckOutcome& outcome);
 
 } // namespace check_frame
 } // namespace tovrane

@@ -257,16 +257,16 @@ void ShearFamily::writeAside(const CheckContext& context, const Inputs&,
 namespace check_frame {
 
 template <class Num>
-void runShearRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                  Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runShearRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                  CheckOutcome& outcome)
 {
-    runFamily<ShearFamily>(edition, rule, texts, sheet, outcome);
+    runFamily<ShearFamily>(context, texts, sheet, outcome);
 }
 
-template void runShearRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                           Worksheet<double>&, CheckOutcome&);
-template void runShearRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                           Worksheet<Traced>&, CheckOutcome&);
+template void runShearRule(const CheckContext&, const InputTexts&, Worksheet<double>&,
+                           CheckOutcome&);
+template void runShearRule(const CheckContext&, const InputTexts&, Worksheet<Traced>&,
+                           CheckOutcome&);
 
 } // namespace check_frame
 } // namespace tovrane

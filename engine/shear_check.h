@@ -11,9 +11,11 @@
 
 namespace tovrane::check_frame {
 
+struct CheckContext;
+
 // The shear runner, for double and for Traced.
 template <class Num>
-void runShearRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                  Worksheet<Num>& sheet, CheckOutcome& outcome);
+void runShearRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                  CheckOutcome& outcome);
 
 } // namespace tovrane::check_frame

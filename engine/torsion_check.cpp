@@ -168,12 +168,11 @@ struct TorsionFamily : FamilyDefaults {
     };
 
     // Any grade but none asks for a seismic check, which this one is not.
-    static std::optional<InputProblem> readFirst(const CheckContext& context,
-                                                 const InputTexts& texts, Inputs& own)
+    static std::optional<InputProblem> readFirst(const CheckContext& context, const InputTexts&,
+                                                 Inputs& own)
     {
-        const int typedGrade = askedGrade(texts[kSeismicGradeField]);
         if (const std::optional<NotOffered> refused =
-                offer(context.edition, Family::ShearTorsion, typedGrade))
+                offer(context.edition, Family::ShearTorsion, context.askedGrade()))
             return InputProblem{WarningId::TorsionKind,
                                 std::string(*refused == NotOffered::NoClauses
                                                 ? context.catalogue.torsionKind
@@ -613,15 +612,15 @@ std::optional<Verdict> TorsionFamily::judge(const CheckContext& context, const I
 } // namespace
 
 template <class Num>
-void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                    Worksheet<Num>& sheet, CheckOutcome& outcome)
+void runTorsionRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                    CheckOutcome& outcome)
 {
-    runFamily<TorsionFamily>(edition, rule, texts, sheet, outcome);
+    runFamily<TorsionFamily>(context, texts, sheet, outcome);
 }
 
-template void runTorsionRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                             Worksheet<double>&, CheckOutcome&);
-template void runTorsionRule(const EditionRule&, const CheckRule&, const InputTexts&,
-                             Worksheet<Traced>&, CheckOutcome&);
+template void runTorsionRule(const CheckContext&, const InputTexts&, Worksheet<double>&,
+                             CheckOutcome&);
+template void runTorsionRule(const CheckContext&, const InputTexts&, Worksheet<Traced>&,
+                             CheckOutcome&);
 
 } // namespace tovrane::check_frame

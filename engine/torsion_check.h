@@ -15,11 +15,13 @@
 
 namespace tovrane::check_frame {
 
+struct CheckContext;
+
 // The torsion runner, for double and for Traced. Its working is in N and
 // N·mm whatever the sheet's force unit: the stresses it compares read in
 // those units.
 template <class Num>
-void runTorsionRule(const EditionRule& edition, const CheckRule& rule, const InputTexts& texts,
-                    Worksheet<Num>& sheet, CheckOutcome& outcome);
+void runTorsionRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
+                    CheckOutcome& outcome);
 
 } // namespace tovrane::check_frame
