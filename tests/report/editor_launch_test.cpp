@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace tovrane {
@@ -106,6 +107,10 @@ TEST(StartWatched, HearsAStartedProgramFail)
     ASSERT_TRUE(start("exit 0"));
     ASSERT_TRUE(start("exit 4"));
     loop.exec(); // until the failing one is heard; the other never calls
+    // The one that ends well may still be running: it belongs to the
+    // application, which is destroyed only at exit, after Qt's own statics.
+    for (QProcess* process : application.findChildren<QProcess*>())
+        process->waitForFinished();
     EXPECT_EQ(failures, std::vector<int>{4});
 }
 #endif
