@@ -19,7 +19,7 @@
 #include "form/design_texts.h"
 #include "form/report_text.h"
 #include "form/session.h"
-#include "form/torsion_window.h"
+#include "form/session_windows.h"
 #include "form/window_texts.h"
 #include "outputs/page_request.h"
 #include "outputs/step_output.h"
@@ -46,8 +46,9 @@ using outputs::PageRequest;
 // The window's session: the page forwards every edit and command to it and
 // paints what it answers, as the desktop window does with its own.
 form::Session session;
-// The steps of the check the page is carrying out.
+// The steps of the check the page is carrying out, and the window it runs in.
 ShearCheckResult checkUnderway;
+form::WindowId windowUnderway = form::WindowId::Main;
 
 std::optional<std::vector<std::string_view>> readRequest(const unsigned char* bytes,
                                                          std::size_t size)
@@ -122,6 +123,52 @@ std::string textArray(std::span<const char* const> texts)
     return array.finish();
 }
 
+// The main window's checks, which its table's buttons run.
+std::string mainWindowLayout()
+{
+    const form::SessionWindow& window = form::sessionWindow(form::WindowId::Main);
+    JsonArray checks;
+    for (const form::CheckButton& button : window.checks)
+        checks.raw(JsonObject()
+                       .text("name", button.name)
+                       .text("check", checkKindName(button.kind))
+                       .finish());
+    return JsonObject().text("name", window.name).raw("checks", checks.finish()).finish();
+}
+
+// A side window of checks as the page builds it.
+std::string sideWindowLayout(const form::SessionWindow& window)
+{
+    JsonArray fields;
+    for (const char* name : window.fields)
+        fields.raw(JsonObject()
+                       .text("name", name)
+                       .text("label", form::fieldLabel(*findInputField(name)))
+                       .finish());
+    JsonArray checks;
+    for (const form::CheckButton& button : window.checks)
+        checks.raw(JsonObject()
+                       .text("name", button.name)
+                       .text("check", checkKindName(button.kind))
+                       .text("text", button.text)
+                       .finish());
+    JsonArray results;
+    for (const form::WindowResult& result : window.results)
+        results.raw(JsonObject()
+                        .text("box", resultBoxName(result.box))
+                        .text("label", result.label)
+                        .finish());
+    return JsonObject()
+        .text("name", window.name)
+        .text("title", window.title)
+        .raw("fields", fields.finish())
+        .raw("checks", checks.finish())
+        .raw("results", results.finish())
+        .text("save", form::kSideWindowSave)
+        .text("working", form::kSideWindowWorking)
+        .finish();
+}
+
 // The window's layout and what the page needs beside it, read once.
 std::string layout(const PageRequest&)
 {
@@ -156,11 +203,9 @@ std::string layout(const PageRequest&)
         entry.text("code", edition.name)
             .text("title", edition.title)
             .text("caption", form::windowCaption(edition.edition));
-        // Whether its 抗震等级 menu and F5's checks are offered, and why not.
+        // Whether its 抗震等级 menu is offered, and why not.
         if (const auto refusal = form::familyRefusal(edition.edition, Family::SeismicEnd))
             entry.text("noSeismic", *refusal);
-        if (const auto refusal = form::familyRefusal(edition.edition, Family::ShearTorsion))
-            entry.text("noTorsion", *refusal);
         editions.raw(entry.finish());
         JsonObject own;
         for (const form::EditionListDescription& list : form::editionLists()) {
@@ -194,12 +239,14 @@ std::string layout(const PageRequest&)
     JsonArray commands;
     for (const form::CommandDescription& command : form::kCommands) {
         // Where the browser keeps the desktop's key, the page's own.
-        commands.raw(JsonObject()
-                         .text("name", command.name)
-                         .text("text", command.text)
-                         .text("key", command.pageKey ? command.pageKey : command.key)
-                         .boolean("overWarning", command.overWarning)
-                         .finish());
+        JsonObject entry;
+        entry.text("name", command.name)
+            .text("text", command.text)
+            .text("key", command.pageKey ? command.pageKey : command.key)
+            .boolean("overWarning", command.overWarning);
+        if (const form::SessionWindow* opened = form::windowOpenedBy(command.command))
+            entry.text("opens", opened->name);
+        commands.raw(entry.finish());
     }
     JsonArray fields;
     for (const InputField& field : kEveryCheckInputFields)
@@ -218,25 +265,11 @@ std::string layout(const PageRequest&)
     for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
         seismicGrades.raw(
             JsonObject().number("grade", grade.grade).text("title", grade.title).finish());
-    JsonArray torsionFields;
-    for (const char* name : form::kTorsionFields)
-        torsionFields.raw(JsonObject()
-                              .text("name", name)
-                              .text("label", form::fieldLabel(*findInputField(name)))
-                              .finish());
-    JsonArray torsionButtons;
-    for (const form::TorsionButton& button : form::kTorsionButtons)
-        torsionButtons.raw(JsonObject()
-                               .text("name", button.name)
-                               .text("check", checkKindName(button.kind))
-                               .text("text", button.text)
-                               .finish());
-    JsonArray torsionResults;
-    for (const form::TorsionResult& result : form::kTorsionResults)
-        torsionResults.raw(JsonObject()
-                               .text("box", resultBoxName(result.box))
-                               .text("label", result.label)
-                               .finish());
+    JsonArray sideWindows;
+    for (const form::SessionWindow& window : form::sessionWindows()) {
+        if (form::isSideWindow(window))
+            sideWindows.raw(sideWindowLayout(window));
+    }
     JsonArray beamEndFields;
     for (const char* name : form::kBeamEndFields)
         beamEndFields.raw(JsonObject()
@@ -261,14 +294,8 @@ std::string layout(const PageRequest&)
                             .text("putVb", form::kPutVbIntoV)
                             .raw("fields", beamEndFields.finish())
                             .finish())
-        .raw("torsion", JsonObject()
-                            .text("title", form::kTorsionTitle)
-                            .raw("fields", torsionFields.finish())
-                            .raw("buttons", torsionButtons.finish())
-                            .raw("results", torsionResults.finish())
-                            .text("save", form::kTorsionSave)
-                            .text("working", form::kTorsionWorking)
-                            .finish())
+        .raw("mainWindow", mainWindowLayout())
+        .raw("sideWindows", sideWindows.finish())
         .raw("controls", controls.finish())
         .raw("lists", lists.finish())
         .raw("editionLists", editionLists.finish())
@@ -462,33 +489,37 @@ std::string reportTitle(const PageRequest&)
     return bytesOrProblem(lines);
 }
 
-// What the page paints after each call: the result boxes, and whether the
-// inputs on screen are still the last check's.
-std::string sessionView()
+// What the page paints of a window after each call: its result boxes, and
+// a side window's line of what it takes and why its checks are not offered.
+std::string windowView(const form::SessionWindow& window)
 {
     JsonArray results;
-    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
-        const form::ShownResult& shown = session.result(box);
+    for (const form::WindowResult& result : window.results) {
+        const form::ShownResult& shown = session.result(window.id, result.box);
         results.raw(JsonObject()
-                        .text("box", resultBoxName(box))
+                        .text("box", resultBoxName(result.box))
                         .text("text", shown.text)
                         .boolean("marked", shown.marked)
                         .finish());
     }
-    JsonArray torsionResults;
-    for (const form::TorsionResult& result : form::kTorsionResults) {
-        const form::ShownResult& shown =
-            session.torsionResults()[static_cast<std::size_t>(result.box)];
-        torsionResults.raw(JsonObject()
-                               .text("box", resultBoxName(result.box))
-                               .text("text", shown.text)
-                               .boolean("marked", shown.marked)
-                               .finish());
-    }
+    JsonObject view;
+    view.text("window", window.name).raw("results", results.finish());
+    if (window.taken)
+        view.text("taken", window.taken(session.inputs()));
+    if (const auto refusal = form::familyRefusal(session.edition(), window.family))
+        view.text("refusal", *refusal);
+    return view.finish();
+}
+
+// What the page paints after each call: every window's, and whether the
+// inputs on screen are still the last check's.
+std::string sessionView()
+{
+    JsonArray windows;
+    for (const form::SessionWindow& window : form::sessionWindows())
+        windows.raw(windowView(window));
     return JsonObject()
-        .raw("results", results.finish())
-        .raw("torsionResults", torsionResults.finish())
-        .text("torsionTaken", form::takenFromMainWindow(session.inputs()))
+        .raw("windows", windows.finish())
         .boolean("outdated", session.differsFromLastCheck())
         .text("check", checkKindName(session.kind()))
         .text("caption", form::windowCaption(session))
@@ -533,73 +564,52 @@ std::string sessionClear(const PageRequest&)
     return sessionView();
 }
 
-// As check, on what the window shows: the results are cleared and the check
-// answered as tovrane-check --json writes it; session-step takes each of its
-// steps in turn.
+// The window a request names: "main" or a side window's name.
+const form::SessionWindow* windowOf(const PageRequest& request)
+{
+    const std::optional<std::string_view> name = request.text("window");
+    return name ? form::findSessionWindow(*name) : nullptr;
+}
+
+// window, and as check, one of its kinds, on what the window shows: its
+// results are cleared and the check answered as tovrane-check --json writes
+// it; session-step takes each of its steps in turn.
 std::string sessionCheck(const PageRequest& request)
 {
+    const form::SessionWindow* window = windowOf(request);
     const std::optional<CheckRequest> read = request.check();
-    if (!read)
-        return malformed("session-check: code, check and inputs");
+    if (!window || !read || !form::runsCheck(*window, read->kind))
+        return malformed("session-check: window, code, one of its checks and inputs");
     // The beam's kind is the session's: a beam in torsion checked here for
     // its shear stays one while its T is given.
     session.putInputs(read->inputs, session.kind());
     session.chooseEdition(read->edition);
-    checkUnderway = session.startCheck(read->kind);
+    checkUnderway = session.startCheck(window->id, read->kind);
+    windowUnderway = window->id;
+    const int grade = session.gradeCheckedBy(read->kind);
     return JsonObject()
-        .raw("result",
-             outputs::stepsAsJson(read->edition, read->kind, checkUnderway, gradeOf(*read)))
+        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway, grade))
         .raw("view", sessionView())
         .finish();
 }
 
-// As check, a torsion kind: F5's check, answered as session-check.
-std::string sessionTorsionCheck(const PageRequest& request)
-{
-    const std::optional<CheckRequest> read = request.check();
-    if (!read || !isTorsion(read->kind))
-        return malformed("session-torsion-check: code, a torsion check and inputs");
-    session.putInputs(read->inputs, session.kind());
-    session.chooseEdition(read->edition);
-    checkUnderway = session.startTorsionCheck(read->kind);
-    return JsonObject()
-        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway, 0))
-        .raw("view", sessionView())
-        .finish();
-}
-
-std::string sessionTorsionStep(const PageRequest& request)
-{
-    const double index = request.number("index").value_or(-1);
-    if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
-        return malformed("session-torsion-step: the index of a step of the check underway");
-    session.takeTorsionStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
-    return sessionView();
-}
-
-// The line F5's 保存数据 adds, as GBK bytes, or why it adds none.
-std::string torsionReportLine(const PageRequest&)
-{
-    const auto line = session.torsionReportLine();
-    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
-        return problem(form::refusalText(*refusal));
-    return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
-}
-
-// The index of a step of the check underway, carried out.
+// The index of a step of the check underway, carried out in its window.
 std::string sessionStep(const PageRequest& request)
 {
     const double index = request.number("index").value_or(-1);
     if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
         return malformed("session-step: the index of a step of the check underway");
-    session.takeStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
+    session.takeStep(windowUnderway, checkUnderway.steps[static_cast<std::size_t>(index)]);
     return sessionView();
 }
 
-// The line 保存数据 adds, as GBK bytes, or why it adds none.
-std::string reportLine(const PageRequest&)
+// window: the line its 保存数据 adds, as GBK bytes, or why it adds none.
+std::string reportLine(const PageRequest& request)
 {
-    const auto line = session.reportLine();
+    const form::SessionWindow* window = windowOf(request);
+    if (!window)
+        return malformed("report-line: window");
+    const auto line = session.reportLine(window->id);
     if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
         return problem(form::refusalText(*refusal));
     return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
@@ -641,9 +651,6 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"report-line", reportLine},
     {"beam-end", beamEnd},
     {"session-edit", sessionEdit},
-    {"session-torsion-check", sessionTorsionCheck},
-    {"session-torsion-step", sessionTorsionStep},
-    {"torsion-report-line", torsionReportLine},
     {"session-put", sessionPut},
     {"session-edition", sessionEdition},
     {"session-clear", sessionClear},

@@ -5,6 +5,7 @@
 import { download, timeOfDay, today } from "./browser.js";
 import { ComboBox } from "./combo_box.js";
 import { commandsOf, isCommandKey } from "./commands.js";
+import { SideWindow } from "./side_window.js";
 import {
   bytesFromBase64,
   bytesToBase64,
@@ -223,23 +224,25 @@ export class MainWindow {
     // The caption names the edition, and in a list the beam and its place.
     document.getElementById("caption").textContent = view.caption;
     document.title = view.caption.trim();
-    for (const { box, text, marked } of view.results) {
-      this.field(box).value = text;
-      this.field(box).classList.toggle("marked", marked);
-    }
-    for (const { box, text, marked } of view.torsionResults) {
-      const shown = document.getElementById(`torsion-${box}`);
-      shown.value = text;
-      shown.classList.toggle("marked", marked);
+    for (const shown of view.windows) {
+      const side = this.sideWindows.get(shown.window);
+      if (side) side.paint(shown);
+      else this.paintResults(shown.results);
     }
     document.getElementById("workingOutdated").hidden = !view.outdated;
-    document.getElementById("torsionTaken").textContent = view.torsionTaken;
     const shown = this.designShown;
     document.getElementById("designOutdated").hidden =
       !shown ||
       (shown.edition === this.edition &&
         shown.inputs.every((text, i) => text === this.inputs()[i]) &&
         Object.entries(shown.kept).every(([name, text]) => this.keptInputs[name] === text));
+  }
+
+  paintResults(results) {
+    for (const { box, text, marked } of results) {
+      this.field(box).value = text;
+      this.field(box).classList.toggle("marked", marked);
+    }
   }
 
   clearResults() {
@@ -264,7 +267,6 @@ export class MainWindow {
     if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
-    this.showTorsionOfCurrentInputs();
   }
 
   offersSeismic(code = this.edition) {
@@ -323,11 +325,11 @@ export class MainWindow {
   connectCommands() {
     const on = (name, command) => this.field(name).addEventListener("click", this.whenLoaded(command));
     // The checks mark themselves busy at once, module or not.
-    this.field("Command1").addEventListener("click", () => this.runCheck("general"));
-    this.field("Command3").addEventListener("click", () => this.runCheck("concentrated"));
+    for (const { name, check } of this.layout.mainWindow.checks)
+      this.field(name).addEventListener("click", () => this.runCheck(this.layout.mainWindow.name, check));
     on("Command10", () => this.clearResults());
     on("Command11", () => this.createReport());
-    on("Command12", () => this.saveCalculation());
+    on("Command12", () => this.saveCalculation(this.layout.mainWindow.name));
     on("Command13", () => this.openReport());
 
     document.addEventListener("keydown", (event) => this.onShortcut(event));
@@ -354,25 +356,27 @@ export class MainWindow {
     this.whenLoaded(() => command.run(this))();
   }
 
-  // The steps in order: a result goes into its box at once, a warning waits
-  // for the user before the next step.
-  async runCheck(kind) {
+  // A check by the window named (the main one, or a side window): the steps
+  // in order, a result into its box at once, a warning waiting for the user
+  // before the next step.
+  async runCheck(window, kind) {
     // Marked while it runs, so that whoever drives the page knows when the
     // last step is in.
-    this.client.dataset.checking = "true";
+    const marked = this.sideWindows.get(window)?.dialog ?? this.client;
+    marked.dataset.checking = "true";
     try {
       if (!this.engine) await this.engineLoaded;
-      await this.applyCheck(kind);
+      await this.applyCheck(window, kind);
     } finally {
-      delete this.client.dataset.checking;
+      delete marked.dataset.checking;
     }
   }
 
-  async applyCheck(kind) {
+  async applyCheck(window, kind) {
     const inputs = this.inputs();
     const kept = { ...this.keptInputs };
     this.lastCheck = { edition: this.edition, kind, inputs, kept };
-    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, kept));
+    const { result, view } = this.engine.ask("session-check", { window, ...this.beam(this.edition, kind, inputs, kept) });
     this.paint(view);
     // The book and the design follow the check (and the beam's kind it
     // leaves) before its warnings wait.
@@ -459,10 +463,9 @@ export class MainWindow {
     this.storeReport(title);
   }
 
-  // The session's line: the inputs on screen with their own results (the
-  // main window's, or with "torsion-report-line" F5's).
-  saveCalculation(operation = "report-line") {
-    const answer = this.engine.ask(operation);
+  // The line of the window named: the inputs on screen with its results.
+  saveCalculation(window) {
+    const answer = this.engine.ask("report-line", { window });
     if (answer.problem !== undefined) return this.showWarning(answer.problem);
     const before = this.storedReport() ?? new Uint8Array();
     const after = new Uint8Array(before.length + answer.bytes.length);
@@ -525,7 +528,7 @@ export class MainWindow {
     this.paintSeismicMenu();
     this.putIntoSession();
     this.fillBeamEndFields();
-    this.fillTorsionFields();
+    for (const side of this.sideWindows.values()) side.fill(this.keptInputs);
     this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
@@ -544,7 +547,6 @@ export class MainWindow {
     this.design = document.getElementById("designWindow");
     this.help = document.getElementById("helpWindow");
     this.beamEnd = document.getElementById("beamEndWindow");
-    this.torsion = document.getElementById("torsionWindow");
     this.book = document.getElementById("book");
 
     for (const name of ["project", "member", "engineer"]) {
@@ -564,8 +566,7 @@ export class MainWindow {
     document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
     document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
     document.getElementById("closeBeamEnd").addEventListener("click", () => this.beamEnd.close());
-    document.getElementById("closeTorsion").addEventListener("click", () => this.torsion.close());
-    for (const panel of [this.working, this.design, this.beamEnd, this.torsion]) {
+    for (const panel of [this.working, this.design, this.beamEnd]) {
       panel.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -590,7 +591,7 @@ export class MainWindow {
       event.preventDefault();
     });
     this.buildBeamEnd();
-    this.buildTorsion();
+    this.sideWindows = new Map(this.layout.sideWindows.map((row) => [row.name, new SideWindow(row, this)]));
     // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
     // which HTML does not take back as JSON and JavaScript do.
     const help = document.getElementById("helpSource").textContent;
@@ -671,95 +672,19 @@ export class MainWindow {
     this.showBeamEndOfCurrentInputs(); // its hinge lines follow the stirrups
   }
 
-  // ---- F5 剪扭验算 (F8 in the page: the browser keeps F5) --------------------
+  // ---- side windows of checks: F5 剪扭验算 (F8 in the page: the browser keeps F5)
 
-  buildTorsion() {
-    const { title, fields, buttons, results, save, working } = this.layout.torsion;
-    document.getElementById("torsionTitle").textContent = title;
-    const grid = document.getElementById("torsionFields");
-    for (const { name, label } of fields) {
-      const text = document.createElement("label");
-      text.htmlFor = `torsion-field-${name}`;
-      text.textContent = label;
-      const box = document.createElement("input");
-      box.id = `torsion-field-${name}`;
-      box.dataset.field = name;
-      box.autocomplete = "off";
-      box.spellcheck = false;
-      // The session keeps what is typed here, as F4's.
-      box.addEventListener("input", () => {
-        this.keptInputs[name] = box.value;
-        if (this.engine) this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
-      });
-      grid.append(text, box);
-    }
-    const bar = document.getElementById("torsionButtons");
-    for (const { name, check, text } of buttons) {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.id = name;
-      button.dataset.check = check;
-      button.textContent = text;
-      button.addEventListener("click", () => this.runTorsionCheck(check));
-      bar.append(button);
-    }
-    const boxes = document.getElementById("torsionResults");
-    for (const { box, label } of results) {
-      const text = document.createElement("label");
-      text.htmlFor = `torsion-${box}`;
-      text.textContent = label;
-      const shown = document.createElement("input");
-      shown.id = `torsion-${box}`;
-      shown.readOnly = true;
-      boxes.append(text, shown);
-    }
-    const saveButton = document.getElementById("saveTorsion");
-    saveButton.textContent = save;
-    saveButton.addEventListener("click", this.whenLoaded(() => this.saveCalculation("torsion-report-line")));
-    const workingButton = document.getElementById("torsionWorking");
-    workingButton.textContent = working;
-    workingButton.addEventListener("click", this.whenLoaded(() => this.showWorking()));
+  showSideWindow(name) {
+    this.sideWindows.get(name).show(this.keptInputs);
   }
 
-  fillTorsionFields() {
-    for (const box of document.querySelectorAll("#torsionFields input")) box.value = this.keptInputs[box.dataset.field];
-  }
-
-  showTorsion() {
-    this.fillTorsionFields();
-    this.showTorsionOfCurrentInputs();
-    if (!this.torsion.open) this.torsion.show();
-    document.querySelector("#torsionFields input").focus();
-  }
-
-  // Its checks offered by the edition, or not and why.
-  showTorsionOfCurrentInputs() {
-    if (!this.torsion) return;
-    const why = this.editions.get(this.edition).noTorsion;
-    for (const button of document.querySelectorAll("#torsionButtons button")) {
-      button.disabled = why !== undefined;
-      button.title = why ?? "";
-    }
-  }
-
-  // The steps in order, each warning over F5 before the next.
-  async runTorsionCheck(kind) {
-    this.torsion.dataset.checking = "true";
-    try {
-      if (!this.engine) await this.engineLoaded;
-      const inputs = this.inputs();
-      const kept = { ...this.keptInputs };
-      this.lastCheck = { edition: this.edition, kind, inputs, kept };
-      if (this.working.open) this.showBookOfLastCheck();
-      const { result, view } = this.engine.ask("session-torsion-check", this.beam(this.edition, kind, inputs, kept));
-      this.paint(view);
-      for (const [index, step] of result.steps.entries()) {
-        if (step.kind === "warning") await this.showWarning(step.text);
-        this.paint(this.engine.ask("session-torsion-step", { index }));
-      }
-    } finally {
-      delete this.torsion.dataset.checking;
-    }
+  // An input of F4 or a side window: the session keeps it, the window open
+  // or not, and F4 follows it.
+  sideInputEdited(name, text) {
+    this.keptInputs[name] = text;
+    if (!this.engine) return;
+    this.paint(this.engine.ask("session-edit", { field: name, text }));
+    this.showBeamEndOfCurrentInputs();
   }
 
   // ---- F4 梁端剪力设计值 ---------------------------------------------------
@@ -777,13 +702,7 @@ export class MainWindow {
       box.dataset.field = name;
       box.autocomplete = "off";
       box.spellcheck = false;
-      // The session keeps what is typed here, the window open or not.
-      box.addEventListener("input", () => {
-        this.keptInputs[name] = box.value;
-        if (!this.engine) return;
-        this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
-        this.showBeamEndOfCurrentInputs();
-      });
+      box.addEventListener("input", () => this.sideInputEdited(name, box.value));
       grid.append(text, box);
     }
     const button = document.getElementById("putVb");
