@@ -123,6 +123,49 @@ std::string textArray(std::span<const char* const> texts)
     return array.finish();
 }
 
+// What the page paints of a window after each call: its result boxes, and
+// a side window's line of what it takes and why its checks are not offered.
+std::string windowView(const form::SessionWindow& window)
+{
+    JsonArray results;
+    for (const form::WindowResult& result : window.results) {
+        const form::ShownResult& shown = session.result(window.id, result.box);
+        results.raw(JsonObject()
+                        .text("box", resultBoxName(result.box))
+                        .text("text", shown.text)
+                        .boolean("marked", shown.marked)
+                        .finish());
+    }
+    JsonObject view;
+    view.text("window", window.name).raw("results", results.finish());
+    if (window.taken)
+        view.text("taken", window.taken(session.inputs()));
+    if (const auto refusal = form::familyRefusal(session.edition(), window.family))
+        view.text("refusal", *refusal);
+    return view.finish();
+}
+
+// What the page paints after each call: every window's, and whether the
+// inputs on screen are still the last check's.
+std::string sessionView()
+{
+    JsonArray windows;
+    for (const form::SessionWindow& window : form::sessionWindows())
+        windows.raw(windowView(window));
+    JsonObject inputs;
+    for (const InputField& field : kInputFields)
+        inputs.text(field.name, session.inputs().*field.text);
+    return JsonObject()
+        .raw("windows", windows.finish())
+        .boolean("outdated", session.differsFromLastCheck())
+        .boolean("designOutdated", session.designDiffersFromScreen())
+        .text("check", checkKindName(session.kind()))
+        .text("code", editionName(session.edition()))
+        .raw("inputs", inputs.finish())
+        .text("caption", form::windowCaption(session))
+        .finish();
+}
+
 // The main window's checks, which its table's buttons run.
 std::string mainWindowLayout()
 {
@@ -202,7 +245,8 @@ std::string layout(const PageRequest&)
         JsonObject entry;
         entry.text("code", edition.name)
             .text("title", edition.title)
-            .text("caption", form::windowCaption(edition.edition));
+            .text("caption", form::windowCaption(edition.edition))
+            .text("notKept", form::pageEditionNotKept(edition.title));
         // Whether its 抗震等级 menu is offered, and why not.
         if (const auto refusal = form::familyRefusal(edition.edition, Family::SeismicEnd))
             entry.text("noSeismic", *refusal);
@@ -263,8 +307,11 @@ std::string layout(const PageRequest&)
     }
     JsonArray seismicGrades;
     for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
-        seismicGrades.raw(
-            JsonObject().number("grade", grade.grade).text("title", grade.title).finish());
+        seismicGrades.raw(JsonObject()
+                              .number("grade", grade.grade)
+                              .text("title", grade.title)
+                              .text("notKept", form::pageSeismicGradeNotKept(grade.title))
+                              .finish());
     JsonArray sideWindows;
     for (const form::SessionWindow& window : form::sessionWindows()) {
         if (form::isSideWindow(window))
@@ -305,7 +352,13 @@ std::string layout(const PageRequest&)
         .raw("fields", fields.finish())
         .raw("designColumns", designColumns.finish())
         .number("largestInputsFile", static_cast<double>(kLargestInputsFile))
-        .text("noCheckYet", form::kNoCheckYet)
+        .raw("report", JsonObject()
+                           .text("name", form::kPageReportName)
+                           .text("place", form::pageReportPlace(form::kPageReportName))
+                           .text("notStored", form::pageReportNotStored(form::kPageReportName))
+                           .text("unreadable", form::pageReportUnreadable(form::kPageReportName))
+                           .finish())
+        .text("headingNotKept", form::kPageHeadingNotKept)
         .raw("markedColour", colour(form::kMarkedResultColour))
         .text("workingOutdated", form::kWorkingOutdated)
         .text("designOutdated", form::kDesignOutdated)
@@ -339,29 +392,15 @@ std::string checkRepeatedly(const PageRequest& request)
     return check(request);
 }
 
-// As check, with the date, the heading (project, member, engineer) and
-// whether the design table is added (withDesign).
-std::string bookPage(const PageRequest& request)
-{
-    const std::optional<CheckRequest> read = request.check();
-    const std::optional<std::string_view> date = request.text("date");
-    if (!read || !date)
-        return malformed("book: date, then as check");
-    book::BookContent content =
-        book::bookOf(read->edition, read->kind, read->inputs, request.flag("withDesign"),
-                     std::string(kVersion), std::string(*date));
-    const auto heading = [&](std::string_view key) {
-        return std::string(request.text(key).value_or(""));
-    };
-    content.heading = {heading("project"), heading("member"), heading("engineer")};
-    return book::renderCalculationBook(content);
-}
-
+// As check: 配箍设计 of the beam on screen, which the session notes, so that
+// its view says when the inputs have left the design shown.
 std::string design(const PageRequest& request)
 {
     const std::optional<CheckRequest> read = request.check();
     if (!read)
         return malformed("design: code, check and inputs");
+    showInSession(*read);
+    session.noteDesignShown();
     const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
     const std::optional<std::size_t> lightest = form::lightestRow(designed);
     JsonArray rows;
@@ -382,7 +421,7 @@ std::string design(const PageRequest& request)
     answer.text("summary", form::designSummary(read->kind, designed)).raw("rows", rows.finish());
     if (lightest)
         answer.number("lightest", static_cast<double>(*lightest));
-    return answer.finish();
+    return answer.raw("view", sessionView()).finish();
 }
 
 // As check: what F4 梁端剪力设计值 shows of the beam's end.
@@ -424,6 +463,7 @@ std::string beamOnScreen()
         .raw("inputs", inputs.finish())
         .text("caption", form::windowCaption(session))
         .text("member", std::string(session.fileMember().value_or("")))
+        .raw("view", sessionView())
         .finish();
 }
 
@@ -489,41 +529,25 @@ std::string reportTitle(const PageRequest&)
     return bytesOrProblem(lines);
 }
 
-// What the page paints of a window after each call: its result boxes, and
-// a side window's line of what it takes and why its checks are not offered.
-std::string windowView(const form::SessionWindow& window)
+// The date and the heading (project, member, engineer): the book of the
+// session's last check, or the page that says none has run.
+std::string sessionBook(const PageRequest& request)
 {
-    JsonArray results;
-    for (const form::WindowResult& result : window.results) {
-        const form::ShownResult& shown = session.result(window.id, result.box);
-        results.raw(JsonObject()
-                        .text("box", resultBoxName(result.box))
-                        .text("text", shown.text)
-                        .boolean("marked", shown.marked)
-                        .finish());
-    }
-    JsonObject view;
-    view.text("window", window.name).raw("results", results.finish());
-    if (window.taken)
-        view.text("taken", window.taken(session.inputs()));
-    if (const auto refusal = form::familyRefusal(session.edition(), window.family))
-        view.text("refusal", *refusal);
-    return view.finish();
-}
-
-// What the page paints after each call: every window's, and whether the
-// inputs on screen are still the last check's.
-std::string sessionView()
-{
-    JsonArray windows;
-    for (const form::SessionWindow& window : form::sessionWindows())
-        windows.raw(windowView(window));
-    return JsonObject()
-        .raw("windows", windows.finish())
-        .boolean("outdated", session.differsFromLastCheck())
-        .text("check", checkKindName(session.kind()))
-        .text("caption", form::windowCaption(session))
-        .finish();
+    const std::optional<std::string_view> date = request.text("date");
+    if (!date)
+        return malformed("session-book: date");
+    const std::optional<form::CheckedBeam>& checked = session.lastCheck();
+    if (!checked)
+        return "<!DOCTYPE html><html lang=\"zh-CN\"><meta charset=\"utf-8\"><body "
+               "style=\"font-family: serif\">" +
+               std::string(form::kNoCheckYet) + "</body></html>";
+    book::BookContent content = book::bookOf(checked->edition, checked->kind, checked->inputs,
+                                             false, std::string(kVersion), std::string(*date));
+    const auto heading = [&](std::string_view key) {
+        return std::string(request.text(key).value_or(""));
+    };
+    content.heading = {heading("project"), heading("member"), heading("engineer")};
+    return book::renderCalculationBook(content);
 }
 
 // field and text: an input control edited.
@@ -643,7 +667,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"layout", layout},
     {"check", check},
     {"check-repeatedly", checkRepeatedly},
-    {"book", bookPage},
+    {"session-book", sessionBook},
     {"design", design},
     {"inputs-write", saveInputs},
     {"inputs-step", stepBeams},

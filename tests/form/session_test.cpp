@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tovrane::form {
 namespace {
 
@@ -163,6 +165,43 @@ TEST(Session, AnEditThatChangesNothingKeepsTheResults)
     EXPECT_TRUE(session.differsFromLastCheck());
     EXPECT_EQ(session.lastCheck()->inputs.s, "150");
 }
+
+// 配箍设计 says it shows another beam once the inputs or the edition have
+// left the one it was worked out for, and not once they are back; a check
+// or a list's beam of the same inputs changes nothing.
+struct DesignShownCase {
+    const char* name;
+    std::function<void(Session&)> change;
+    bool differs;
+};
+
+void PrintTo(const DesignShownCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DesignShown : public ::testing::TestWithParam<DesignShownCase> {};
+
+TEST_P(DesignShown, DiffersFromTheScreenOnceTheBeamHasChanged)
+{
+    Session session = checkedWorkedExample(Edition::Gb50010_2010);
+    EXPECT_FALSE(session.designDiffersFromScreen()); // none shown yet
+    session.noteDesignShown();
+    GetParam().change(session);
+    EXPECT_EQ(session.designDiffersFromScreen(), GetParam().differs);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Session, DesignShown, ::testing::Values(
+    DesignShownCase{"ControlInput",  [](Session& s) { s.editInput("s", "100"); },                   true},
+    DesignShownCase{"SideInput",     [](Session& s) { s.editInput("t", "20"); },                    true},
+    DesignShownCase{"SeismicGrade",  [](Session& s) { s.chooseSeismicGrade(2); },                   true},
+    DesignShownCase{"Edition",       [](Session& s) { s.chooseEdition(Edition::Gb50010_2002); },    true},
+    DesignShownCase{"EditedBack",    [](Session& s) { s.editInput("s", "100");
+                                                      s.editInput("s", "150"); },                   false},
+    DesignShownCase{"ACheck",        [](Session& s) { runIn(s, kMain, CheckKind::Concentrated); },  false}
+));
+// clang-format on
 
 // A report line is one line, whatever a later number reader accepts.
 TEST(Session, RefusesALineBreakInAReportedInput)

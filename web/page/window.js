@@ -6,19 +6,8 @@ import { download, timeOfDay, today } from "./browser.js";
 import { ComboBox } from "./combo_box.js";
 import { commandsOf, isCommandKey } from "./commands.js";
 import { SideWindow } from "./side_window.js";
-import {
-  bytesFromBase64,
-  bytesToBase64,
-  editionNotKept,
-  headingNotKept,
-  kStored,
-  seismicNotKept,
-  storage,
-  unreadableReport,
-} from "./storage.js";
+import { bytesFromBase64, bytesToBase64, kStored, storage } from "./storage.js";
 
-const kReportName = "Tovrane书.txt";
-const kReportPlace = `浏览器中的 ${kReportName}`;
 const kInputsName = "梁输入.csv";
 
 function sameBytes(one, other) {
@@ -34,22 +23,20 @@ export class MainWindow {
   constructor(layout, engineLoaded, edition, seismicGrade) {
     this.layout = layout;
     this.engine = null;
-    // The module keeps the window's session; once it is in, it learns what
-    // was typed meanwhile.
+    // The module keeps the window's session, and the page paints what it
+    // answers (view). Until it is in, the window shows the edition and grade
+    // it opens on; then the session learns them and what was typed meanwhile.
+    this.view = null;
+    this.opening = { edition, seismic: String(seismicGrade) };
     this.engineLoaded = engineLoaded.then((engine) => {
       this.engine = engine;
       this.putIntoSession();
     });
     this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
     this.commands = commandsOf(layout);
-    this.lastCheck = null;
-    this.lastKind = "general";
     this.combos = new Map();
     this.client = document.getElementById(layout.window);
     this.warningOpen = false;
-    // What the session keeps beside the controls: the seismic grade, F4's
-    // and F5's inputs, sent with every beam.
-    this.keptInputs = { ...layout.keptFields };
 
     this.buildControls();
     this.buildLines();
@@ -58,8 +45,8 @@ export class MainWindow {
     this.connectWindows();
     this.buildMenu();
     this.connectSession();
-    this.setEdition(edition);
-    this.setSeismicGrade(seismicGrade);
+    this.paintCaption(this.editions.get(edition).caption);
+    this.paintEdition(edition);
     this.startClock();
     this.adaptReportTooltips();
     this.field("vv").focus();
@@ -184,18 +171,30 @@ export class MainWindow {
     return this.layout.fields.map((name) => this.field(name).value);
   }
 
-  // The beam on screen as the module's requests name it.
-  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), kept = this.keptInputs) {
-    const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
-    return { code: edition, check: kind, inputs: { ...kept, ...shown } };
+  // The edition, the beam's kind and every input the session holds, the
+  // controls' among them; before the module is in, what the window opens on.
+  get edition() {
+    return this.view?.code ?? this.opening.edition;
   }
 
-  // A beam's inputs: the controls' into the controls, the others kept.
+  kind() {
+    return this.view?.check ?? "general";
+  }
+
+  sessionInputs() {
+    return this.view?.inputs ?? { ...this.layout.keptFields, seismic: this.opening.seismic };
+  }
+
+  // The beam on screen as the module's requests name it: the controls'
+  // texts, and the session's beside them (the seismic grade, F4's and F5's).
+  beam(edition = this.edition, kind = this.kind(), inputs = this.inputs()) {
+    const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
+    return { code: edition, check: kind, inputs: { ...this.sessionInputs(), ...shown } };
+  }
+
+  // A beam's inputs into the controls.
   setInputs(inputs) {
-    for (const [name, text] of Object.entries(inputs)) {
-      if (name in this.keptInputs) this.keptInputs[name] = text;
-      else this.field(name).value = text;
-    }
+    for (const name of this.layout.fields) this.field(name).value = inputs[name];
   }
 
   // The session holds the inputs, the edition and the results: every edit
@@ -216,26 +215,29 @@ export class MainWindow {
     this.paint(this.engine.ask("session-put", this.beam()));
   }
 
-  // The result boxes, a result a warning was about marked, and the notes
-  // atop 计算过程 and 配箍设计 while they show other inputs than these.
+  // What the session answers: the caption, every window's result boxes (a
+  // result a warning was about marked), the notes atop 计算过程 and 配箍设计
+  // while they show other inputs than these, and the edition's lists and
+  // menus with the grade in force.
   paint(view) {
-    // The beam's kind is the session's, which a check may change.
-    if (view.check !== undefined) this.lastKind = view.check;
-    // The caption names the edition, and in a list the beam and its place.
-    document.getElementById("caption").textContent = view.caption;
-    document.title = view.caption.trim();
+    const edition = this.edition;
+    this.view = view;
+    this.paintCaption(view.caption);
     for (const shown of view.windows) {
       const side = this.sideWindows.get(shown.window);
       if (side) side.paint(shown);
       else this.paintResults(shown.results);
     }
     document.getElementById("workingOutdated").hidden = !view.outdated;
-    const shown = this.designShown;
-    document.getElementById("designOutdated").hidden =
-      !shown ||
-      (shown.edition === this.edition &&
-        shown.inputs.every((text, i) => text === this.inputs()[i]) &&
-        Object.entries(shown.kept).every(([name, text]) => this.keptInputs[name] === text));
+    document.getElementById("designOutdated").hidden = !view.designOutdated;
+    if (view.code !== edition) this.paintEdition(view.code);
+    this.paintSeismicMenu();
+  }
+
+  // The caption names the edition, and in a list the beam and its place.
+  paintCaption(caption) {
+    document.getElementById("caption").textContent = caption;
+    document.title = caption.trim();
   }
 
   paintResults(results) {
@@ -249,11 +251,8 @@ export class MainWindow {
     this.paint(this.engine.ask("session-clear"));
   }
 
-  setEdition(code) {
-    this.edition = code;
-    const { caption } = this.editions.get(code);
-    document.getElementById("caption").textContent = caption;
-    document.title = caption.trim();
+  // The edition's own lists and its mark in the menus.
+  paintEdition(code) {
     const own = this.layout.editionLists[code] ?? {};
     for (const name of ["fyv", "c"]) {
       const combo = this.combos.get(name);
@@ -261,10 +260,13 @@ export class MainWindow {
     }
     for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
-    // An edition without seismic clauses takes the grade back to none.
-    if (!this.offersSeismic()) this.keptInputs.seismic = this.layout.keptFields.seismic;
     this.paintSeismicMenu();
-    if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
+  }
+
+  // The session takes the edition (one without seismic clauses the grade
+  // back to none); 配箍设计 and F4 follow.
+  setEdition(code) {
+    this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
   }
@@ -276,28 +278,23 @@ export class MainWindow {
   // A frame beam's seismic grade, 0 for none, where the edition offers one.
   setSeismicGrade(grade) {
     if (grade !== 0 && !this.offersSeismic()) return;
-    this.keptInputs.seismic = String(grade);
-    this.paintSeismicMenu();
-    if (this.engine) this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
+    this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
   }
 
   chooseSeismicGrade(grade) {
     this.setSeismicGrade(grade);
-    if (!storage.set(kStored.seismic, String(grade))) {
-      const { title } = this.layout.seismicGrades.find((row) => row.grade === grade);
-      this.showWarning(seismicNotKept(title));
-    }
+    if (!storage.set(kStored.seismic, String(grade)))
+      this.showWarning(this.layout.seismicGrades.find((row) => row.grade === grade).notKept);
   }
 
   // The grade in force marked; under an edition without seismic clauses
   // the grades are not offered, and say why.
   paintSeismicMenu() {
-    if (this.edition === undefined) return; // the menu is built before the edition is set
     const why = this.editions.get(this.edition).noSeismic;
     for (const item of document.querySelectorAll(".menu [data-grade]")) {
-      item.setAttribute("aria-checked", String(item.dataset.grade === this.keptInputs.seismic));
+      item.setAttribute("aria-checked", String(item.dataset.grade === this.sessionInputs().seismic));
       item.setAttribute("aria-disabled", String(why !== undefined));
       item.title = why ?? "";
     }
@@ -305,7 +302,7 @@ export class MainWindow {
 
   chooseEdition(code) {
     this.setEdition(code);
-    if (!storage.set(kStored.edition, code)) this.showWarning(editionNotKept(this.editions.get(code).title));
+    if (!storage.set(kStored.edition, code)) this.showWarning(this.editions.get(code).notKept);
   }
 
   // ---- commands -------------------------------------------------------
@@ -373,10 +370,7 @@ export class MainWindow {
   }
 
   async applyCheck(window, kind) {
-    const inputs = this.inputs();
-    const kept = { ...this.keptInputs };
-    this.lastCheck = { edition: this.edition, kind, inputs, kept };
-    const { result, view } = this.engine.ask("session-check", { window, ...this.beam(this.edition, kind, inputs, kept) });
+    const { result, view } = this.engine.ask("session-check", { window, ...this.beam(this.edition, kind) });
     this.paint(view);
     // The book and the design follow the check (and the beam's kind it
     // leaves) before its warnings wait.
@@ -442,13 +436,12 @@ export class MainWindow {
     const text = storage.get(kStored.report);
     if (text === null) return null;
     const bytes = bytesFromBase64(text);
-    if (bytes === null) throw new Refusal(unreadableReport(kReportName));
+    if (bytes === null) throw new Refusal(this.layout.report.unreadable);
     return bytes;
   }
 
   storeReport(bytes) {
-    if (!storage.set(kStored.report, bytesToBase64(bytes)))
-      this.showWarning(`Dear！本浏览器不允许保存数据，计算书“${kReportName}”无法保存，请您检查浏览器设置！`);
+    if (!storage.set(kStored.report, bytesToBase64(bytes))) this.showWarning(this.layout.report.notStored);
   }
 
   // Saved lines are not dropped unasked: keeping them, the default, writes
@@ -459,7 +452,7 @@ export class MainWindow {
     const text = storage.get(kStored.report);
     const held = text === null ? null : bytesFromBase64(text);
     const holdsLines = held !== null && held.length > 0 && !sameBytes(held, title);
-    if (holdsLines && !(await this.ask(this.engine.ask("report-question", { place: kReportPlace })))) return;
+    if (holdsLines && !(await this.ask(this.engine.ask("report-question", { place: this.layout.report.place })))) return;
     this.storeReport(title);
   }
 
@@ -476,14 +469,16 @@ export class MainWindow {
 
   openReport() {
     const report = this.storedReport();
-    if (report === null) return this.showWarning(this.engine.ask("report-missing", { name: kReportName }).problem);
-    download(kReportName, report, "text/plain");
+    const { name } = this.layout.report;
+    if (report === null) return this.showWarning(this.engine.ask("report-missing", { name }).problem);
+    download(name, report, "text/plain");
   }
 
   adaptReportTooltips() {
-    this.field("Command11").title = `建立计算结果文件（${kReportPlace}）`;
-    this.field("Command12").title = `保存此次计算结果到${kReportPlace}`;
-    this.field("Command13").title = `下载计算结果文件 ${kReportName}`;
+    const { name, place } = this.layout.report;
+    this.field("Command11").title = `建立计算结果文件（${place}）`;
+    this.field("Command12").title = `保存此次计算结果到${place}`;
+    this.field("Command13").title = `下载计算结果文件 ${name}`;
   }
 
   // In the encoding the list was read in: GBK where it was, which may have
@@ -517,18 +512,17 @@ export class MainWindow {
   }
 
   // A beam from a file, on its own edition for this visit, as tovrane-check
-  // --csv reads it; the results and the book shown were for another beam.
+  // --csv reads it; the session has cleared the results and the book shown,
+  // which were for another beam.
   showBeam(beam) {
     // The book's heading names the file's member of the beam on screen.
     document.getElementById("member").value = beam.member;
+    this.paint(beam.view);
     this.setInputs(beam.inputs);
-    this.lastKind = beam.check;
-    this.lastCheck = null;
     this.setEdition(beam.code);
-    this.paintSeismicMenu();
     this.putIntoSession();
     this.fillBeamEndFields();
-    for (const side of this.sideWindows.values()) side.fill(this.keptInputs);
+    for (const side of this.sideWindows.values()) side.fill(this.sessionInputs());
     this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
@@ -556,7 +550,7 @@ export class MainWindow {
         // Said once a visit, not at every key typed.
         if (!storage.set(kStored.heading(name), field.value) && !this.headingNotKeptSaid) {
           this.headingNotKeptSaid = true;
-          this.showWarning(headingNotKept());
+          this.showWarning(this.layout.headingNotKept);
         }
         this.showBookOfLastCheck();
       });
@@ -598,12 +592,10 @@ export class MainWindow {
     document.getElementById("help").innerHTML = help.replaceAll("<\\/", "</");
   }
 
+  // The session's last check, or the page that says none has run.
   showBookOfLastCheck() {
     const heading = Object.fromEntries(["project", "member", "engineer"].map((name) => [name, document.getElementById(name).value]));
-    const { edition, kind, inputs, kept } = this.lastCheck ?? {};
-    this.book.srcdoc = this.lastCheck
-      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs, kept) })
-      : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
+    this.book.srcdoc = this.engine.askText("session-book", { ...heading, date: today() });
   }
 
   showWorking() {
@@ -617,10 +609,11 @@ export class MainWindow {
     document.getElementById("arrangements").focus();
   }
 
+  // The session notes the beam it is worked out for, and its view says when
+  // the inputs have left it.
   showDesignOfCurrentInputs() {
-    this.designShown = { edition: this.edition, inputs: this.inputs(), kept: { ...this.keptInputs } };
-    document.getElementById("designOutdated").hidden = true;
     const design = this.engine.ask("design", this.beam());
+    this.paint(design.view);
     this.designRows = design.rows;
     document.getElementById("summary").textContent = design.summary;
     document.getElementById("note").textContent = "";
@@ -675,14 +668,12 @@ export class MainWindow {
   // ---- side windows of checks: F5 剪扭验算 (F8 in the page: the browser keeps F5)
 
   showSideWindow(name) {
-    this.sideWindows.get(name).show(this.keptInputs);
+    this.sideWindows.get(name).show(this.sessionInputs());
   }
 
   // An input of F4 or a side window: the session keeps it, the window open
   // or not, and F4 follows it.
   sideInputEdited(name, text) {
-    this.keptInputs[name] = text;
-    if (!this.engine) return;
     this.paint(this.engine.ask("session-edit", { field: name, text }));
     this.showBeamEndOfCurrentInputs();
   }
@@ -716,7 +707,7 @@ export class MainWindow {
   }
 
   fillBeamEndFields() {
-    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.keptInputs[box.dataset.field];
+    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.sessionInputs()[box.dataset.field];
   }
 
   showBeamEnd() {
@@ -796,9 +787,10 @@ export class MainWindow {
       entry.setAttribute("aria-checked", String(code === this.edition));
       entry.dataset.code = code;
       entry.textContent = title;
+      const choose = this.whenLoaded(() => this.chooseEdition(code));
       entry.addEventListener("click", () => {
         this.hideMenus();
-        this.chooseEdition(code);
+        choose();
       });
       menu.append(entry);
     }
@@ -816,10 +808,11 @@ export class MainWindow {
       entry.setAttribute("role", "menuitemradio");
       entry.dataset.grade = String(grade);
       entry.textContent = title;
+      const choose = this.whenLoaded(() => this.chooseSeismicGrade(grade));
       entry.addEventListener("click", () => {
         if (entry.getAttribute("aria-disabled") === "true") return;
         this.hideMenus();
-        this.chooseSeismicGrade(grade);
+        choose();
       });
       menu.append(entry);
     }
