@@ -14,8 +14,6 @@
 #include "engine/seismic_check.h"
 #include "engine/stirrup_design.h"
 #include "form/beam_end.h"
-#include "form/commands.h"
-#include "form/control_table.h"
 #include "form/design_texts.h"
 #include "form/report_text.h"
 #include "form/session.h"
@@ -27,9 +25,9 @@
 #include "records/inputs_file.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
+#include "web/page_layout.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -106,23 +104,6 @@ void showInSession(const CheckRequest& shown)
     session.chooseEdition(shown.edition);
 }
 
-std::string colour(form::Rgb rgb)
-{
-    if (rgb == form::kStandardColour)
-        return "null";
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
-}
-
-std::string textArray(std::span<const char* const> texts)
-{
-    JsonArray array;
-    for (const char* text : texts)
-        array.text(text);
-    return array.finish();
-}
-
 // What the page paints of a window after each call: its result boxes, and
 // a side window's line of what it takes and why its checks are not offered.
 std::string windowView(const form::SessionWindow& window)
@@ -166,203 +147,10 @@ std::string sessionView()
         .finish();
 }
 
-// The main window's checks, which its table's buttons run.
-std::string mainWindowLayout()
-{
-    const form::SessionWindow& window = form::sessionWindow(form::WindowId::Main);
-    JsonArray checks;
-    for (const form::CheckButton& button : window.checks)
-        checks.raw(JsonObject()
-                       .text("name", button.name)
-                       .text("check", checkKindName(button.kind))
-                       .finish());
-    return JsonObject().text("name", window.name).raw("checks", checks.finish()).finish();
-}
-
-// A side window of checks as the page builds it.
-std::string sideWindowLayout(const form::SessionWindow& window)
-{
-    JsonArray fields;
-    for (const char* name : window.fields)
-        fields.raw(JsonObject()
-                       .text("name", name)
-                       .text("label", form::fieldLabel(*findInputField(name)))
-                       .finish());
-    JsonArray checks;
-    for (const form::CheckButton& button : window.checks)
-        checks.raw(JsonObject()
-                       .text("name", button.name)
-                       .text("check", checkKindName(button.kind))
-                       .text("text", button.text)
-                       .finish());
-    JsonArray results;
-    for (const form::WindowResult& result : window.results)
-        results.raw(JsonObject()
-                        .text("box", resultBoxName(result.box))
-                        .text("label", result.label)
-                        .finish());
-    return JsonObject()
-        .text("name", window.name)
-        .text("title", window.title)
-        .raw("fields", fields.finish())
-        .raw("checks", checks.finish())
-        .raw("results", results.finish())
-        .text("save", form::kSideWindowSave)
-        .text("working", form::kSideWindowWorking)
-        .finish();
-}
-
 // The window's layout and what the page needs beside it, read once.
 std::string layout(const PageRequest&)
 {
-    constexpr std::string_view kKinds[] = {"Frame",     "Label",    "TextBox",
-                                           "ResultBox", "ComboBox", "PushButton"};
-    JsonArray controls;
-    for (const form::ControlDescription& c : form::controls()) {
-        controls.raw(JsonObject()
-                         .text("kind", kKinds[static_cast<int>(c.kind)])
-                         .text("name", c.name)
-                         .text("parent", c.parent)
-                         .number("left", c.left)
-                         .number("top", c.top)
-                         .number("width", c.width)
-                         .number("height", c.height)
-                         .text("text", c.text)
-                         .text("face", c.font.face)
-                         .number("points", c.font.points)
-                         .boolean("italic", c.font.italic)
-                         .text("tooltip", c.tooltip)
-                         .raw("textColour", colour(c.textColour))
-                         .raw("background", colour(c.background))
-                         .finish());
-    }
-    JsonObject lists;
-    for (const form::ListDescription& list : form::lists())
-        lists.raw(list.comboBox, textArray(list.entries));
-    JsonArray editions;
-    JsonObject editionLists;
-    for (const EditionName& edition : kEditionNames) {
-        JsonObject entry;
-        entry.text("code", edition.name)
-            .text("title", edition.title)
-            .text("caption", form::windowCaption(edition.edition))
-            .text("notKept", form::pageEditionNotKept(edition.title));
-        // Whether its 抗震等级 menu is offered, and why not.
-        if (const auto refusal = form::familyRefusal(edition.edition, Family::SeismicEnd))
-            entry.text("noSeismic", *refusal);
-        editions.raw(entry.finish());
-        JsonObject own;
-        for (const form::EditionListDescription& list : form::editionLists()) {
-            if (list.edition == edition.edition)
-                own.raw(list.comboBox, textArray(list.entries));
-        }
-        editionLists.raw(edition.name, own.finish());
-    }
-    JsonArray lines;
-    for (const form::LineDescription& line : form::lines()) {
-        lines.raw(JsonObject()
-                      .text("name", line.name)
-                      .text("parent", line.parent)
-                      .number("x1", line.x1)
-                      .number("y1", line.y1)
-                      .number("x2", line.x2)
-                      .number("y2", line.y2)
-                      .text("colour", line.colour == form::LineColour::Red ? "red" : "threeDLight")
-                      .finish());
-    }
-    JsonArray columnRows;
-    for (const form::ColumnRow& row : form::columnRows()) {
-        JsonObject entry;
-        entry.text("control", row.control);
-        if (row.label)
-            entry.text("label", row.label);
-        if (row.unit)
-            entry.text("unit", row.unit);
-        columnRows.raw(entry.finish());
-    }
-    JsonArray commands;
-    for (const form::CommandDescription& command : form::kCommands) {
-        // Where the browser keeps the desktop's key, the page's own.
-        JsonObject entry;
-        entry.text("name", command.name)
-            .text("text", command.text)
-            .text("key", command.pageKey ? command.pageKey : command.key)
-            .boolean("overWarning", command.overWarning);
-        if (const form::SessionWindow* opened = form::windowOpenedBy(command.command))
-            entry.text("opens", opened->name);
-        commands.raw(entry.finish());
-    }
-    JsonArray fields;
-    for (const InputField& field : kEveryCheckInputFields)
-        fields.text(field.name);
-    JsonArray designColumns;
-    for (const std::string_view column : form::kDesignColumns)
-        designColumns.text(column);
-    // The fields the session keeps beside the controls (F4's and F5's), with
-    // their opening texts.
-    JsonObject keptFields;
-    for (const InputField& field : kInputFields) {
-        if (field.scope != FieldScope::EveryCheck)
-            keptFields.text(field.name, field.opening);
-    }
-    JsonArray seismicGrades;
-    for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
-        seismicGrades.raw(JsonObject()
-                              .number("grade", grade.grade)
-                              .text("title", grade.title)
-                              .text("notKept", form::pageSeismicGradeNotKept(grade.title))
-                              .finish());
-    JsonArray sideWindows;
-    for (const form::SessionWindow& window : form::sessionWindows()) {
-        if (form::isSideWindow(window))
-            sideWindows.raw(sideWindowLayout(window));
-    }
-    JsonArray beamEndFields;
-    for (const char* name : form::kBeamEndFields)
-        beamEndFields.raw(JsonObject()
-                              .text("name", name)
-                              .text("label", form::fieldLabel(*findInputField(name)))
-                              .finish());
-    return JsonObject()
-        .text("window", form::kWindowName)
-        .number("width", form::kClientWidth)
-        .number("height", form::kClientHeight)
-        .number("twipsPerPixel", form::kTwipsPerPixel)
-        .text("version", kVersion)
-        .text("defaultEdition", editionName(kDefaultEdition))
-        .raw("editions", editions.finish())
-        .raw("commands", commands.finish())
-        .text("editionHeading", form::kEditionHeading)
-        .text("seismicHeading", form::kSeismicHeading)
-        .raw("seismicGrades", seismicGrades.finish())
-        .raw("keptFields", keptFields.finish())
-        .raw("beamEnd", JsonObject()
-                            .text("title", form::kBeamEndTitle)
-                            .text("putVb", form::kPutVbIntoV)
-                            .raw("fields", beamEndFields.finish())
-                            .finish())
-        .raw("mainWindow", mainWindowLayout())
-        .raw("sideWindows", sideWindows.finish())
-        .raw("controls", controls.finish())
-        .raw("lists", lists.finish())
-        .raw("editionLists", editionLists.finish())
-        .raw("lines", lines.finish())
-        .raw("tabOrder", textArray(form::tabOrder()))
-        .raw("columnRows", columnRows.finish())
-        .raw("fields", fields.finish())
-        .raw("designColumns", designColumns.finish())
-        .number("largestInputsFile", static_cast<double>(kLargestInputsFile))
-        .raw("report", JsonObject()
-                           .text("name", form::kPageReportName)
-                           .text("place", form::pageReportPlace(form::kPageReportName))
-                           .text("notStored", form::pageReportNotStored(form::kPageReportName))
-                           .text("unreadable", form::pageReportUnreadable(form::kPageReportName))
-                           .finish())
-        .text("headingNotKept", form::kPageHeadingNotKept)
-        .raw("markedColour", colour(form::kMarkedResultColour))
-        .text("workingOutdated", form::kWorkingOutdated)
-        .text("designOutdated", form::kDesignOutdated)
-        .finish();
+    return pageLayout();
 }
 
 // The steps in order, as tovrane-check --json writes them.
