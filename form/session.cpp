@@ -20,12 +20,12 @@ constexpr std::size_t boxIndex(ResultBox box)
 }
 
 // The result a warning is about, which stays marked once its box has closed:
-// the capacity's is Vu, or a check in torsion's outer leg.
-std::optional<ResultBox> resultConcerned(WarningId id, bool torsion)
+// the capacity's is the window's capacity box.
+std::optional<ResultBox> resultConcerned(WarningId id, const SessionWindow& window)
 {
     switch (id) {
     case WarningId::Capacity:
-        return torsion ? ResultBox::a1req : ResultBox::vu;
+        return window.capacity;
     case WarningId::MinRatio:
         return ResultBox::psv;
     default:
@@ -34,7 +34,8 @@ std::optional<ResultBox> resultConcerned(WarningId id, bool torsion)
 }
 
 // One step of a check into the boxes it shows.
-void showStep(const CheckStep& step, bool torsion, std::array<ShownResult, kResultBoxes>& results)
+void showStep(const CheckStep& step, const SessionWindow& window,
+              std::array<ShownResult, kResultBoxes>& results)
 {
     if (step.kind == CheckStep::Kind::SetResult) {
         results[boxIndex(step.target)] = {step.text, false};
@@ -45,12 +46,18 @@ void showStep(const CheckStep& step, bool torsion, std::array<ShownResult, kResu
         results = {};
         return;
     }
-    if (const std::optional<ResultBox> box = resultConcerned(step.id, torsion))
+    if (const std::optional<ResultBox> box = resultConcerned(step.id, window))
         results[boxIndex(*box)].marked = true;
 }
 
-// The inputs a report line repeats, in its order.
-constexpr std::array<std::string_view, 6> kReportedInputs{"vv", "fyv", "c", "b", "h", "a"};
+bool showsAny(const std::array<ShownResult, kResultBoxes>& results)
+{
+    return std::ranges::any_of(results,
+                               [](const ShownResult& shown) { return !shown.text.empty(); });
+}
+
+// The report's heading names six inputs; a window's line may repeat one more.
+constexpr std::size_t kHeadingInputs = 6;
 
 // What a report line writes for a quantity the check did not work out, so
 // each later text stays in its column.
@@ -78,18 +85,33 @@ std::string forceChecked(const std::string& typed, const std::string& vb)
 
 Session::Session(Edition edition)
     : edition_(edition)
+    , tracks_(sessionWindows().size())
 {
 }
 
-const ShownResult& Session::result(ResultBox box) const
+Session::Track& Session::track(WindowId window)
 {
-    return results_[boxIndex(box)];
+    return tracks_[static_cast<std::size_t>(window)];
 }
 
-bool Session::hasResults() const
+const Session::Track& Session::track(WindowId window) const
 {
-    return std::ranges::any_of(results_,
-                               [](const ShownResult& shown) { return !shown.text.empty(); });
+    return tracks_[static_cast<std::size_t>(window)];
+}
+
+const std::array<ShownResult, kResultBoxes>& Session::results(WindowId window) const
+{
+    return track(window).shown;
+}
+
+const ShownResult& Session::result(WindowId window, ResultBox box) const
+{
+    return results(window)[boxIndex(box)];
+}
+
+bool Session::hasResults(WindowId window) const
+{
+    return showsAny(results(window));
 }
 
 bool Session::differsFromLastCheck() const
@@ -97,15 +119,24 @@ bool Session::differsFromLastCheck() const
     return lastCheck_ && (lastCheck_->inputs != inputs_ || lastCheck_->edition != edition_);
 }
 
+void Session::noteDesignShown()
+{
+    designShown_ = CheckedBeam{edition_, kind_, inputs_};
+}
+
+bool Session::designDiffersFromScreen() const
+{
+    return designShown_ && (designShown_->inputs != inputs_ || designShown_->edition != edition_);
+}
+
 bool Session::clearResults()
 {
-    const bool torsion = std::ranges::any_of(
-        torsionResults_, [](const ShownResult& shown) { return !shown.text.empty(); });
-    torsionResults_ = {};
-    if (!hasResults())
-        return torsion;
-    results_ = {};
-    return true;
+    bool cleared = false;
+    for (Track& each : tracks_) {
+        cleared = cleared || showsAny(each.shown);
+        each.shown = {};
+    }
+    return cleared;
 }
 
 bool Session::editInput(std::string_view field, std::string_view text)
@@ -148,57 +179,26 @@ bool Session::chooseSeismicGrade(int grade)
     return editInput("seismic", std::to_string(grade));
 }
 
-ShearCheckResult Session::startCheck(CheckKind kind)
+int Session::gradeCheckedBy(CheckKind kind) const
 {
-    // The main window checks a beam in torsion for its shear alone, and it
-    // stays a beam in torsion while its T is given.
+    const int grade = seismicGrade();
+    return familyRow(familyOf(kind, grade)).takesSeismicGrade ? grade : 0;
+}
+
+ShearCheckResult Session::startCheck(WindowId window, CheckKind kind)
+{
+    // A check of a beam in torsion for its shear alone leaves it one while
+    // its T is given; a check in torsion makes it one.
     const bool staysInTorsion = isTorsion(kind_) && !inputs_.t.empty();
     kind_ = staysInTorsion ? torsionKindOf(kind) : kind;
     lastCheck_ = CheckedBeam{edition_, kind, inputs_};
-    results_ = {};
+    track(window) = {kind, {}};
     return runCheck(edition_, kind, inputs_);
 }
 
-void Session::takeStep(const CheckStep& step)
+void Session::takeStep(WindowId window, const CheckStep& step)
 {
-    showStep(step, false, results_);
-}
-
-ShearCheckResult Session::startTorsionCheck(CheckKind kind)
-{
-    kind_ = kind; // F5's check makes it a beam in torsion
-    lastCheck_ = CheckedBeam{edition_, kind, inputs_};
-    torsionResults_ = {};
-    return runCheck(edition_, kind, inputs_);
-}
-
-void Session::takeTorsionStep(const CheckStep& step)
-{
-    showStep(step, true, torsionResults_);
-}
-
-std::variant<ReportRow, SaveRefusal> Session::torsionReportLine() const
-{
-    const auto text = [&](ResultBox box) { return torsionResults_[boxIndex(box)].text; };
-    if (text(ResultBox::psv).empty())
-        return SaveRefusal{SaveRefusal::Reason::NoResults, {}};
-    for (const std::string_view name : {"vv", "fyv", "c", "b", "h", "a", "t"}) {
-        if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
-            return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
-    }
-    ReportRow row{inputs_.vv,
-                  inputs_.fyv,
-                  inputs_.c,
-                  inputs_.b,
-                  inputs_.h,
-                  inputs_.a,
-                  orNotWorkedOut(text(ResultBox::a1req)),
-                  orNotWorkedOut(text(ResultBox::psv)),
-                  orNotWorkedOut(text(ResultBox::psvmin)),
-                  std::string(editionReportTag(edition_)),
-                  {},
-                  inputs_.t};
-    return row;
+    showStep(step, sessionWindow(window), track(window).shown);
 }
 
 std::optional<ListPosition> Session::listPosition() const
@@ -227,7 +227,7 @@ void Session::show(const SavedInputs& beam)
     putInputs(beam.inputs, beam.kind);
     chooseEdition(beam.edition);
     // Another beam's results are never this one's, even where they agree.
-    results_ = {};
+    clearResults();
     lastCheck_.reset();
 }
 
@@ -266,23 +266,39 @@ std::variant<std::string, UnrepresentableCharacter> Session::inputsFileToSave() 
     return writeInputsFile(beamsToSave(), encoding_);
 }
 
-std::variant<ReportRow, SaveRefusal> Session::reportLine() const
+std::variant<ReportRow, SaveRefusal> Session::reportLine(WindowId window) const
 {
-    if (!hasResults())
+    const SessionWindow& row = sessionWindow(window);
+    const Track& checked = track(window);
+    if (!showsAny(checked.shown))
         return SaveRefusal{SaveRefusal::Reason::NoResults, {}};
+    const auto typed = [&](std::string_view name) -> const std::string& {
+        return inputs_.*findInputField(name)->text;
+    };
     // A report line is one line: a typed line break would split it.
-    for (const std::string_view name : kReportedInputs) {
-        if ((inputs_.*findInputField(name)->text).find_first_of("\r\n") != std::string::npos)
+    for (const std::string_view name : row.reported) {
+        if (typed(name).find_first_of("\r\n") != std::string::npos)
             return SaveRefusal{SaveRefusal::Reason::LineBreak, name};
     }
-    return ReportRow{
-        forceChecked(inputs_.vv, result(ResultBox::vb).text), inputs_.fyv, inputs_.c, inputs_.b,
-        inputs_.h, inputs_.a, orNotWorkedOut(result(ResultBox::vu).text),
-        orNotWorkedOut(result(ResultBox::psv).text), orNotWorkedOut(result(ResultBox::psvmin).text),
-        std::string(editionReportTag(edition_)),
-        // ends the line after the edition; nothing for none
-        seismicGrade() == 0 ? std::string() : std::string(seismicGradeRow(seismicGrade()).title),
-        std::nullopt};
+    const auto shown = [&](ResultBox box) { return checked.shown[boxIndex(box)].text; };
+    ReportRow line;
+    std::string* const heading[kHeadingInputs]{&line.vv, &line.fyv, &line.c,
+                                               &line.b,  &line.h,   &line.a};
+    for (std::size_t i = 0; i < row.reported.size(); ++i) {
+        if (i < kHeadingInputs)
+            *heading[i] = typed(row.reported[i]);
+        else
+            line.torque = typed(row.reported[i]);
+    }
+    line.vv = forceChecked(line.vv, shown(ResultBox::vb));
+    line.vu = orNotWorkedOut(shown(row.capacity));
+    line.psv = orNotWorkedOut(shown(ResultBox::psv));
+    line.psvmin = orNotWorkedOut(shown(ResultBox::psvmin));
+    line.edition = editionReportTag(edition_);
+    // ends the line after the edition; nothing for none
+    if (const int grade = gradeCheckedBy(checked.checked); grade != 0)
+        line.seismic = seismicGradeRow(grade).title;
+    return line;
 }
 
 std::string windowCaption(const Session& session)

@@ -8,13 +8,15 @@
 // The one rule it keeps: a result shown always belongs to the inputs and the
 // edition beside it. An edit that changes an input, a change of edition, a
 // check that stops on its inputs or starts anew clears the results, so
-// 保存数据 can never write one beam's inputs with another's results.
+// 保存数据 can never write one beam's inputs with another's results. Every
+// window of checks (session_windows.h) has its results kept so, each apart.
 
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
 #include "form/report_text.h"
+#include "form/session_windows.h"
 #include "records/inputs_file.h"
 
 #include <array>
@@ -64,19 +66,24 @@ public:
     Edition edition() const { return edition_; }
     const DesignInputs& inputs() const { return inputs_; }
     // The beam's kind, which 配箍设计 and 保存输入 take: the file's until a
-    // check changes it. F5's check makes it a beam in torsion; the main
-    // window's check leaves it one while its T is given, else makes it a
-    // beam in shear of the kind checked.
+    // check changes it. A check in torsion (F5's) makes it a beam in
+    // torsion; a check of its shear alone (the main window's) leaves it one
+    // while its T is given, else makes it a beam in shear of the kind checked.
     CheckKind kind() const { return kind_; }
     const std::optional<CheckedBeam>& lastCheck() const { return lastCheck_; }
-    // The results of the check just run, in the order of ResultBox; empty
-    // texts where it set none or nothing is current.
-    const std::array<ShownResult, kResultBoxes>& results() const { return results_; }
-    const ShownResult& result(ResultBox box) const;
-    bool hasResults() const;
+    // The results of the window's last check, in the order of ResultBox;
+    // empty texts where it set none or nothing is current. Each window keeps
+    // its own: a check in one leaves the others' as they are.
+    const std::array<ShownResult, kResultBoxes>& results(WindowId window) const;
+    const ShownResult& result(WindowId window, ResultBox box) const;
+    bool hasResults(WindowId window) const;
     // The inputs or edition on screen are not those of the last check, so
     // the windows that show that check say so.
     bool differsFromLastCheck() const;
+    // 配箍设计 was worked out for the beam on screen now; once the inputs or
+    // the edition change it says it shows another.
+    void noteDesignShown();
+    bool designDiffersFromScreen() const;
 
     // The beams opened from a file, the one on screen among them; unset for
     // a beam of its own.
@@ -95,8 +102,8 @@ public:
     // which has no code for some characters: then the first such one).
     std::variant<std::string, UnrepresentableCharacter> inputsFileToSave() const;
 
-    // Each returns whether the results were cleared, so the front end knows
-    // to paint them again.
+    // Each returns whether results were cleared, so the front end knows to
+    // paint them again.
     bool editInput(std::string_view field, std::string_view text);
     bool putInputs(const DesignInputs& inputs, CheckKind kind);
     // An edition without seismic clauses takes the grade back to 0.
@@ -105,38 +112,41 @@ public:
     // from the 抗震等级 menu.
     int seismicGrade() const;
     bool chooseSeismicGrade(int grade);
-    // Clears the main window's results and F5's.
+    // The grade a check of that kind takes: the seismic grade where its
+    // family is checked under one, else 0.
+    int gradeCheckedBy(CheckKind kind) const;
+    // Clears every window's results.
     bool clearResults();
 
-    // A check of the inputs on screen: the results are cleared and the
-    // steps returned, to be carried out in order with takeStep, each warning
-    // after its box has closed.
-    ShearCheckResult startCheck(CheckKind kind);
-    void takeStep(const CheckStep& step);
+    // A check by the window, one of its kinds, of the inputs on screen: its
+    // results are cleared and the steps returned, to be carried out in order
+    // with takeStep, each warning after its box has closed. It becomes the
+    // last check, whose book 计算过程 shows.
+    ShearCheckResult startCheck(WindowId window, CheckKind kind);
+    void takeStep(WindowId window, const CheckStep& step);
 
-    // The line 保存数据 adds, of the inputs on screen and their results.
-    std::variant<ReportRow, SaveRefusal> reportLine() const;
-
-    // F5's check of a beam in shear and torsion on the same inputs: its
-    // results follow the same rule and are cleared with the main window's;
-    // it becomes the last check, whose book 计算过程 shows.
-    ShearCheckResult startTorsionCheck(CheckKind kind);
-    void takeTorsionStep(const CheckStep& step);
-    const std::array<ShownResult, kResultBoxes>& torsionResults() const { return torsionResults_; }
-    // The line F5's 保存数据 adds: V, fyv, C, b, h, a, T, A1,req, ρsv,
-    // ρsv,min, 剪扭 and the edition.
-    std::variant<ReportRow, SaveRefusal> torsionReportLine() const;
+    // The line the window's 保存数据 adds, of the inputs on screen and its
+    // results.
+    std::variant<ReportRow, SaveRefusal> reportLine(WindowId window) const;
 
 private:
+    // What one window shows of its last check.
+    struct Track {
+        CheckKind checked = CheckKind::General;
+        std::array<ShownResult, kResultBoxes> shown;
+    };
+
     Edition edition_;
     DesignInputs inputs_ = openingInputs();
     CheckKind kind_ = CheckKind::General;
     std::optional<CheckedBeam> lastCheck_;
-    std::array<ShownResult, kResultBoxes> results_;
-    std::array<ShownResult, kResultBoxes> torsionResults_;
+    std::optional<CheckedBeam> designShown_;
+    std::vector<Track> tracks_;                  // one per window, in the order of WindowId
     std::vector<SavedInputs> beams_;             // opened from a file; empty for a beam of its own
     TextEncoding encoding_ = TextEncoding::Utf8; // of the file they were opened from
     std::size_t current_ = 0;
+    Track& track(WindowId window);
+    const Track& track(WindowId window) const;
     SavedInputs onScreen() const;
     void show(const SavedInputs& beam);
 };

@@ -5,12 +5,12 @@
 // own inputs (T, the flange widths, ccor, ζ, fy, Astl), which the session
 // keeps; its two buttons run the two torsion checks, its boxes show what
 // they give, its 保存数据 adds a report line and its 计算过程 opens the book.
-// Both front ends paint this window from these rows.
+// What its row in session_windows.cpp holds.
 
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
-#include "engine/edition.h"
+#include "form/session_windows.h"
 
 #include <array>
 #include <optional>
@@ -24,29 +24,17 @@ inline constexpr const char* kTorsionTitle = "剪扭验算";
 inline constexpr std::array<const char*, 7> kTorsionFields{"t",    "bff", "bf",  "ccor",
                                                            "zeta", "fy",  "astl"};
 
-struct TorsionButton {
-    CheckKind kind;
-    const char* name; // the widget's and the page's name
-    const char* text;
-};
-inline constexpr std::array<TorsionButton, 2> kTorsionButtons{{
+inline constexpr std::array<CheckButton, 2> kTorsionButtons{{
     {CheckKind::Torsion, "torsionCheck", "剪扭验算"},
     {CheckKind::ConcentratedTorsion, "concentratedTorsionCheck", "集中荷载剪扭"},
 }};
 
-struct TorsionResult {
-    ResultBox box;
-    const char* label;
-};
-inline constexpr std::array<TorsionResult, 4> kTorsionResults{{
+inline constexpr std::array<WindowResult, 4> kTorsionResults{{
     {ResultBox::a1req, "外侧单肢所需 A1,req (mm²)"},
     {ResultBox::psv, "配箍率 ρsv (%)"},
     {ResultBox::psvmin, "最小配箍率 ρsv,min (%)"},
     {ResultBox::astlreq, "受扭纵筋所需 Astl,req (mm²)"},
 }};
-
-inline constexpr const char* kTorsionSave = "保存数据";
-inline constexpr const char* kTorsionWorking = "计算过程";
 
 // What it takes from the main window, as a line atop it: "取自主窗口：V = 85
 // kN，b × h = 300 × 500 mm，a = 35 mm，C30，fyv = 210 N/mm²，2φ8@100".

@@ -105,6 +105,36 @@ std::string bookUnwritable(std::string_view path, std::string_view reason)
            "），请您检查！";
 }
 
+std::string pageReportPlace(std::string_view name)
+{
+    return "浏览器中的 " + std::string(name);
+}
+
+std::string pageReportNotStored(std::string_view name)
+{
+    return "Dear！本浏览器不允许保存数据，计算书“" + std::string(name) +
+           "”无法保存，请您检查浏览器设置！";
+}
+
+std::string pageReportUnreadable(std::string_view name)
+{
+    return "Dear！浏览器中保存的计算书“" + std::string(name) +
+           "”不是本页写入的内容，无法读出，此次没有保存也没有下载，原内容保持不变；"
+           "请您按“建立文本文件”重新建立计算书！";
+}
+
+std::string pageEditionNotKept(std::string_view title)
+{
+    return "Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选规范 " + std::string(title) +
+           " 只在本次访问中有效，请您检查浏览器设置！";
+}
+
+std::string pageSeismicGradeNotKept(std::string_view title)
+{
+    return "Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选抗震等级“" +
+           std::string(title) + "”只在本次访问中有效，请您检查浏览器设置！";
+}
+
 std::optional<std::string> familyRefusal(Edition edition, Family family)
 {
     if (!offer(edition, family))

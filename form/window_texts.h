@@ -87,4 +87,22 @@ inline constexpr std::string_view kNoSeismicGradeChosen =
 // 计算过程's 保存为 PDF.
 std::string bookUnwritable(std::string_view path, std::string_view reason);
 
+// The browser page keeps its report, its edition, its seismic grade and its
+// book's heading in the browser's storage, which a locked-down or full
+// browser may refuse or hold something else in.
+inline constexpr std::string_view kPageReportName = "Tovrane书.txt";
+// "浏览器中的 Tovrane书.txt": the report named by its place, as a question
+// about it and the report buttons' tooltips name it.
+std::string pageReportPlace(std::string_view name);
+// "Dear！本浏览器不允许保存数据，计算书“Tovrane书.txt”无法保存，请您检查浏览器设置！"
+std::string pageReportNotStored(std::string_view name);
+// What the storage holds under the report's key is not what the page wrote.
+std::string pageReportUnreadable(std::string_view name);
+// A choice kept for this visit only: the edition, by title, the grade.
+std::string pageEditionNotKept(std::string_view title);
+std::string pageSeismicGradeNotKept(std::string_view title);
+inline constexpr std::string_view kPageHeadingNotKept =
+    "Dear！浏览器无法保存数据（存储空间已满或不允许保存），"
+    "计算书的工程名称、构件和计算人只在本次访问中有效，请您检查浏览器设置！";
+
 } // namespace tovrane::form

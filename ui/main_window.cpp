@@ -2,7 +2,7 @@
 
 #include "form/beam_end.h"
 #include "form/control_table.h"
-#include "form/torsion_window.h"
+#include "form/session_windows.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
 #include "ui/beam_end_window.h"
@@ -11,7 +11,8 @@
 #include "ui/design_window.h"
 #include "ui/desktop_colours.h"
 #include "ui/help_window.h"
-#include "ui/torsion_window.h"
+#include "ui/shown_result.h"
+#include "ui/side_window.h"
 #include "ui/utf8_text.h"
 #include "ui/warning_box.h"
 #include "ui/window_builder.h"
@@ -29,7 +30,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -85,9 +85,17 @@ BeamEndWindow* MainWindow::beamEndWindow() const
     return beamEnd_.get();
 }
 
-TorsionWindow* MainWindow::torsionWindow() const
+SideWindow* MainWindow::sideWindow(form::WindowId window) const
 {
-    return torsion_.get();
+    const auto found = sideWindows_.find(window);
+    return found == sideWindows_.end() ? nullptr : found->second.get();
+}
+
+QWidget* MainWindow::widgetOf(form::WindowId window)
+{
+    if (SideWindow* side = sideWindow(window))
+        return side;
+    return this;
 }
 
 void MainWindow::setWarningPresenter(WarningPresenter presenter)
@@ -160,13 +168,14 @@ void MainWindow::createControls()
 
 void MainWindow::createConnections()
 {
+    for (const auto& [kind, button] : controls_.checks.buttons)
+        connect(button, &QPushButton::clicked, this,
+                [this, kind] { runCheck(form::WindowId::Main, kind); });
     const CommandButtons& buttons = controls_.buttons;
-    connect(buttons.general, &QPushButton::clicked, this, [this] { runCheck(CheckKind::General); });
-    connect(buttons.concentrated, &QPushButton::clicked, this,
-            [this] { runCheck(CheckKind::Concentrated); });
     connect(buttons.clearResults, &QPushButton::clicked, this, &MainWindow::clearResults);
     connect(buttons.createReport, &QPushButton::clicked, this, &MainWindow::createReportFile);
-    connect(buttons.saveRow, &QPushButton::clicked, this, &MainWindow::saveCalculation);
+    connect(buttons.saveRow, &QPushButton::clicked, this,
+            [this] { saveCalculation(form::WindowId::Main); });
     connect(buttons.openReport, &QPushButton::clicked, this, &MainWindow::openReport);
 
     // Every edit reaches the session, typed, chosen from a list or put there.
@@ -209,6 +218,8 @@ void MainWindow::createActions()
 
 void MainWindow::runCommand(form::Command command)
 {
+    if (const form::SessionWindow* opened = form::windowOpenedBy(command))
+        return showSideWindow(opened->id);
     switch (command) {
     case form::Command::Working:
         return showWorking();
@@ -216,8 +227,6 @@ void MainWindow::runCommand(form::Command command)
         return showStirrupDesign();
     case form::Command::BeamEnd:
         return showBeamEnd();
-    case form::Command::Torsion:
-        return showTorsion();
     case form::Command::SaveInputs:
         return saveInputs();
     case form::Command::OpenInputs:
@@ -228,6 +237,8 @@ void MainWindow::runCommand(form::Command command)
         return showPreviousBeam();
     case form::Command::NextBeam:
         return showNextBeam();
+    default:
+        return; // a side window's, opened above
     }
 }
 
@@ -357,18 +368,10 @@ void MainWindow::paintInputs()
 
 void MainWindow::paintResults()
 {
-    const std::array<QLineEdit*, 3> boxes{controls_.results.vu, controls_.results.psv,
-                                          controls_.results.psvmin};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const form::ShownResult& shown = session_.results()[i];
-        boxes[i]->setText(fromUtf8(shown.text));
-        // A result a warning was about stays marked once its box has closed.
-        setColour(boxes[i], QPalette::Text,
-                  shown.marked ? QColor::fromRgb(form::kMarkedResultColour)
-                               : QApplication::palette(boxes[i]).text().color());
-    }
-    if (torsion_)
-        torsion_->showResults(session_.torsionResults());
+    for (const auto& [box, edit] : controls_.checks.results)
+        paintResult(edit, session_.result(form::WindowId::Main, box));
+    for (const auto& [window, side] : sideWindows_)
+        side->showResults(session_.results(window));
 }
 
 void MainWindow::inputEdited(std::string_view field, const QString& text)
@@ -389,15 +392,14 @@ void MainWindow::showWhetherOutdated()
         working_->showListNote(list ? std::optional(list->count) : std::nullopt);
     }
     if (design_)
-        design_->showOutdated(designShown_ && (designShown_->inputs != session_.inputs() ||
-                                               designShown_->edition != session_.edition()));
+        design_->showOutdated(session_.designDiffersFromScreen());
 }
 
-void MainWindow::runCheck(CheckKind kind)
+void MainWindow::runCheck(form::WindowId window, CheckKind kind)
 {
     // The controls are the inputs, whatever reached the session before.
     session_.putInputs(designInputs(), session_.kind());
-    const ShearCheckResult result = session_.startCheck(kind);
+    const ShearCheckResult result = session_.startCheck(window, kind);
     paintResults();
     // The book and the design follow the check before its warnings wait for
     // the user.
@@ -407,15 +409,15 @@ void MainWindow::runCheck(CheckKind kind)
         showDesignOfCurrentInputs();
     showSideWindowsOfCurrentInputs();
     showWhetherOutdated();
-    applyCheckResult(result);
+    applyCheckResult(window, result);
 }
 
-void MainWindow::applyCheckResult(const ShearCheckResult& result)
+void MainWindow::applyCheckResult(form::WindowId window, const ShearCheckResult& result)
 {
     for (const CheckStep& step : result.steps) {
         if (step.kind == CheckStep::Kind::Warning)
-            showWarning(fromUtf8(step.text));
-        session_.takeStep(step);
+            presentWarning_(widgetOf(window), fromUtf8(step.text));
+        session_.takeStep(window, step);
         paintResults();
     }
 }
@@ -440,14 +442,15 @@ void MainWindow::createReportFile()
     showFailure(createReport(reportPath_));
 }
 
-void MainWindow::saveCalculation()
+void MainWindow::saveCalculation(form::WindowId window)
 {
-    const auto line = session_.reportLine();
+    const auto line = session_.reportLine(window);
     if (const auto* refusal = std::get_if<form::SaveRefusal>(&line)) {
-        showWarning(fromUtf8(form::refusalText(*refusal)));
+        presentWarning_(widgetOf(window), fromUtf8(form::refusalText(*refusal)));
         return;
     }
-    showFailure(appendReportRow(reportPath_, std::get<form::ReportRow>(line)));
+    if (const ReportError error = appendReportRow(reportPath_, std::get<form::ReportRow>(line)))
+        presentWarning_(widgetOf(window), *error);
 }
 
 void MainWindow::openReport()
@@ -528,7 +531,7 @@ void MainWindow::showStirrupDesign()
 
 void MainWindow::showDesignOfCurrentInputs()
 {
-    designShown_ = form::CheckedBeam{session_.edition(), session_.kind(), session_.inputs()};
+    session_.noteDesignShown();
     design_->showDesign(session_.kind(),
                         designStirrups(session_.edition(), session_.kind(), session_.inputs()));
     showWhetherOutdated();
@@ -539,9 +542,10 @@ void MainWindow::showBeamEnd()
     if (!beamEnd_) {
         beamEnd_ = std::make_unique<BeamEndWindow>(nullptr);
         beamEnd_->setFont(font());
-        connect(
-            beamEnd_.get(), &BeamEndWindow::inputEdited, this,
-            [this](const std::string& field, const QString& text) { beamEndEdited(field, text); });
+        connect(beamEnd_.get(), &BeamEndWindow::inputEdited, this,
+                [this](const std::string& field, const QString& text) {
+                    sideInputEdited(field, text);
+                });
         // Vb goes into V as if typed there; the edit clears the results.
         connect(beamEnd_.get(), &BeamEndWindow::vbTaken, this,
                 [this](const QString& vb) { controls_.inputs.vv->setText(vb); });
@@ -554,9 +558,9 @@ void MainWindow::showBeamEnd()
     showSideWindowsOfCurrentInputs();
 }
 
-// The window's inputs are the session's own: no control of this window holds
-// them, so an edit there goes to the session alone.
-void MainWindow::beamEndEdited(std::string_view field, const QString& text)
+// The side windows' inputs are the session's own: no control of this window
+// holds them, so an edit there goes to the session alone.
+void MainWindow::sideInputEdited(std::string_view field, const QString& text)
 {
     if (session_.editInput(field, toUtf8(text)))
         paintResults();
@@ -564,68 +568,37 @@ void MainWindow::beamEndEdited(std::string_view field, const QString& text)
     showWhetherOutdated();
 }
 
-void MainWindow::showTorsion()
+void MainWindow::showSideWindow(form::WindowId window)
 {
-    if (!torsion_) {
-        torsion_ = std::make_unique<TorsionWindow>(nullptr);
-        torsion_->setFont(font());
-        // Its inputs are the session's own, as F4's are.
-        connect(
-            torsion_.get(), &TorsionWindow::inputEdited, this,
-            [this](const std::string& field, const QString& text) { beamEndEdited(field, text); });
-        connect(torsion_.get(), &TorsionWindow::checkRequested, this, &MainWindow::runTorsionCheck);
-        connect(torsion_.get(), &TorsionWindow::saveRequested, this,
-                &MainWindow::saveTorsionCalculation);
-        connect(torsion_.get(), &TorsionWindow::workingRequested, this, &MainWindow::showWorking);
+    std::unique_ptr<SideWindow>& side = sideWindows_[window];
+    if (!side) {
+        side = std::make_unique<SideWindow>(form::sessionWindow(window), nullptr);
+        side->setFont(font());
+        connect(side.get(), &SideWindow::inputEdited, this,
+                [this](const std::string& field, const QString& text) {
+                    sideInputEdited(field, text);
+                });
+        connect(side.get(), &SideWindow::checkRequested, this,
+                [this, window](CheckKind kind) { runCheck(window, kind); });
+        connect(side.get(), &SideWindow::saveRequested, this,
+                [this, window] { saveCalculation(window); });
+        connect(side.get(), &SideWindow::workingRequested, this, &MainWindow::showWorking);
     }
-    showTorsionOfCurrentInputs();
-    torsion_->showResults(session_.torsionResults());
-    torsion_->show();
-    torsion_->raise();
-    torsion_->activateWindow();
-    torsion_->field(form::kTorsionFields.front())->setFocus(); // typing starts at T
+    showSideWindowsOfCurrentInputs();
+    side->showResults(session_.results(window));
+    side->show();
+    side->raise();
+    side->activateWindow();
+    side->field(side->row().fields.front())->setFocus(); // typing starts at its first input
 }
 
-void MainWindow::showTorsionOfCurrentInputs()
-{
-    if (!torsion_)
-        return;
-    torsion_->showInputs(designInputs());
-    torsion_->offerChecks(form::familyRefusal(session_.edition(), Family::ShearTorsion));
-}
-
-// As the check buttons do, with the warnings over F5.
-void MainWindow::runTorsionCheck(CheckKind kind)
-{
-    session_.putInputs(designInputs(), session_.kind());
-    const ShearCheckResult result = session_.startTorsionCheck(kind);
-    paintResults();
-    if (working_)
-        showBookOfLastCheck();
-    showWhetherOutdated();
-    for (const CheckStep& step : result.steps) {
-        if (step.kind == CheckStep::Kind::Warning)
-            presentWarning_(torsion_.get(), fromUtf8(step.text));
-        session_.takeTorsionStep(step);
-        paintResults();
-    }
-}
-
-void MainWindow::saveTorsionCalculation()
-{
-    const auto line = session_.torsionReportLine();
-    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line)) {
-        presentWarning_(torsion_.get(), fromUtf8(form::refusalText(*refusal)));
-        return;
-    }
-    if (const ReportError error = appendReportRow(reportPath_, std::get<form::ReportRow>(line)))
-        presentWarning_(torsion_.get(), *error);
-}
-
-// F4 and F5 follow the inputs on screen: F5 repeats the main window's.
+// F4 and the side windows follow the inputs on screen, which these repeat.
 void MainWindow::showSideWindowsOfCurrentInputs()
 {
-    showTorsionOfCurrentInputs();
+    for (const auto& [window, side] : sideWindows_) {
+        side->showInputs(designInputs());
+        side->offerChecks(form::familyRefusal(session_.edition(), side->row().family));
+    }
     showBeamEndOfCurrentInputs();
 }
 

@@ -44,6 +44,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -53,7 +54,7 @@ class QMenu;
 namespace tovrane::ui {
 
 class BeamEndWindow;
-class TorsionWindow;
+class SideWindow;
 class DesignWindow;
 class WorkingWindow;
 
@@ -90,8 +91,9 @@ public:
 
     // The current texts of the input controls, untrimmed.
     DesignInputs designInputs() const;
-    // Carries out a check's steps in order; each warning waits until closed.
-    void applyCheckResult(const ShearCheckResult& result);
+    // Carries out the steps of a check by the window in order; each warning
+    // waits until closed.
+    void applyCheckResult(form::WindowId window, const ShearCheckResult& result);
     void clearResults();
 
     // The added commands, as F2, F3, Ctrl+S, Ctrl+O and F1 run them.
@@ -99,8 +101,8 @@ public:
     void showStirrupDesign();
     // F4 梁端剪力设计值, the seismic inputs of the beam's end and their Vb.
     void showBeamEnd();
-    // F5 剪扭验算, a beam in shear and torsion.
-    void showTorsion();
+    // A side window of checks (F5 剪扭验算), as its command opens it.
+    void showSideWindow(form::WindowId window);
     void saveInputs();
     void openInputs();
     void showHelp();
@@ -117,7 +119,7 @@ public:
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
     BeamEndWindow* beamEndWindow() const;
-    TorsionWindow* torsionWindow() const;
+    SideWindow* sideWindow(form::WindowId window) const;
 
 signals:
     // The user chose an edition from the menu.
@@ -137,20 +139,19 @@ private:
     // What a command of the shared table does here.
     void runCommand(form::Command command);
     void createEditionMenu();
-    void runCheck(CheckKind kind);
+    void runCheck(form::WindowId window, CheckKind kind);
     void createReportFile();
-    void saveCalculation();
+    void saveCalculation(form::WindowId window);
     void openReport();
     void showWarning(const QString& text) { presentWarning_(this, text); }
+    // The window a check's warnings and its 保存数据's refusals show over.
+    QWidget* widgetOf(form::WindowId window);
     void showFailure(const ReportError& error);
     void showBookOfLastCheck();
     void showDesignOfCurrentInputs();
     void showBeamEndOfCurrentInputs();
     void showSideWindowsOfCurrentInputs();
-    void beamEndEdited(std::string_view field, const QString& text);
-    void runTorsionCheck(CheckKind kind);
-    void saveTorsionCalculation();
-    void showTorsionOfCurrentInputs();
+    void sideInputEdited(std::string_view field, const QString& text);
     void adaptReportTooltips();
     void putArrangement(int n, int d, int s);
     void paintInputs();
@@ -162,15 +163,13 @@ private:
 
     WindowControls controls_;
     form::Session session_;
-    // What 配箍设计 was last worked out for.
-    std::optional<form::CheckedBeam> designShown_;
     book::BookHeading heading_;
     // Windows of their own rather than children, so their keys (Ctrl+S
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
     std::unique_ptr<BeamEndWindow> beamEnd_;
-    std::unique_ptr<TorsionWindow> torsion_;
+    std::map<form::WindowId, std::unique_ptr<SideWindow>> sideWindows_;
     QMenu* editionMenu_ = nullptr;
     QMenu* seismicMenu_ = nullptr;
     void createSeismicMenu();

@@ -1,5 +1,7 @@
 #include "ui/window_controls.h"
 
+#include "form/session_windows.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,10 +73,13 @@ WindowControls takeControls(const ControlMap& controls)
     taken.inputs.vv = take<QLineEdit>(controls, "vv");
     for (const auto& [name, list] : kLists)
         taken.inputs.*list = take<QComboBox>(controls, std::string(name).c_str());
-    taken.results = {take<QLineEdit>(controls, "vu"), take<QLineEdit>(controls, "psv"),
-                     take<QLineEdit>(controls, "psvmin")};
+    const form::SessionWindow& main = form::sessionWindow(form::WindowId::Main);
+    for (const form::CheckButton& button : main.checks)
+        taken.checks.buttons.emplace_back(button.kind, take<QPushButton>(controls, button.name));
+    for (const form::WindowResult& result : main.results)
+        taken.checks.results.emplace_back(
+            result.box, take<QLineEdit>(controls, std::string(resultBoxName(result.box)).c_str()));
     taken.buttons = {
-        take<QPushButton>(controls, "Command1"),  take<QPushButton>(controls, "Command3"),
         take<QPushButton>(controls, "Command10"), take<QPushButton>(controls, "Command11"),
         take<QPushButton>(controls, "Command12"), take<QPushButton>(controls, "Command13")};
     taken.clock = take<QLabel>(controls, "lbt");

@@ -5,10 +5,14 @@
 // kind, stops the program at start with the name, so it shows in every
 // window test rather than as a null pointer later.
 
+#include "engine/check_result.h"
+#include "engine/check_rules.h"
 #include "ui/window_builder.h"
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -31,15 +35,14 @@ struct InputControls {
     QComboBox* list(std::string_view field) const;
 };
 
-struct ResultBoxes {
-    QLineEdit* vu = nullptr;
-    QLineEdit* psv = nullptr;
-    QLineEdit* psvmin = nullptr;
+// The main window's checks and result boxes, as its row in
+// form/session_windows.h names them.
+struct CheckControls {
+    std::vector<std::pair<CheckKind, QPushButton*>> buttons;
+    std::vector<std::pair<ResultBox, QLineEdit*>> results;
 };
 
 struct CommandButtons {
-    QPushButton* general = nullptr;      // Command1
-    QPushButton* concentrated = nullptr; // Command3
     QPushButton* clearResults = nullptr; // Command10
     QPushButton* createReport = nullptr; // Command11
     QPushButton* saveRow = nullptr;      // Command12
@@ -48,7 +51,7 @@ struct CommandButtons {
 
 struct WindowControls {
     InputControls inputs;
-    ResultBoxes results;
+    CheckControls checks;
     CommandButtons buttons;
     QLabel* clock = nullptr; // lbt
 };

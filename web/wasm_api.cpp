@@ -14,12 +14,10 @@
 #include "engine/seismic_check.h"
 #include "engine/stirrup_design.h"
 #include "form/beam_end.h"
-#include "form/commands.h"
-#include "form/control_table.h"
 #include "form/design_texts.h"
 #include "form/report_text.h"
 #include "form/session.h"
-#include "form/torsion_window.h"
+#include "form/session_windows.h"
 #include "form/window_texts.h"
 #include "outputs/page_request.h"
 #include "outputs/step_output.h"
@@ -27,9 +25,9 @@
 #include "records/inputs_file.h"
 #include "tovrane_version.h"
 #include "web/json_text.h"
+#include "web/page_layout.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -46,8 +44,9 @@ using outputs::PageRequest;
 // The window's session: the page forwards every edit and command to it and
 // paints what it answers, as the desktop window does with its own.
 form::Session session;
-// The steps of the check the page is carrying out.
+// The steps of the check the page is carrying out, and the window it runs in.
 ShearCheckResult checkUnderway;
+form::WindowId windowUnderway = form::WindowId::Main;
 
 std::optional<std::vector<std::string_view>> readRequest(const unsigned char* bytes,
                                                          std::size_t size)
@@ -105,184 +104,53 @@ void showInSession(const CheckRequest& shown)
     session.chooseEdition(shown.edition);
 }
 
-std::string colour(form::Rgb rgb)
+// What the page paints of a window after each call: its result boxes, and
+// a side window's line of what it takes and why its checks are not offered.
+std::string windowView(const form::SessionWindow& window)
 {
-    if (rgb == form::kStandardColour)
-        return "null";
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
+    JsonArray results;
+    for (const form::WindowResult& result : window.results) {
+        const form::ShownResult& shown = session.result(window.id, result.box);
+        results.raw(JsonObject()
+                        .text("box", resultBoxName(result.box))
+                        .text("text", shown.text)
+                        .boolean("marked", shown.marked)
+                        .finish());
+    }
+    JsonObject view;
+    view.text("window", window.name).raw("results", results.finish());
+    if (window.taken)
+        view.text("taken", window.taken(session.inputs()));
+    if (const auto refusal = form::familyRefusal(session.edition(), window.family))
+        view.text("refusal", *refusal);
+    return view.finish();
 }
 
-std::string textArray(std::span<const char* const> texts)
+// What the page paints after each call: every window's, and whether the
+// inputs on screen are still the last check's.
+std::string sessionView()
 {
-    JsonArray array;
-    for (const char* text : texts)
-        array.text(text);
-    return array.finish();
+    JsonArray windows;
+    for (const form::SessionWindow& window : form::sessionWindows())
+        windows.raw(windowView(window));
+    JsonObject inputs;
+    for (const InputField& field : kInputFields)
+        inputs.text(field.name, session.inputs().*field.text);
+    return JsonObject()
+        .raw("windows", windows.finish())
+        .boolean("outdated", session.differsFromLastCheck())
+        .boolean("designOutdated", session.designDiffersFromScreen())
+        .text("check", checkKindName(session.kind()))
+        .text("code", editionName(session.edition()))
+        .raw("inputs", inputs.finish())
+        .text("caption", form::windowCaption(session))
+        .finish();
 }
 
 // The window's layout and what the page needs beside it, read once.
 std::string layout(const PageRequest&)
 {
-    constexpr std::string_view kKinds[] = {"Frame",     "Label",    "TextBox",
-                                           "ResultBox", "ComboBox", "PushButton"};
-    JsonArray controls;
-    for (const form::ControlDescription& c : form::controls()) {
-        controls.raw(JsonObject()
-                         .text("kind", kKinds[static_cast<int>(c.kind)])
-                         .text("name", c.name)
-                         .text("parent", c.parent)
-                         .number("left", c.left)
-                         .number("top", c.top)
-                         .number("width", c.width)
-                         .number("height", c.height)
-                         .text("text", c.text)
-                         .text("face", c.font.face)
-                         .number("points", c.font.points)
-                         .boolean("italic", c.font.italic)
-                         .text("tooltip", c.tooltip)
-                         .raw("textColour", colour(c.textColour))
-                         .raw("background", colour(c.background))
-                         .finish());
-    }
-    JsonObject lists;
-    for (const form::ListDescription& list : form::lists())
-        lists.raw(list.comboBox, textArray(list.entries));
-    JsonArray editions;
-    JsonObject editionLists;
-    for (const EditionName& edition : kEditionNames) {
-        JsonObject entry;
-        entry.text("code", edition.name)
-            .text("title", edition.title)
-            .text("caption", form::windowCaption(edition.edition));
-        // Whether its 抗震等级 menu and F5's checks are offered, and why not.
-        if (const auto refusal = form::familyRefusal(edition.edition, Family::SeismicEnd))
-            entry.text("noSeismic", *refusal);
-        if (const auto refusal = form::familyRefusal(edition.edition, Family::ShearTorsion))
-            entry.text("noTorsion", *refusal);
-        editions.raw(entry.finish());
-        JsonObject own;
-        for (const form::EditionListDescription& list : form::editionLists()) {
-            if (list.edition == edition.edition)
-                own.raw(list.comboBox, textArray(list.entries));
-        }
-        editionLists.raw(edition.name, own.finish());
-    }
-    JsonArray lines;
-    for (const form::LineDescription& line : form::lines()) {
-        lines.raw(JsonObject()
-                      .text("name", line.name)
-                      .text("parent", line.parent)
-                      .number("x1", line.x1)
-                      .number("y1", line.y1)
-                      .number("x2", line.x2)
-                      .number("y2", line.y2)
-                      .text("colour", line.colour == form::LineColour::Red ? "red" : "threeDLight")
-                      .finish());
-    }
-    JsonArray columnRows;
-    for (const form::ColumnRow& row : form::columnRows()) {
-        JsonObject entry;
-        entry.text("control", row.control);
-        if (row.label)
-            entry.text("label", row.label);
-        if (row.unit)
-            entry.text("unit", row.unit);
-        columnRows.raw(entry.finish());
-    }
-    JsonArray commands;
-    for (const form::CommandDescription& command : form::kCommands) {
-        // Where the browser keeps the desktop's key, the page's own.
-        commands.raw(JsonObject()
-                         .text("name", command.name)
-                         .text("text", command.text)
-                         .text("key", command.pageKey ? command.pageKey : command.key)
-                         .boolean("overWarning", command.overWarning)
-                         .finish());
-    }
-    JsonArray fields;
-    for (const InputField& field : kEveryCheckInputFields)
-        fields.text(field.name);
-    JsonArray designColumns;
-    for (const std::string_view column : form::kDesignColumns)
-        designColumns.text(column);
-    // The fields the session keeps beside the controls (F4's and F5's), with
-    // their opening texts.
-    JsonObject keptFields;
-    for (const InputField& field : kInputFields) {
-        if (field.scope != FieldScope::EveryCheck)
-            keptFields.text(field.name, field.opening);
-    }
-    JsonArray seismicGrades;
-    for (const form::SeismicGradeTitle& grade : form::kSeismicGradeTitles)
-        seismicGrades.raw(
-            JsonObject().number("grade", grade.grade).text("title", grade.title).finish());
-    JsonArray torsionFields;
-    for (const char* name : form::kTorsionFields)
-        torsionFields.raw(JsonObject()
-                              .text("name", name)
-                              .text("label", form::fieldLabel(*findInputField(name)))
-                              .finish());
-    JsonArray torsionButtons;
-    for (const form::TorsionButton& button : form::kTorsionButtons)
-        torsionButtons.raw(JsonObject()
-                               .text("name", button.name)
-                               .text("check", checkKindName(button.kind))
-                               .text("text", button.text)
-                               .finish());
-    JsonArray torsionResults;
-    for (const form::TorsionResult& result : form::kTorsionResults)
-        torsionResults.raw(JsonObject()
-                               .text("box", resultBoxName(result.box))
-                               .text("label", result.label)
-                               .finish());
-    JsonArray beamEndFields;
-    for (const char* name : form::kBeamEndFields)
-        beamEndFields.raw(JsonObject()
-                              .text("name", name)
-                              .text("label", form::fieldLabel(*findInputField(name)))
-                              .finish());
-    return JsonObject()
-        .text("window", form::kWindowName)
-        .number("width", form::kClientWidth)
-        .number("height", form::kClientHeight)
-        .number("twipsPerPixel", form::kTwipsPerPixel)
-        .text("version", kVersion)
-        .text("defaultEdition", editionName(kDefaultEdition))
-        .raw("editions", editions.finish())
-        .raw("commands", commands.finish())
-        .text("editionHeading", form::kEditionHeading)
-        .text("seismicHeading", form::kSeismicHeading)
-        .raw("seismicGrades", seismicGrades.finish())
-        .raw("keptFields", keptFields.finish())
-        .raw("beamEnd", JsonObject()
-                            .text("title", form::kBeamEndTitle)
-                            .text("putVb", form::kPutVbIntoV)
-                            .raw("fields", beamEndFields.finish())
-                            .finish())
-        .raw("torsion", JsonObject()
-                            .text("title", form::kTorsionTitle)
-                            .raw("fields", torsionFields.finish())
-                            .raw("buttons", torsionButtons.finish())
-                            .raw("results", torsionResults.finish())
-                            .text("save", form::kTorsionSave)
-                            .text("working", form::kTorsionWorking)
-                            .finish())
-        .raw("controls", controls.finish())
-        .raw("lists", lists.finish())
-        .raw("editionLists", editionLists.finish())
-        .raw("lines", lines.finish())
-        .raw("tabOrder", textArray(form::tabOrder()))
-        .raw("columnRows", columnRows.finish())
-        .raw("fields", fields.finish())
-        .raw("designColumns", designColumns.finish())
-        .number("largestInputsFile", static_cast<double>(kLargestInputsFile))
-        .text("noCheckYet", form::kNoCheckYet)
-        .raw("markedColour", colour(form::kMarkedResultColour))
-        .text("workingOutdated", form::kWorkingOutdated)
-        .text("designOutdated", form::kDesignOutdated)
-        .finish();
+    return pageLayout();
 }
 
 // The steps in order, as tovrane-check --json writes them.
@@ -312,29 +180,15 @@ std::string checkRepeatedly(const PageRequest& request)
     return check(request);
 }
 
-// As check, with the date, the heading (project, member, engineer) and
-// whether the design table is added (withDesign).
-std::string bookPage(const PageRequest& request)
-{
-    const std::optional<CheckRequest> read = request.check();
-    const std::optional<std::string_view> date = request.text("date");
-    if (!read || !date)
-        return malformed("book: date, then as check");
-    book::BookContent content =
-        book::bookOf(read->edition, read->kind, read->inputs, request.flag("withDesign"),
-                     std::string(kVersion), std::string(*date));
-    const auto heading = [&](std::string_view key) {
-        return std::string(request.text(key).value_or(""));
-    };
-    content.heading = {heading("project"), heading("member"), heading("engineer")};
-    return book::renderCalculationBook(content);
-}
-
+// As check: 配箍设计 of the beam on screen, which the session notes, so that
+// its view says when the inputs have left the design shown.
 std::string design(const PageRequest& request)
 {
     const std::optional<CheckRequest> read = request.check();
     if (!read)
         return malformed("design: code, check and inputs");
+    showInSession(*read);
+    session.noteDesignShown();
     const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
     const std::optional<std::size_t> lightest = form::lightestRow(designed);
     JsonArray rows;
@@ -355,7 +209,7 @@ std::string design(const PageRequest& request)
     answer.text("summary", form::designSummary(read->kind, designed)).raw("rows", rows.finish());
     if (lightest)
         answer.number("lightest", static_cast<double>(*lightest));
-    return answer.finish();
+    return answer.raw("view", sessionView()).finish();
 }
 
 // As check: what F4 梁端剪力设计值 shows of the beam's end.
@@ -397,6 +251,7 @@ std::string beamOnScreen()
         .raw("inputs", inputs.finish())
         .text("caption", form::windowCaption(session))
         .text("member", std::string(session.fileMember().value_or("")))
+        .raw("view", sessionView())
         .finish();
 }
 
@@ -462,37 +317,25 @@ std::string reportTitle(const PageRequest&)
     return bytesOrProblem(lines);
 }
 
-// What the page paints after each call: the result boxes, and whether the
-// inputs on screen are still the last check's.
-std::string sessionView()
+// The date and the heading (project, member, engineer): the book of the
+// session's last check, or the page that says none has run.
+std::string sessionBook(const PageRequest& request)
 {
-    JsonArray results;
-    for (const ResultBox box : {ResultBox::vu, ResultBox::psv, ResultBox::psvmin}) {
-        const form::ShownResult& shown = session.result(box);
-        results.raw(JsonObject()
-                        .text("box", resultBoxName(box))
-                        .text("text", shown.text)
-                        .boolean("marked", shown.marked)
-                        .finish());
-    }
-    JsonArray torsionResults;
-    for (const form::TorsionResult& result : form::kTorsionResults) {
-        const form::ShownResult& shown =
-            session.torsionResults()[static_cast<std::size_t>(result.box)];
-        torsionResults.raw(JsonObject()
-                               .text("box", resultBoxName(result.box))
-                               .text("text", shown.text)
-                               .boolean("marked", shown.marked)
-                               .finish());
-    }
-    return JsonObject()
-        .raw("results", results.finish())
-        .raw("torsionResults", torsionResults.finish())
-        .text("torsionTaken", form::takenFromMainWindow(session.inputs()))
-        .boolean("outdated", session.differsFromLastCheck())
-        .text("check", checkKindName(session.kind()))
-        .text("caption", form::windowCaption(session))
-        .finish();
+    const std::optional<std::string_view> date = request.text("date");
+    if (!date)
+        return malformed("session-book: date");
+    const std::optional<form::CheckedBeam>& checked = session.lastCheck();
+    if (!checked)
+        return "<!DOCTYPE html><html lang=\"zh-CN\"><meta charset=\"utf-8\"><body "
+               "style=\"font-family: serif\">" +
+               std::string(form::kNoCheckYet) + "</body></html>";
+    book::BookContent content = book::bookOf(checked->edition, checked->kind, checked->inputs,
+                                             false, std::string(kVersion), std::string(*date));
+    const auto heading = [&](std::string_view key) {
+        return std::string(request.text(key).value_or(""));
+    };
+    content.heading = {heading("project"), heading("member"), heading("engineer")};
+    return book::renderCalculationBook(content);
 }
 
 // field and text: an input control edited.
@@ -533,73 +376,52 @@ std::string sessionClear(const PageRequest&)
     return sessionView();
 }
 
-// As check, on what the window shows: the results are cleared and the check
-// answered as tovrane-check --json writes it; session-step takes each of its
-// steps in turn.
+// The window a request names: "main" or a side window's name.
+const form::SessionWindow* windowOf(const PageRequest& request)
+{
+    const std::optional<std::string_view> name = request.text("window");
+    return name ? form::findSessionWindow(*name) : nullptr;
+}
+
+// window, and as check, one of its kinds, on what the window shows: its
+// results are cleared and the check answered as tovrane-check --json writes
+// it; session-step takes each of its steps in turn.
 std::string sessionCheck(const PageRequest& request)
 {
+    const form::SessionWindow* window = windowOf(request);
     const std::optional<CheckRequest> read = request.check();
-    if (!read)
-        return malformed("session-check: code, check and inputs");
+    if (!window || !read || !form::runsCheck(*window, read->kind))
+        return malformed("session-check: window, code, one of its checks and inputs");
     // The beam's kind is the session's: a beam in torsion checked here for
     // its shear stays one while its T is given.
     session.putInputs(read->inputs, session.kind());
     session.chooseEdition(read->edition);
-    checkUnderway = session.startCheck(read->kind);
+    checkUnderway = session.startCheck(window->id, read->kind);
+    windowUnderway = window->id;
+    const int grade = session.gradeCheckedBy(read->kind);
     return JsonObject()
-        .raw("result",
-             outputs::stepsAsJson(read->edition, read->kind, checkUnderway, gradeOf(*read)))
+        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway, grade))
         .raw("view", sessionView())
         .finish();
 }
 
-// As check, a torsion kind: F5's check, answered as session-check.
-std::string sessionTorsionCheck(const PageRequest& request)
-{
-    const std::optional<CheckRequest> read = request.check();
-    if (!read || !isTorsion(read->kind))
-        return malformed("session-torsion-check: code, a torsion check and inputs");
-    session.putInputs(read->inputs, session.kind());
-    session.chooseEdition(read->edition);
-    checkUnderway = session.startTorsionCheck(read->kind);
-    return JsonObject()
-        .raw("result", outputs::stepsAsJson(read->edition, read->kind, checkUnderway, 0))
-        .raw("view", sessionView())
-        .finish();
-}
-
-std::string sessionTorsionStep(const PageRequest& request)
-{
-    const double index = request.number("index").value_or(-1);
-    if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
-        return malformed("session-torsion-step: the index of a step of the check underway");
-    session.takeTorsionStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
-    return sessionView();
-}
-
-// The line F5's 保存数据 adds, as GBK bytes, or why it adds none.
-std::string torsionReportLine(const PageRequest&)
-{
-    const auto line = session.torsionReportLine();
-    if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
-        return problem(form::refusalText(*refusal));
-    return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
-}
-
-// The index of a step of the check underway, carried out.
+// The index of a step of the check underway, carried out in its window.
 std::string sessionStep(const PageRequest& request)
 {
     const double index = request.number("index").value_or(-1);
     if (!(index >= 0 && index < static_cast<double>(checkUnderway.steps.size())))
         return malformed("session-step: the index of a step of the check underway");
-    session.takeStep(checkUnderway.steps[static_cast<std::size_t>(index)]);
+    session.takeStep(windowUnderway, checkUnderway.steps[static_cast<std::size_t>(index)]);
     return sessionView();
 }
 
-// The line 保存数据 adds, as GBK bytes, or why it adds none.
-std::string reportLine(const PageRequest&)
+// window: the line its 保存数据 adds, as GBK bytes, or why it adds none.
+std::string reportLine(const PageRequest& request)
 {
-    const auto line = session.reportLine();
+    const form::SessionWindow* window = windowOf(request);
+    if (!window)
+        return malformed("report-line: window");
+    const auto line = session.reportLine(window->id);
     if (const auto* refusal = std::get_if<form::SaveRefusal>(&line))
         return problem(form::refusalText(*refusal));
     return bytesOrProblem(form::reportDataLine(std::get<form::ReportRow>(line)) + "\r\n");
@@ -633,7 +455,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"layout", layout},
     {"check", check},
     {"check-repeatedly", checkRepeatedly},
-    {"book", bookPage},
+    {"session-book", sessionBook},
     {"design", design},
     {"inputs-write", saveInputs},
     {"inputs-step", stepBeams},
@@ -641,9 +463,6 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"report-line", reportLine},
     {"beam-end", beamEnd},
     {"session-edit", sessionEdit},
-    {"session-torsion-check", sessionTorsionCheck},
-    {"session-torsion-step", sessionTorsionStep},
-    {"torsion-report-line", torsionReportLine},
     {"session-put", sessionPut},
     {"session-edition", sessionEdition},
     {"session-clear", sessionClear},

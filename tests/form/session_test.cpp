@@ -2,11 +2,14 @@
 // leaves, and the report line it gives.
 
 #include "form/session.h"
+#include "window_checks.h"
 
 #include "form/control_table.h"
 #include "form/window_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tovrane::form {
 namespace {
@@ -15,20 +18,19 @@ Session checkedWorkedExample(Edition edition = kDefaultEdition)
 {
     Session session(edition);
     session.editInput("vv", "150");
-    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
-        session.takeStep(step);
+    runIn(session, kMain, CheckKind::General);
     return session;
 }
 
 TEST(Session, ReportsTheCheckedInputsWithTheirResultsAndEdition)
 {
     const Session session = checkedWorkedExample(Edition::Gb50010_2010);
-    const auto line = session.reportLine();
+    const auto line = session.reportLine(kMain);
     ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
     EXPECT_EQ(reportDataLine(std::get<ReportRow>(line)),
               "  150  210  20  240  350  35  102.55  0.2793  0.1257  GB50010-2010");
-    EXPECT_TRUE(session.result(ResultBox::vu).marked);
-    EXPECT_FALSE(session.result(ResultBox::psv).marked);
+    EXPECT_TRUE(session.result(kMain, ResultBox::vu).marked);
+    EXPECT_FALSE(session.result(kMain, ResultBox::psv).marked);
 }
 
 // A frame beam's seismic grade: the caption and the report line name it, a
@@ -43,15 +45,14 @@ TEST(Session, NamesTheSeismicGradeItChecksBy)
     EXPECT_EQ(session.seismicGrade(), 2);
     EXPECT_TRUE(windowCaption(session).ends_with("    GB 50010-2010    抗震二级"))
         << windowCaption(session);
-    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
-        session.takeStep(step);
-    const auto line = session.reportLine();
+    runIn(session, kMain, CheckKind::General);
+    const auto line = session.reportLine(kMain);
     ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
     EXPECT_TRUE(reportDataLine(std::get<ReportRow>(line)).ends_with("  GB50010-2010  抗震二级"))
         << reportDataLine(std::get<ReportRow>(line));
 
     EXPECT_TRUE(session.chooseSeismicGrade(3)); // the results were grade 2's
-    EXPECT_FALSE(session.hasResults());
+    EXPECT_FALSE(session.hasResults(kMain));
 
     session.chooseEdition(Edition::Gbj10_89);
     EXPECT_EQ(session.seismicGrade(), 0);
@@ -64,6 +65,7 @@ TEST(Session, NamesTheSeismicGradeItChecksBy)
 // column: Vb where it governs, "-" for a quantity the check did not work out.
 struct ReportedCase {
     const char* name;
+    WindowId window;
     CheckKind kind;
     std::vector<std::pair<const char*, const char*>> inputs;
     std::string line;
@@ -82,12 +84,8 @@ TEST_P(SessionReports, TheForceCheckedAndEveryColumn)
     Session session(Edition::Gb50010_2010);
     for (const auto& [field, text] : row.inputs)
         session.editInput(field, text);
-    const bool torsion = isTorsion(row.kind);
-    const ShearCheckResult steps =
-        torsion ? session.startTorsionCheck(row.kind) : session.startCheck(row.kind);
-    for (const CheckStep& step : steps.steps)
-        torsion ? session.takeTorsionStep(step) : session.takeStep(step);
-    const auto line = torsion ? session.torsionReportLine() : session.reportLine();
+    runIn(session, row.window, row.kind);
+    const auto line = session.reportLine(row.window);
     ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
     EXPECT_EQ(reportDataLine(std::get<ReportRow>(line)), row.line);
 }
@@ -106,14 +104,14 @@ std::vector<std::pair<const char*, const char*>> endWith(const char* field, cons
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Lines, SessionReports, ::testing::Values(
-    ReportedCase{"VbAboveTheTypedV",   CheckKind::General, endWith("vv", "100"),
+    ReportedCase{"VbAboveTheTypedV",   kMain,    CheckKind::General, endWith("vv", "100"),
                  "  251.39  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
-    ReportedCase{"VbWithNoVTyped",     CheckKind::General, endWith("vv", ""),
+    ReportedCase{"VbWithNoVTyped",     kMain,    CheckKind::General, endWith("vv", ""),
                  "  251.39  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
-    ReportedCase{"TypedVAboveVb",      CheckKind::General, endWith("vv", "-300"),
+    ReportedCase{"TypedVAboveVb",      kMain,    CheckKind::General, endWith("vv", "-300"),
                  "  -300  300  25  300  650  40  331.28  0.3351  0.1185  GB50010-2010  抗震二级"},
     // Detailing suffices: no outer leg was worked out.
-    ReportedCase{"TorsionByDetailing", CheckKind::Torsion, {{"vv", "30"}, {"t", "1"}},
+    ReportedCase{"TorsionByDetailing", kTorsion, CheckKind::Torsion, {{"vv", "30"}, {"t", "1"}},
                  "  30  210  20  240  350  35  1  -  0.2793  0.1467  剪扭  GB50010-2010"}
 ));
 // clang-format on
@@ -124,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SessionReports, ::testing::Values(
 TEST(Session, TheBeamsKindFollowsItsChecks)
 {
     const auto run = [](Session& session, CheckKind kind) {
-        const bool torsion = isTorsion(kind);
-        for (const CheckStep& step :
-             (torsion ? session.startTorsionCheck(kind) : session.startCheck(kind)).steps)
-            torsion ? session.takeTorsionStep(step) : session.takeStep(step);
+        runIn(session, isTorsion(kind) ? kTorsion : kMain, kind);
     };
     Session session(Edition::Gb50010_2010);
     session.editInput("vv", "85");
@@ -162,14 +157,51 @@ TEST(Session, AnEditThatChangesNothingKeepsTheResults)
     EXPECT_FALSE(session.editInput("s", "150"));
     EXPECT_FALSE(session.editInput("no-such-field", "1"));
     EXPECT_FALSE(session.chooseEdition(kDefaultEdition));
-    EXPECT_TRUE(session.hasResults());
+    EXPECT_TRUE(session.hasResults(kMain));
     EXPECT_FALSE(session.differsFromLastCheck());
 
     EXPECT_TRUE(session.editInput("s", "100"));
-    EXPECT_FALSE(session.hasResults());
+    EXPECT_FALSE(session.hasResults(kMain));
     EXPECT_TRUE(session.differsFromLastCheck());
     EXPECT_EQ(session.lastCheck()->inputs.s, "150");
 }
+
+// 配箍设计 says it shows another beam once the inputs or the edition have
+// left the one it was worked out for, and not once they are back; a check
+// or a list's beam of the same inputs changes nothing.
+struct DesignShownCase {
+    const char* name;
+    std::function<void(Session&)> change;
+    bool differs;
+};
+
+void PrintTo(const DesignShownCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DesignShown : public ::testing::TestWithParam<DesignShownCase> {};
+
+TEST_P(DesignShown, DiffersFromTheScreenOnceTheBeamHasChanged)
+{
+    Session session = checkedWorkedExample(Edition::Gb50010_2010);
+    EXPECT_FALSE(session.designDiffersFromScreen()); // none shown yet
+    session.noteDesignShown();
+    GetParam().change(session);
+    EXPECT_EQ(session.designDiffersFromScreen(), GetParam().differs);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Session, DesignShown, ::testing::Values(
+    DesignShownCase{"ControlInput",  [](Session& s) { s.editInput("s", "100"); },                   true},
+    DesignShownCase{"SideInput",     [](Session& s) { s.editInput("t", "20"); },                    true},
+    DesignShownCase{"SeismicGrade",  [](Session& s) { s.chooseSeismicGrade(2); },                   true},
+    DesignShownCase{"Edition",       [](Session& s) { s.chooseEdition(Edition::Gb50010_2002); },    true},
+    DesignShownCase{"EditedBack",    [](Session& s) { s.editInput("s", "100");
+                                                      s.editInput("s", "150"); },                   false},
+    DesignShownCase{"ACheck",        [](Session& s) { runIn(s, kMain, CheckKind::Concentrated); },  false}
+));
+// clang-format on
 
 // A report line is one line, whatever a later number reader accepts.
 TEST(Session, RefusesALineBreakInAReportedInput)
@@ -180,8 +212,8 @@ TEST(Session, RefusesALineBreakInAReportedInput)
     session.putInputs(inputs, CheckKind::General);
     ShearCheckResult shown;
     shown.set(ResultBox::vu, "1.00");
-    session.takeStep(shown.steps.front());
-    const auto line = session.reportLine();
+    session.takeStep(kMain, shown.steps.front());
+    const auto line = session.reportLine(kMain);
     ASSERT_TRUE(std::holds_alternative<SaveRefusal>(line));
     EXPECT_EQ(refusalText(std::get<SaveRefusal>(line)), lineBreakInReport("b"));
 }
@@ -190,10 +222,9 @@ TEST(Session, AStoppedCheckLeavesNothingToSave)
 {
     Session session = checkedWorkedExample();
     session.editInput("fyv", "2l0");
-    for (const CheckStep& step : session.startCheck(CheckKind::General).steps)
-        session.takeStep(step);
-    EXPECT_FALSE(session.hasResults());
-    EXPECT_EQ(refusalText(std::get<SaveRefusal>(session.reportLine())), kNoResultsToSave);
+    runIn(session, kMain, CheckKind::General);
+    EXPECT_FALSE(session.hasResults(kMain));
+    EXPECT_EQ(refusalText(std::get<SaveRefusal>(session.reportLine(kMain))), kNoResultsToSave);
 }
 
 } // namespace

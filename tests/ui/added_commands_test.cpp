@@ -4,7 +4,7 @@
 
 #include "ui/beam_end_window.h"
 #include "ui/design_window.h"
-#include "ui/torsion_window.h"
+#include "ui/side_window.h"
 #include "ui/working_window.h"
 #include "window_fixture.h"
 
@@ -741,7 +741,7 @@ TEST_F(AddedCommand, TorsionWindowChecksAndSavesItsLine)
          {std::pair{"b", "300"}, {"h", "500"}, {"c", "30"}, {"fyv", "210"}, {"s", "100"}})
         combo(name)->setEditText(text);
     press(window.get(), Qt::Key_F5);
-    TorsionWindow* torsion = window->torsionWindow();
+    SideWindow* torsion = window->sideWindow(form::WindowId::Torsion);
     ASSERT_NE(torsion, nullptr);
     ASSERT_TRUE(torsion->isVisible());
     QTest::keyClicks(torsion->field("t"), QStringLiteral("20"));

@@ -123,7 +123,7 @@ test("F4 and F5 fit a phone's width", async () => {
   for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-${name}`, text);
   assert.equal(await within("beamEndWindow"), true);
   await page.click("#closeBeamEnd");
-  await page.evaluate(() => window.tovrane.showTorsion());
+  await page.evaluate(() => window.tovrane.showSideWindow("torsion"));
   assert.equal(await within("torsionWindow"), true);
   assert.deepEqual(page.errors, []);
   await context.close();

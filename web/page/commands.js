@@ -7,7 +7,6 @@ const kCommandActions = {
   working: (mainWindow) => mainWindow.showWorking(),
   design: (mainWindow) => mainWindow.showStirrupDesign(),
   beamEnd: (mainWindow) => mainWindow.showBeamEnd(),
-  torsion: (mainWindow) => mainWindow.showTorsion(),
   saveInputs: (mainWindow) => mainWindow.saveInputs(),
   openInputs: (mainWindow) => mainWindow.openInputs(),
   help: (mainWindow) => mainWindow.showHelp(),
@@ -15,11 +14,12 @@ const kCommandActions = {
   nextBeam: (mainWindow) => mainWindow.stepBeams(1),
 };
 
-// The layout's commands, each with its action; a command without one stops
-// the page from opening rather than doing nothing when chosen.
+// The layout's commands, each with its action, a side window's opening it;
+// a command without one stops the page from opening rather than doing
+// nothing when chosen.
 export function commandsOf(layout) {
   return layout.commands.map((command) => {
-    const run = kCommandActions[command.name];
+    const run = command.opens ? (mainWindow) => mainWindow.showSideWindow(command.opens) : kCommandActions[command.name];
     if (!run) throw new Error(`the page has no action for the command ${command.name}`);
     return { ...command, run };
   });

@@ -87,19 +87,3 @@ export function bytesFromBase64(text) {
     return null;
   }
 }
-
-export function unreadableReport(name) {
-  return `Dear！浏览器中保存的计算书“${name}”不是本页写入的内容，无法读出，此次没有保存也没有下载，原内容保持不变；请您按“建立文本文件”重新建立计算书！`;
-}
-
-export function seismicNotKept(title) {
-  return `Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选抗震等级“${title}”只在本次访问中有效，请您检查浏览器设置！`;
-}
-
-export function headingNotKept() {
-  return "Dear！浏览器无法保存数据（存储空间已满或不允许保存），计算书的工程名称、构件和计算人只在本次访问中有效，请您检查浏览器设置！";
-}
-
-export function editionNotKept(title) {
-  return `Dear！浏览器无法保存数据（存储空间已满或不允许保存），所选规范 ${title} 只在本次访问中有效，请您检查浏览器设置！`;
-}

@@ -5,19 +5,9 @@
 import { download, timeOfDay, today } from "./browser.js";
 import { ComboBox } from "./combo_box.js";
 import { commandsOf, isCommandKey } from "./commands.js";
-import {
-  bytesFromBase64,
-  bytesToBase64,
-  editionNotKept,
-  headingNotKept,
-  kStored,
-  seismicNotKept,
-  storage,
-  unreadableReport,
-} from "./storage.js";
+import { SideWindow } from "./side_window.js";
+import { bytesFromBase64, bytesToBase64, kStored, storage } from "./storage.js";
 
-const kReportName = "Tovrane书.txt";
-const kReportPlace = `浏览器中的 ${kReportName}`;
 const kInputsName = "梁输入.csv";
 
 function sameBytes(one, other) {
@@ -33,22 +23,20 @@ export class MainWindow {
   constructor(layout, engineLoaded, edition, seismicGrade) {
     this.layout = layout;
     this.engine = null;
-    // The module keeps the window's session; once it is in, it learns what
-    // was typed meanwhile.
+    // The module keeps the window's session, and the page paints what it
+    // answers (view). Until it is in, the window shows the edition and grade
+    // it opens on; then the session learns them and what was typed meanwhile.
+    this.view = null;
+    this.opening = { edition, seismic: String(seismicGrade) };
     this.engineLoaded = engineLoaded.then((engine) => {
       this.engine = engine;
       this.putIntoSession();
     });
     this.editions = new Map(layout.editions.map((entry) => [entry.code, entry]));
     this.commands = commandsOf(layout);
-    this.lastCheck = null;
-    this.lastKind = "general";
     this.combos = new Map();
     this.client = document.getElementById(layout.window);
     this.warningOpen = false;
-    // What the session keeps beside the controls: the seismic grade, F4's
-    // and F5's inputs, sent with every beam.
-    this.keptInputs = { ...layout.keptFields };
 
     this.buildControls();
     this.buildLines();
@@ -57,8 +45,8 @@ export class MainWindow {
     this.connectWindows();
     this.buildMenu();
     this.connectSession();
-    this.setEdition(edition);
-    this.setSeismicGrade(seismicGrade);
+    this.paintCaption(this.editions.get(edition).caption);
+    this.paintEdition(edition);
     this.startClock();
     this.adaptReportTooltips();
     this.field("vv").focus();
@@ -183,18 +171,30 @@ export class MainWindow {
     return this.layout.fields.map((name) => this.field(name).value);
   }
 
-  // The beam on screen as the module's requests name it.
-  beam(edition = this.edition, kind = this.lastKind, inputs = this.inputs(), kept = this.keptInputs) {
-    const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
-    return { code: edition, check: kind, inputs: { ...kept, ...shown } };
+  // The edition, the beam's kind and every input the session holds, the
+  // controls' among them; before the module is in, what the window opens on.
+  get edition() {
+    return this.view?.code ?? this.opening.edition;
   }
 
-  // A beam's inputs: the controls' into the controls, the others kept.
+  kind() {
+    return this.view?.check ?? "general";
+  }
+
+  sessionInputs() {
+    return this.view?.inputs ?? { ...this.layout.keptFields, seismic: this.opening.seismic };
+  }
+
+  // The beam on screen as the module's requests name it: the controls'
+  // texts, and the session's beside them (the seismic grade, F4's and F5's).
+  beam(edition = this.edition, kind = this.kind(), inputs = this.inputs()) {
+    const shown = Object.fromEntries(this.layout.fields.map((name, i) => [name, inputs[i]]));
+    return { code: edition, check: kind, inputs: { ...this.sessionInputs(), ...shown } };
+  }
+
+  // A beam's inputs into the controls.
   setInputs(inputs) {
-    for (const [name, text] of Object.entries(inputs)) {
-      if (name in this.keptInputs) this.keptInputs[name] = text;
-      else this.field(name).value = text;
-    }
+    for (const name of this.layout.fields) this.field(name).value = inputs[name];
   }
 
   // The session holds the inputs, the edition and the results: every edit
@@ -215,42 +215,44 @@ export class MainWindow {
     this.paint(this.engine.ask("session-put", this.beam()));
   }
 
-  // The result boxes, a result a warning was about marked, and the notes
-  // atop 计算过程 and 配箍设计 while they show other inputs than these.
+  // What the session answers: the caption, every window's result boxes (a
+  // result a warning was about marked), the notes atop 计算过程 and 配箍设计
+  // while they show other inputs than these, and the edition's lists and
+  // menus with the grade in force.
   paint(view) {
-    // The beam's kind is the session's, which a check may change.
-    if (view.check !== undefined) this.lastKind = view.check;
-    // The caption names the edition, and in a list the beam and its place.
-    document.getElementById("caption").textContent = view.caption;
-    document.title = view.caption.trim();
-    for (const { box, text, marked } of view.results) {
+    const edition = this.edition;
+    this.view = view;
+    this.paintCaption(view.caption);
+    for (const shown of view.windows) {
+      const side = this.sideWindows.get(shown.window);
+      if (side) side.paint(shown);
+      else this.paintResults(shown.results);
+    }
+    document.getElementById("workingOutdated").hidden = !view.outdated;
+    document.getElementById("designOutdated").hidden = !view.designOutdated;
+    if (view.code !== edition) this.paintEdition(view.code);
+    this.paintSeismicMenu();
+  }
+
+  // The caption names the edition, and in a list the beam and its place.
+  paintCaption(caption) {
+    document.getElementById("caption").textContent = caption;
+    document.title = caption.trim();
+  }
+
+  paintResults(results) {
+    for (const { box, text, marked } of results) {
       this.field(box).value = text;
       this.field(box).classList.toggle("marked", marked);
     }
-    for (const { box, text, marked } of view.torsionResults) {
-      const shown = document.getElementById(`torsion-${box}`);
-      shown.value = text;
-      shown.classList.toggle("marked", marked);
-    }
-    document.getElementById("workingOutdated").hidden = !view.outdated;
-    document.getElementById("torsionTaken").textContent = view.torsionTaken;
-    const shown = this.designShown;
-    document.getElementById("designOutdated").hidden =
-      !shown ||
-      (shown.edition === this.edition &&
-        shown.inputs.every((text, i) => text === this.inputs()[i]) &&
-        Object.entries(shown.kept).every(([name, text]) => this.keptInputs[name] === text));
   }
 
   clearResults() {
     this.paint(this.engine.ask("session-clear"));
   }
 
-  setEdition(code) {
-    this.edition = code;
-    const { caption } = this.editions.get(code);
-    document.getElementById("caption").textContent = caption;
-    document.title = caption.trim();
+  // The edition's own lists and its mark in the menus.
+  paintEdition(code) {
     const own = this.layout.editionLists[code] ?? {};
     for (const name of ["fyv", "c"]) {
       const combo = this.combos.get(name);
@@ -258,13 +260,15 @@ export class MainWindow {
     }
     for (const item of document.querySelectorAll(".menu [data-code]"))
       item.setAttribute("aria-checked", String(item.dataset.code === code));
-    // An edition without seismic clauses takes the grade back to none.
-    if (!this.offersSeismic()) this.keptInputs.seismic = this.layout.keptFields.seismic;
     this.paintSeismicMenu();
-    if (this.engine) this.paint(this.engine.ask("session-edition", { code }));
+  }
+
+  // The session takes the edition (one without seismic clauses the grade
+  // back to none); 配箍设计 and F4 follow.
+  setEdition(code) {
+    this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
-    this.showTorsionOfCurrentInputs();
   }
 
   offersSeismic(code = this.edition) {
@@ -274,28 +278,23 @@ export class MainWindow {
   // A frame beam's seismic grade, 0 for none, where the edition offers one.
   setSeismicGrade(grade) {
     if (grade !== 0 && !this.offersSeismic()) return;
-    this.keptInputs.seismic = String(grade);
-    this.paintSeismicMenu();
-    if (this.engine) this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
+    this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
     if (this.design.open) this.showDesignOfCurrentInputs();
     this.showBeamEndOfCurrentInputs();
   }
 
   chooseSeismicGrade(grade) {
     this.setSeismicGrade(grade);
-    if (!storage.set(kStored.seismic, String(grade))) {
-      const { title } = this.layout.seismicGrades.find((row) => row.grade === grade);
-      this.showWarning(seismicNotKept(title));
-    }
+    if (!storage.set(kStored.seismic, String(grade)))
+      this.showWarning(this.layout.seismicGrades.find((row) => row.grade === grade).notKept);
   }
 
   // The grade in force marked; under an edition without seismic clauses
   // the grades are not offered, and say why.
   paintSeismicMenu() {
-    if (this.edition === undefined) return; // the menu is built before the edition is set
     const why = this.editions.get(this.edition).noSeismic;
     for (const item of document.querySelectorAll(".menu [data-grade]")) {
-      item.setAttribute("aria-checked", String(item.dataset.grade === this.keptInputs.seismic));
+      item.setAttribute("aria-checked", String(item.dataset.grade === this.sessionInputs().seismic));
       item.setAttribute("aria-disabled", String(why !== undefined));
       item.title = why ?? "";
     }
@@ -303,7 +302,7 @@ export class MainWindow {
 
   chooseEdition(code) {
     this.setEdition(code);
-    if (!storage.set(kStored.edition, code)) this.showWarning(editionNotKept(this.editions.get(code).title));
+    if (!storage.set(kStored.edition, code)) this.showWarning(this.editions.get(code).notKept);
   }
 
   // ---- commands -------------------------------------------------------
@@ -323,11 +322,11 @@ export class MainWindow {
   connectCommands() {
     const on = (name, command) => this.field(name).addEventListener("click", this.whenLoaded(command));
     // The checks mark themselves busy at once, module or not.
-    this.field("Command1").addEventListener("click", () => this.runCheck("general"));
-    this.field("Command3").addEventListener("click", () => this.runCheck("concentrated"));
+    for (const { name, check } of this.layout.mainWindow.checks)
+      this.field(name).addEventListener("click", () => this.runCheck(this.layout.mainWindow.name, check));
     on("Command10", () => this.clearResults());
     on("Command11", () => this.createReport());
-    on("Command12", () => this.saveCalculation());
+    on("Command12", () => this.saveCalculation(this.layout.mainWindow.name));
     on("Command13", () => this.openReport());
 
     document.addEventListener("keydown", (event) => this.onShortcut(event));
@@ -354,25 +353,24 @@ export class MainWindow {
     this.whenLoaded(() => command.run(this))();
   }
 
-  // The steps in order: a result goes into its box at once, a warning waits
-  // for the user before the next step.
-  async runCheck(kind) {
+  // A check by the window named (the main one, or a side window): the steps
+  // in order, a result into its box at once, a warning waiting for the user
+  // before the next step.
+  async runCheck(window, kind) {
     // Marked while it runs, so that whoever drives the page knows when the
     // last step is in.
-    this.client.dataset.checking = "true";
+    const marked = this.sideWindows.get(window)?.dialog ?? this.client;
+    marked.dataset.checking = "true";
     try {
       if (!this.engine) await this.engineLoaded;
-      await this.applyCheck(kind);
+      await this.applyCheck(window, kind);
     } finally {
-      delete this.client.dataset.checking;
+      delete marked.dataset.checking;
     }
   }
 
-  async applyCheck(kind) {
-    const inputs = this.inputs();
-    const kept = { ...this.keptInputs };
-    this.lastCheck = { edition: this.edition, kind, inputs, kept };
-    const { result, view } = this.engine.ask("session-check", this.beam(this.edition, kind, inputs, kept));
+  async applyCheck(window, kind) {
+    const { result, view } = this.engine.ask("session-check", { window, ...this.beam(this.edition, kind) });
     this.paint(view);
     // The book and the design follow the check (and the beam's kind it
     // leaves) before its warnings wait.
@@ -438,13 +436,12 @@ export class MainWindow {
     const text = storage.get(kStored.report);
     if (text === null) return null;
     const bytes = bytesFromBase64(text);
-    if (bytes === null) throw new Refusal(unreadableReport(kReportName));
+    if (bytes === null) throw new Refusal(this.layout.report.unreadable);
     return bytes;
   }
 
   storeReport(bytes) {
-    if (!storage.set(kStored.report, bytesToBase64(bytes)))
-      this.showWarning(`Dear！本浏览器不允许保存数据，计算书“${kReportName}”无法保存，请您检查浏览器设置！`);
+    if (!storage.set(kStored.report, bytesToBase64(bytes))) this.showWarning(this.layout.report.notStored);
   }
 
   // Saved lines are not dropped unasked: keeping them, the default, writes
@@ -455,14 +452,13 @@ export class MainWindow {
     const text = storage.get(kStored.report);
     const held = text === null ? null : bytesFromBase64(text);
     const holdsLines = held !== null && held.length > 0 && !sameBytes(held, title);
-    if (holdsLines && !(await this.ask(this.engine.ask("report-question", { place: kReportPlace })))) return;
+    if (holdsLines && !(await this.ask(this.engine.ask("report-question", { place: this.layout.report.place })))) return;
     this.storeReport(title);
   }
 
-  // The session's line: the inputs on screen with their own results (the
-  // main window's, or with "torsion-report-line" F5's).
-  saveCalculation(operation = "report-line") {
-    const answer = this.engine.ask(operation);
+  // The line of the window named: the inputs on screen with its results.
+  saveCalculation(window) {
+    const answer = this.engine.ask("report-line", { window });
     if (answer.problem !== undefined) return this.showWarning(answer.problem);
     const before = this.storedReport() ?? new Uint8Array();
     const after = new Uint8Array(before.length + answer.bytes.length);
@@ -473,14 +469,16 @@ export class MainWindow {
 
   openReport() {
     const report = this.storedReport();
-    if (report === null) return this.showWarning(this.engine.ask("report-missing", { name: kReportName }).problem);
-    download(kReportName, report, "text/plain");
+    const { name } = this.layout.report;
+    if (report === null) return this.showWarning(this.engine.ask("report-missing", { name }).problem);
+    download(name, report, "text/plain");
   }
 
   adaptReportTooltips() {
-    this.field("Command11").title = `建立计算结果文件（${kReportPlace}）`;
-    this.field("Command12").title = `保存此次计算结果到${kReportPlace}`;
-    this.field("Command13").title = `下载计算结果文件 ${kReportName}`;
+    const { name, place } = this.layout.report;
+    this.field("Command11").title = `建立计算结果文件（${place}）`;
+    this.field("Command12").title = `保存此次计算结果到${place}`;
+    this.field("Command13").title = `下载计算结果文件 ${name}`;
   }
 
   // In the encoding the list was read in: GBK where it was, which may have
@@ -514,18 +512,17 @@ export class MainWindow {
   }
 
   // A beam from a file, on its own edition for this visit, as tovrane-check
-  // --csv reads it; the results and the book shown were for another beam.
+  // --csv reads it; the session has cleared the results and the book shown,
+  // which were for another beam.
   showBeam(beam) {
     // The book's heading names the file's member of the beam on screen.
     document.getElementById("member").value = beam.member;
+    this.paint(beam.view);
     this.setInputs(beam.inputs);
-    this.lastKind = beam.check;
-    this.lastCheck = null;
     this.setEdition(beam.code);
-    this.paintSeismicMenu();
     this.putIntoSession();
     this.fillBeamEndFields();
-    this.fillTorsionFields();
+    for (const side of this.sideWindows.values()) side.fill(this.sessionInputs());
     this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
@@ -544,7 +541,6 @@ export class MainWindow {
     this.design = document.getElementById("designWindow");
     this.help = document.getElementById("helpWindow");
     this.beamEnd = document.getElementById("beamEndWindow");
-    this.torsion = document.getElementById("torsionWindow");
     this.book = document.getElementById("book");
 
     for (const name of ["project", "member", "engineer"]) {
@@ -554,7 +550,7 @@ export class MainWindow {
         // Said once a visit, not at every key typed.
         if (!storage.set(kStored.heading(name), field.value) && !this.headingNotKeptSaid) {
           this.headingNotKeptSaid = true;
-          this.showWarning(headingNotKept());
+          this.showWarning(this.layout.headingNotKept);
         }
         this.showBookOfLastCheck();
       });
@@ -564,8 +560,7 @@ export class MainWindow {
     document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
     document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
     document.getElementById("closeBeamEnd").addEventListener("click", () => this.beamEnd.close());
-    document.getElementById("closeTorsion").addEventListener("click", () => this.torsion.close());
-    for (const panel of [this.working, this.design, this.beamEnd, this.torsion]) {
+    for (const panel of [this.working, this.design, this.beamEnd]) {
       panel.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -590,19 +585,17 @@ export class MainWindow {
       event.preventDefault();
     });
     this.buildBeamEnd();
-    this.buildTorsion();
+    this.sideWindows = new Map(this.layout.sideWindows.map((row) => [row.name, new SideWindow(row, this)]));
     // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
     // which HTML does not take back as JSON and JavaScript do.
     const help = document.getElementById("helpSource").textContent;
     document.getElementById("help").innerHTML = help.replaceAll("<\\/", "</");
   }
 
+  // The session's last check, or the page that says none has run.
   showBookOfLastCheck() {
     const heading = Object.fromEntries(["project", "member", "engineer"].map((name) => [name, document.getElementById(name).value]));
-    const { edition, kind, inputs, kept } = this.lastCheck ?? {};
-    this.book.srcdoc = this.lastCheck
-      ? this.engine.askText("book", { ...heading, date: today(), ...this.beam(edition, kind, inputs, kept) })
-      : `<!DOCTYPE html><html lang="zh-CN"><meta charset="utf-8"><body style="font-family: serif">${this.layout.noCheckYet}</body></html>`;
+    this.book.srcdoc = this.engine.askText("session-book", { ...heading, date: today() });
   }
 
   showWorking() {
@@ -616,10 +609,11 @@ export class MainWindow {
     document.getElementById("arrangements").focus();
   }
 
+  // The session notes the beam it is worked out for, and its view says when
+  // the inputs have left it.
   showDesignOfCurrentInputs() {
-    this.designShown = { edition: this.edition, inputs: this.inputs(), kept: { ...this.keptInputs } };
-    document.getElementById("designOutdated").hidden = true;
     const design = this.engine.ask("design", this.beam());
+    this.paint(design.view);
     this.designRows = design.rows;
     document.getElementById("summary").textContent = design.summary;
     document.getElementById("note").textContent = "";
@@ -671,95 +665,17 @@ export class MainWindow {
     this.showBeamEndOfCurrentInputs(); // its hinge lines follow the stirrups
   }
 
-  // ---- F5 剪扭验算 (F8 in the page: the browser keeps F5) --------------------
+  // ---- side windows of checks: F5 剪扭验算 (F8 in the page: the browser keeps F5)
 
-  buildTorsion() {
-    const { title, fields, buttons, results, save, working } = this.layout.torsion;
-    document.getElementById("torsionTitle").textContent = title;
-    const grid = document.getElementById("torsionFields");
-    for (const { name, label } of fields) {
-      const text = document.createElement("label");
-      text.htmlFor = `torsion-field-${name}`;
-      text.textContent = label;
-      const box = document.createElement("input");
-      box.id = `torsion-field-${name}`;
-      box.dataset.field = name;
-      box.autocomplete = "off";
-      box.spellcheck = false;
-      // The session keeps what is typed here, as F4's.
-      box.addEventListener("input", () => {
-        this.keptInputs[name] = box.value;
-        if (this.engine) this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
-      });
-      grid.append(text, box);
-    }
-    const bar = document.getElementById("torsionButtons");
-    for (const { name, check, text } of buttons) {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.id = name;
-      button.dataset.check = check;
-      button.textContent = text;
-      button.addEventListener("click", () => this.runTorsionCheck(check));
-      bar.append(button);
-    }
-    const boxes = document.getElementById("torsionResults");
-    for (const { box, label } of results) {
-      const text = document.createElement("label");
-      text.htmlFor = `torsion-${box}`;
-      text.textContent = label;
-      const shown = document.createElement("input");
-      shown.id = `torsion-${box}`;
-      shown.readOnly = true;
-      boxes.append(text, shown);
-    }
-    const saveButton = document.getElementById("saveTorsion");
-    saveButton.textContent = save;
-    saveButton.addEventListener("click", this.whenLoaded(() => this.saveCalculation("torsion-report-line")));
-    const workingButton = document.getElementById("torsionWorking");
-    workingButton.textContent = working;
-    workingButton.addEventListener("click", this.whenLoaded(() => this.showWorking()));
+  showSideWindow(name) {
+    this.sideWindows.get(name).show(this.sessionInputs());
   }
 
-  fillTorsionFields() {
-    for (const box of document.querySelectorAll("#torsionFields input")) box.value = this.keptInputs[box.dataset.field];
-  }
-
-  showTorsion() {
-    this.fillTorsionFields();
-    this.showTorsionOfCurrentInputs();
-    if (!this.torsion.open) this.torsion.show();
-    document.querySelector("#torsionFields input").focus();
-  }
-
-  // Its checks offered by the edition, or not and why.
-  showTorsionOfCurrentInputs() {
-    if (!this.torsion) return;
-    const why = this.editions.get(this.edition).noTorsion;
-    for (const button of document.querySelectorAll("#torsionButtons button")) {
-      button.disabled = why !== undefined;
-      button.title = why ?? "";
-    }
-  }
-
-  // The steps in order, each warning over F5 before the next.
-  async runTorsionCheck(kind) {
-    this.torsion.dataset.checking = "true";
-    try {
-      if (!this.engine) await this.engineLoaded;
-      const inputs = this.inputs();
-      const kept = { ...this.keptInputs };
-      this.lastCheck = { edition: this.edition, kind, inputs, kept };
-      if (this.working.open) this.showBookOfLastCheck();
-      const { result, view } = this.engine.ask("session-torsion-check", this.beam(this.edition, kind, inputs, kept));
-      this.paint(view);
-      for (const [index, step] of result.steps.entries()) {
-        if (step.kind === "warning") await this.showWarning(step.text);
-        this.paint(this.engine.ask("session-torsion-step", { index }));
-      }
-    } finally {
-      delete this.torsion.dataset.checking;
-    }
+  // An input of F4 or a side window: the session keeps it, the window open
+  // or not, and F4 follows it.
+  sideInputEdited(name, text) {
+    this.paint(this.engine.ask("session-edit", { field: name, text }));
+    this.showBeamEndOfCurrentInputs();
   }
 
   // ---- F4 梁端剪力设计值 ---------------------------------------------------
@@ -777,13 +693,7 @@ export class MainWindow {
       box.dataset.field = name;
       box.autocomplete = "off";
       box.spellcheck = false;
-      // The session keeps what is typed here, the window open or not.
-      box.addEventListener("input", () => {
-        this.keptInputs[name] = box.value;
-        if (!this.engine) return;
-        this.paint(this.engine.ask("session-edit", { field: name, text: box.value }));
-        this.showBeamEndOfCurrentInputs();
-      });
+      box.addEventListener("input", () => this.sideInputEdited(name, box.value));
       grid.append(text, box);
     }
     const button = document.getElementById("putVb");
@@ -797,7 +707,7 @@ export class MainWindow {
   }
 
   fillBeamEndFields() {
-    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.keptInputs[box.dataset.field];
+    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.sessionInputs()[box.dataset.field];
   }
 
   showBeamEnd() {
@@ -877,9 +787,10 @@ export class MainWindow {
       entry.setAttribute("aria-checked", String(code === this.edition));
       entry.dataset.code = code;
       entry.textContent = title;
+      const choose = this.whenLoaded(() => this.chooseEdition(code));
       entry.addEventListener("click", () => {
         this.hideMenus();
-        this.chooseEdition(code);
+        choose();
       });
       menu.append(entry);
     }
@@ -897,10 +808,11 @@ export class MainWindow {
       entry.setAttribute("role", "menuitemradio");
       entry.dataset.grade = String(grade);
       entry.textContent = title;
+      const choose = this.whenLoaded(() => this.chooseSeismicGrade(grade));
       entry.addEventListener("click", () => {
         if (entry.getAttribute("aria-disabled") === "true") return;
         this.hideMenus();
-        this.chooseSeismicGrade(grade);
+        choose();
       });
       menu.append(entry);
     }

@@ -3,11 +3,14 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "form/session.h"
+#include "form/session_windows.h"
 
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -15,15 +18,17 @@ class QPushButton;
 
 namespace tovrane::ui {
 
-// F5 剪扭验算: a beam in shear and torsion. Its inputs (T, the flange widths,
-// ccor, ζ, fy, Astl) go to the main window's session at each edit, the rest
-// it takes from the main window; the main window runs its checks, shows
-// their warnings over it and paints its result boxes. Escape closes it.
-class TorsionWindow : public QWidget {
+// A side window of checks (F5 剪扭验算), made from its row: the line of what
+// it takes from the main window, its own inputs, its check buttons, its
+// result boxes, 保存数据 and 计算过程. Its inputs go to the main window's
+// session at each edit; the main window runs its checks, shows their
+// warnings over it and paints its boxes. Escape closes it.
+class SideWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TorsionWindow(QWidget* parent);
+    SideWindow(const form::SessionWindow& row, QWidget* parent);
 
+    const form::SessionWindow& row() const { return row_; }
     // The session's texts into the fields, without reporting them as edits.
     void showInputs(const DesignInputs& inputs);
     void showResults(const std::array<form::ShownResult, kResultBoxes>& results);
@@ -39,10 +44,16 @@ signals:
     void workingRequested();
 
 private:
+    const form::SessionWindow& row_;
     std::map<std::string, QLineEdit*, std::less<>> fields_;
     std::map<ResultBox, QLineEdit*> results_;
     std::vector<QPushButton*> checks_;
     QLabel* taken_;
+
+    QLayout* createFields();
+    QLayout* createChecks();
+    QLayout* createResults();
+    QLayout* createCommands();
 };
 
 } // namespace tovrane::ui

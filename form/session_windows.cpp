@@ -1,0 +1,109 @@
+#include "form/session_windows.h"
+
+#include "form/torsion_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tovrane::form {
+namespace {
+
+constexpr std::array<CheckButton, 2> kMainChecks{{
+    {CheckKind::General, "Command1", nullptr},
+    {CheckKind::Concentrated, "Command3", nullptr},
+}};
+constexpr std::array<WindowResult, 3> kMainResults{{
+    {ResultBox::vu, nullptr},
+    {ResultBox::psv, nullptr},
+    {ResultBox::psvmin, nullptr},
+}};
+constexpr std::array<const char*, 6> kMainReported{"vv", "fyv", "c", "b", "h", "a"};
+constexpr std::array<const char*, 7> kTorsionReported{"vv", "fyv", "c", "b", "h", "a", "t"};
+
+constexpr std::array kWindows{
+    SessionWindow{
+        .id = WindowId::Main,
+        .name = "main",
+        .family = Family::Shear,
+        .checks = kMainChecks,
+        .results = kMainResults,
+        .capacity = ResultBox::vu,
+        .reported = kMainReported,
+    },
+    SessionWindow{
+        .id = WindowId::Torsion,
+        .name = "torsion",
+        .family = Family::ShearTorsion,
+        .checks = kTorsionButtons,
+        .results = kTorsionResults,
+        .capacity = ResultBox::a1req,
+        .reported = kTorsionReported,
+        .opener = Command::Torsion,
+        .title = kTorsionTitle,
+        .fields = kTorsionFields,
+        .taken = takenFromMainWindow,
+    },
+};
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 0; i < kWindows.size(); ++i) {
+        if (static_cast<std::size_t>(kWindows[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inIdOrder(), "sessionWindow(id) reads the row at the id's place");
+
+// A report line repeats the six inputs its heading names, in their columns,
+// and at most one of the window's own.
+constexpr bool reportsUnderTheHeading()
+{
+    for (const SessionWindow& window : kWindows) {
+        if (window.reported.size() < kMainReported.size() ||
+            window.reported.size() > kMainReported.size() + 1)
+            return false;
+        for (std::size_t i = 0; i < kMainReported.size(); ++i) {
+            if (std::string_view(window.reported[i]) != kMainReported[i])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(reportsUnderTheHeading());
+
+} // namespace
+
+std::span<const SessionWindow> sessionWindows()
+{
+    return kWindows;
+}
+
+const SessionWindow& sessionWindow(WindowId id)
+{
+    return kWindows[static_cast<std::size_t>(id)];
+}
+
+const SessionWindow* findSessionWindow(std::string_view name)
+{
+    const auto found = std::ranges::find(kWindows, name, &SessionWindow::name);
+    return found == kWindows.end() ? nullptr : &*found;
+}
+
+const SessionWindow* windowOpenedBy(Command command)
+{
+    const auto found = std::ranges::find(kWindows, std::optional(command), &SessionWindow::opener);
+    return found == kWindows.end() ? nullptr : &*found;
+}
+
+bool isSideWindow(const SessionWindow& window)
+{
+    return window.title != nullptr;
+}
+
+bool runsCheck(const SessionWindow& window, CheckKind kind)
+{
+    return std::ranges::find(window.checks, kind, &CheckButton::kind) != window.checks.end();
+}
+
+} // namespace tovrane::form
