@@ -1,20 +1,18 @@
 #pragma once
 
-// Every check, by the family its kind and seismic grade belong to. Every
-// check follows the same frame:
+// Every check, by the family its kind and seismic grade belong to: the
+// dispatcher reads the grade once and hands the check to its family's
+// runner, which follows the frame of run_family.h: the family's refusal and
+// first inputs, the common inputs and the divisors tested, the family's own,
+// the grade in the edition's table, the numbers in the working's type, the
+// quantities worked out and tested for finiteness, the judgement in the
+// order of the clauses, and the close.
 //
-//   1. the grade text, 2. the empty-force test, 3. every text the check
-//   reads converted and the divisors tested, 4. the grade in the edition's
-//   table, 5. the quantities worked out, 6. the section-size limit, 7. the
-//   detailing test (and, where the edition has them, the spacing and
-//   diameter rules for detailing stirrups), 8. the capacity stage and the
-//   edition's detailing rules.
-//
-// The rows of kEditionRules and kCheckRules say what differs. A mistyped
-// number or a zero divisor never yields a made-up figure: all is converted
-// and worked out before a step is appended, and when something fails the
-// result is one warning that says what to correct, so the result boxes keep
-// their texts.
+// The rows of kEditionRules, kCheckRules, kKindRows and kFamilyRows say
+// what differs. A mistyped number or a zero divisor never yields a made-up
+// figure: all is converted and worked out before a step is appended, and
+// when something fails the result is one warning that says what to correct,
+// so the result boxes keep their texts.
 
 #include "engine/check_outcome.h"
 #include "engine/check_rules.h"

@@ -4,7 +4,8 @@
 // raised from the end moments ("strong shear, weak bending"), the section
 // and the capacity divided by γRE, the minimum stirrup ratio of the grade and
 // the hinge zone's stirrups (箍筋加密区). A check whose seismic grade is 0
-// (or empty) is the non-seismic check of shear_check.h; run_check.h chooses.
+// (or empty) is the non-seismic check of shear_check.h; the dispatcher
+// (run_check.h) chooses.
 
 #include "engine/check_outcome.h"
 #include "engine/check_rules.h"

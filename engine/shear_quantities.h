@@ -1,7 +1,7 @@
 #pragma once
 
 // The formulas of the checks, each written once. Numbers only: the steps a
-// check shows are appended by the family runners (run_check.h).
+// check shows are appended by the family runners (run_family.h).
 //
 // Each formula is a template over the number type (double, or Traced for the
 // working; see traced.h). Products and sums are formed left to right in the
