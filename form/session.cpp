@@ -19,20 +19,6 @@ constexpr std::size_t boxIndex(ResultBox box)
     return static_cast<std::size_t>(box);
 }
 
-// The result a warning is about, which stays marked once its box has closed:
-// the capacity's is the window's capacity box.
-std::optional<ResultBox> resultConcerned(WarningId id, const SessionWindow& window)
-{
-    switch (id) {
-    case WarningId::Capacity:
-        return window.capacity;
-    case WarningId::MinRatio:
-        return ResultBox::psv;
-    default:
-        return std::nullopt;
-    }
-}
-
 // One step of a check into the boxes it shows.
 void showStep(const CheckStep& step, const SessionWindow& window,
               std::array<ShownResult, kResultBoxes>& results)
@@ -46,7 +32,8 @@ void showStep(const CheckStep& step, const SessionWindow& window,
         results = {};
         return;
     }
-    if (const std::optional<ResultBox> box = resultConcerned(step.id, window))
+    // The result a warning is about stays marked once its box has closed.
+    if (const std::optional<ResultBox> box = boxMarkedBy(step.id, window.family))
         results[boxIndex(*box)].marked = true;
 }
 
@@ -291,7 +278,7 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine(WindowId window) const
             line.torque = typed(row.reported[i]);
     }
     line.vv = forceChecked(line.vv, shown(ResultBox::vb));
-    line.vu = orNotWorkedOut(shown(row.capacity));
+    line.vu = orNotWorkedOut(shown(capacityBox(row)));
     line.psv = orNotWorkedOut(shown(ResultBox::psv));
     line.psvmin = orNotWorkedOut(shown(ResultBox::psvmin));
     line.edition = editionReportTag(edition_);

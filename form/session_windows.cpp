@@ -27,7 +27,6 @@ constexpr std::array kWindows{
         .family = Family::Shear,
         .checks = kMainChecks,
         .results = kMainResults,
-        .capacity = ResultBox::vu,
         .reported = kMainReported,
     },
     SessionWindow{
@@ -36,7 +35,6 @@ constexpr std::array kWindows{
         .family = Family::ShearTorsion,
         .checks = kTorsionButtons,
         .results = kTorsionResults,
-        .capacity = ResultBox::a1req,
         .reported = kTorsionReported,
         .opener = Command::Torsion,
         .title = kTorsionTitle,

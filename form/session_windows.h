@@ -48,9 +48,6 @@ struct SessionWindow {
     Family family;
     std::span<const CheckButton> checks;
     std::span<const WindowResult> results;
-    // The box a capacity warning is about, reported in the Vu column: Vu, or
-    // F5's outer leg A1,req.
-    ResultBox capacity;
     // The inputs its report line repeats, each refused with a line break: the
     // six the report's heading names, then any of its own (F5's torque, which
     // puts 剪扭 before the edition).
@@ -76,6 +73,12 @@ const SessionWindow* findSessionWindow(std::string_view name);
 // The side window a command opens, or none.
 const SessionWindow* windowOpenedBy(Command command);
 bool isSideWindow(const SessionWindow& window);
+// The box a capacity warning of its checks is about, reported in the Vu
+// column: Vu, or F5's outer leg A1,req.
+constexpr ResultBox capacityBox(const SessionWindow& window)
+{
+    return boxMarkedBy(WarningId::Capacity, window.family).value_or(ResultBox::vu);
+}
 // Whether the kind is one of the window's checks.
 bool runsCheck(const SessionWindow& window, CheckKind kind);
 

@@ -237,7 +237,7 @@ TEST(SessionWindows, EveryRowCanBeBuiltByBothFrontEnds)
         EXPECT_TRUE(names.insert(window.name).second);
         EXPECT_EQ(&sessionWindow(window.id), &window);
         EXPECT_EQ(findSessionWindow(window.name), &window);
-        EXPECT_NE(std::ranges::find(window.results, window.capacity, &WindowResult::box),
+        EXPECT_NE(std::ranges::find(window.results, capacityBox(window), &WindowResult::box),
                   window.results.end());
         for (const CheckButton& button : window.checks)
             EXPECT_TRUE(familyOf(button.kind, 0) == window.family) << button.name;
