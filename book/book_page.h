@@ -5,6 +5,7 @@
 // (seismic_sections, torsion_sections).
 
 #include "book/calculation_book.h"
+#include "engine/check_outcome.h"
 #include "engine/design_inputs.h"
 #include "engine/quantities.h"
 #include "engine/warning_id.h"
@@ -44,20 +45,37 @@ const WorkingLine* workingLine(const BookContent& content, Quantity quantity);
 std::string workedOut(const WorkingLine& line);
 
 // A comparison written out in numbers, "V = 150.00 kN > Vu = 119.42 kN",
-// with its outcome as the check's own warnings give it. Forces in kN to two
+// with its outcome as the check judged it. Forces in kN to two
 // decimals, ratios to four, as the check compares them.
 struct Comparison {
     std::string text;
     bool met = false;
 };
 
+// The judgement the check made of a rule, if it judged it.
+const Judgement* judgementOf(const BookContent& content, WarningId id);
+
+// A side of a judgement by the quantity it is, as the working writes it,
+// or by the shown text the check compared: "<i>A<sub>1</sub></i> = 28.27 mm²".
+std::string judgedSide(Quantity quantity, const JudgedSide& side);
+// A side that is an input, by its field: "<i>s</i> = 150 mm".
+std::string judgedSide(std::string DesignInputs::*input, const JudgedSide& side);
+
+// "left ≤ right" or "left &gt; right", as the judgement's relation held or not.
+Comparison comparisonText(const Judgement& judged, const std::string& left,
+                          const std::string& right);
+
 // The comparison the book writes for a rule the check judged, in the
-// check's family's terms; nothing where the rule has none in numbers or
-// the check worked out too little to write it.
+// check's family's terms; nothing where the check did not judge it or the
+// book gives it by its warning alone.
 std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content);
 
 // "<li>label：comparison，满足。</li>", when there is a comparison.
 void appendJudged(std::string& html, std::string_view label, const std::optional<Comparison>& c);
+// The same for a rule by its name and the clause the check judged it by:
+// "箍筋最小直径（第 9.2.9 条）", "箍筋最大间距（表 9.2.9）".
+void appendJudged(std::string& html, std::string_view name, WarningId id,
+                  const BookContent& content);
 
 // A "name：value" pair of a book's heading table; "—" for an empty value.
 std::string headingCells(std::string_view name, std::string_view value);

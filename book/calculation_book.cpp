@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace tovrane::book {
 namespace {
@@ -287,43 +287,26 @@ const JudgedRule* judgedRule(WarningId id)
     return rule == kJudgedRules.end() ? nullptr : &*rule;
 }
 
-// "left ≤ right" or "left > right", as the rule holds or not.
-Comparison compared(const std::string& left, bool holds, std::string_view ifMet,
-                    std::string_view ifNot, const std::string& right)
+// The force against the section limit, against Vc and against Vu, in kN:
+// each force beside the one it was compared with.
+std::optional<Comparison> forceComparisonOf(const Judgement& judged, const BookContent& content)
 {
-    return Comparison{left + std::string(holds ? ifMet : ifNot) + right, holds};
-}
-
-// The force against the section limit, against Vc and against Vu.
-std::optional<Comparison> forceComparisonOf(WarningId id, const BookContent& content)
-{
-    const CheckQuantities& q = content.outcome.quantities;
-    const ShearCheckResult& result = content.outcome.result;
-    const bool met = !result.warns(id);
-    switch (id) {
-    case WarningId::Section:
-        return compared(symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.shearLimit / 1000) +
-                            " kN",
-                        met, " ≤ ", " &gt; ",
-                        workingNumber(q.limitCoefficient) + " " + sectionLimitTerm(content) +
-                            " = " + kilonewtons(q.shearLimit / 1000, q.V / 1000) + " kN");
-    case WarningId::Detailing: // met: V within Vc, detailing stirrups suffice
-        return compared(
-            symbol(Quantity::V) + " = " + kilonewtons(q.V / 1000, q.Vc / 1000) + " kN", !met, " ≤ ",
-            " &gt; ", symbol(Quantity::Vc) + " = " + kilonewtons(q.Vc / 1000, q.V / 1000) + " kN");
-    case WarningId::Capacity: {
-        // As the check compares them: the capacity as shown, the force as
-        // typed (under a seismic grade, the force checked: V or Vb as shown).
-        const std::string_view vu = result.shown(ResultBox::vu);
-        const std::optional<double> shownVu = toNumber(vu);
-        const std::optional<double> vv =
-            q.seismicGrade != 0 ? std::optional(q.V / 1000) : toNumber(content.inputs.vv);
-        if (!shownVu || !vv)
-            return std::nullopt;
-        return compared(symbol(Quantity::V) + " = " + kilonewtons(std::fabs(*vv), *shownVu) + " kN",
-                        met, " ≤ ", " &gt; ",
-                        symbol(Quantity::Vu) + " = " + std::string(vu) + " kN");
-    }
+    const double left = judged.left.value;
+    const double right = judged.right.value;
+    const std::string force = symbol(Quantity::V) + " = ";
+    switch (judged.rule) {
+    case WarningId::Section: // in N
+        return comparisonText(judged, force + kilonewtons(left / 1000, right / 1000) + " kN",
+                              workingNumber(content.outcome.quantities.limitCoefficient) + " " +
+                                  sectionLimitTerm(content) + " = " +
+                                  kilonewtons(right / 1000, left / 1000) + " kN");
+    case WarningId::Detailing: // in N; met: V within Vc, detailing stirrups suffice
+        return comparisonText(judged, force + kilonewtons(left / 1000, right / 1000) + " kN",
+                              symbol(Quantity::Vc) + " = " +
+                                  kilonewtons(right / 1000, left / 1000) + " kN");
+    case WarningId::Capacity: // the force checked in kN, Vu as shown
+        return comparisonText(judged, force + kilonewtons(left, right) + " kN",
+                              judgedSide(Quantity::Vu, judged.right));
     default:
         return std::nullopt;
     }
@@ -331,85 +314,43 @@ std::optional<Comparison> forceComparisonOf(WarningId id, const BookContent& con
 
 // The rules only a seismic check judges: span to depth, the hinge zone's
 // spacing and diameter, the tension steel at the beam's end.
-std::optional<Comparison> seismicRuleComparisonOf(WarningId id, const BookContent& content)
+std::optional<Comparison> seismicRuleComparisonOf(const Judgement& judged)
 {
-    const CheckQuantities& q = content.outcome.quantities;
-    const bool met = !content.outcome.result.warns(id);
-    switch (id) {
-    case WarningId::SpanDepth: {
-        if (!(q.lnOverH > 0))
-            return std::nullopt;
-        const double least = editionRule(content.edition).seismic->leastSpanDepth;
-        return compared(symbol(Quantity::lnOverH) + " = " +
-                            quantityText(Quantity::lnOverH, q.lnOverH),
-                        met, " ≥ ", " &lt; ", workingNumber(least));
-    }
+    switch (judged.rule) {
+    case WarningId::SpanDepth:
+        return comparisonText(judged, judgedSide(Quantity::lnOverH, judged.left),
+                              workingNumber(judged.right.value));
     case WarningId::HingeSpacing:
-    case WarningId::HingeDiameter: {
-        const bool spacing = id == WarningId::HingeSpacing;
-        const std::optional<double> given = toNumber(spacing ? content.inputs.s : content.inputs.d);
-        if (!given || q.seismicGrade == 0)
-            return std::nullopt;
-        return compared(symbol(spacing ? &DesignInputs::s : &DesignInputs::d) + " = " +
-                            withUnit(*given, "mm"),
-                        met, spacing ? " ≤ " : " ≥ ", spacing ? " &gt; " : " &lt; ",
-                        symbol(spacing ? Quantity::hingeSpacing : Quantity::hingeDiameter) + " = " +
-                            withUnit(spacing ? q.smax : q.dmin, "mm"));
-    }
-    case WarningId::TensionRatio: {
-        const std::optional<double> rhol = toNumber(content.inputs.rhol);
-        if (!rhol || q.seismicGrade == 0)
-            return std::nullopt;
-        const double cap = editionRule(content.edition).seismic->tensionRatioCap;
-        return compared(symbol(&DesignInputs::rhol) + " = " + workingNumber(*rhol) + "%", met,
-                        " ≤ ", " &gt; ", workingNumber(cap) + "%");
-    }
+        return comparisonText(judged, judgedSide(&DesignInputs::s, judged.left),
+                              judgedSide(Quantity::hingeSpacing, judged.right));
+    case WarningId::HingeDiameter:
+        return comparisonText(judged, judgedSide(&DesignInputs::d, judged.left),
+                              judgedSide(Quantity::hingeDiameter, judged.right));
+    case WarningId::TensionRatio:
+        return comparisonText(judged, judgedSide(&DesignInputs::rhol, judged.left),
+                              withUnit(judged.right.value, "%"));
     default:
         return std::nullopt;
     }
 }
 
-// The stirrups' own rules: the minimum ratio, the largest spacing and the
-// least diameter (the last two none under a seismic grade, where the hinge
-// zone's rules take their place).
-std::optional<Comparison> stirrupRuleComparisonOf(WarningId id, const BookContent& content)
+// The stirrups' own rules, whichever family judged them: the minimum ratio,
+// the largest spacing and the least diameter.
+std::optional<Comparison> stirrupRuleComparisonOf(const Judgement& judged)
 {
-    const CheckQuantities& q = content.outcome.quantities;
-    const ShearCheckResult& result = content.outcome.result;
-    const bool met = !result.warns(id);
-    switch (id) {
-    case WarningId::MinRatio: {
-        const std::string_view psv = result.shown(ResultBox::psv);
-        const std::string_view psvmin = result.shown(ResultBox::psvmin);
-        if (psv.empty() || psvmin.empty())
-            return std::nullopt;
-        return compared(symbol(Quantity::psv) + " = " + std::string(psv) + "%", met, " ≥ ",
-                        " &lt; ", symbol(Quantity::psvmin) + " = " + std::string(psvmin) + "%");
-    }
-    case WarningId::Spacing: {
-        const std::optional<double> s = toNumber(content.inputs.s);
-        if (q.seismicGrade != 0) // the hinge zone's rules take its place
-            return std::nullopt;
-        if (!s || !std::isfinite(q.smax))
-            return std::nullopt;
-        return compared(symbol(&DesignInputs::s) + " = " + withUnit(*s, "mm"), met, " ≤ ", " &gt; ",
-                        symbol(Quantity::smax) + " = " + withUnit(q.smax, "mm"));
-    }
-    case WarningId::Diameter: {
-        const std::optional<double> d = toNumber(content.inputs.d);
-        if (!d || !(q.dmin > 0) || q.seismicGrade != 0)
-            return std::nullopt;
-        return compared(symbol(&DesignInputs::d) + " = " + withUnit(*d, "mm"), met, " ≥ ", " &lt; ",
-                        symbol(Quantity::dmin) + " = " + withUnit(q.dmin, "mm"));
-    }
+    switch (judged.rule) {
+    case WarningId::MinRatio:
+        return comparisonText(judged, judgedSide(Quantity::psv, judged.left),
+                              judgedSide(Quantity::psvmin, judged.right));
+    case WarningId::Spacing:
+        return comparisonText(judged, judgedSide(&DesignInputs::s, judged.left),
+                              judgedSide(Quantity::smax, judged.right));
+    case WarningId::Diameter:
+        return comparisonText(judged, judgedSide(&DesignInputs::d, judged.left),
+                              judgedSide(Quantity::dmin, judged.right));
     default:
         return std::nullopt;
     }
-}
-
-bool isStirrupRule(WarningId id)
-{
-    return id == WarningId::MinRatio || id == WarningId::Spacing || id == WarningId::Diameter;
 }
 
 } // namespace
@@ -437,21 +378,70 @@ std::string workedOut(const WorkingLine& line)
            "</i> = " + escapeHtml(resultText(line));
 }
 
+const Judgement* judgementOf(const BookContent& content, WarningId id)
+{
+    const std::vector<Judgement>& judgements = content.outcome.judgements;
+    const auto found = std::ranges::find(judgements, id, &Judgement::rule);
+    return found == judgements.end() ? nullptr : &*found;
+}
+
+std::string judgedSide(Quantity quantity, const JudgedSide& side)
+{
+    const QuantityRow& row = quantityRow(quantity);
+    std::string number = side.shown.empty() ? quantityText(quantity, side.value) : side.shown;
+    if (!row.unit.empty())
+        number += std::string(row.unit == "%" ? "" : " ") + std::string(row.unit);
+    return symbol(quantity) + " = " + escapeHtml(number);
+}
+
+std::string judgedSide(std::string DesignInputs::*input, const JudgedSide& side)
+{
+    return symbol(input) + " = " + withUnit(side.value, inputField(input).unit);
+}
+
+Comparison comparisonText(const Judgement& judged, const std::string& left,
+                          const std::string& right)
+{
+    const bool atMost = judged.relation == Relation::AtMost;
+    const std::string_view sign =
+        judged.met ? (atMost ? " ≤ " : " ≥ ") : (atMost ? " &gt; " : " &lt; ");
+    return Comparison{left + std::string(sign) + right, judged.met};
+}
+
 std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
 {
-    // A check in torsion makes its own comparisons but for the stirrups'
-    // rules, which are the shear check's.
-    if (isTorsion(content.kind)) {
-        if (std::optional<Comparison> c = torsionComparisonOf(id, content))
-            return c;
-        if (!isStirrupRule(id))
-            return std::nullopt;
+    const Judgement* judged = judgementOf(content, id);
+    if (!judged)
+        return std::nullopt;
+    switch (id) {
+    case WarningId::Section:
+    case WarningId::Detailing:
+    case WarningId::Capacity:
+    case WarningId::TorsionLongitudinal:
+        // A check in torsion judges these on stresses and areas of its own.
+        return isTorsion(content.kind) ? torsionComparisonOf(*judged)
+                                       : forceComparisonOf(*judged, content);
+    case WarningId::MinRatio:
+    case WarningId::Spacing:
+    case WarningId::Diameter:
+        return stirrupRuleComparisonOf(*judged);
+    default:
+        // ζ, which the book gives by the check's warning alone, has none.
+        return seismicRuleComparisonOf(*judged);
     }
-    if (isStirrupRule(id))
-        return stirrupRuleComparisonOf(id, content);
-    if (std::optional<Comparison> c = forceComparisonOf(id, content))
-        return c;
-    return seismicRuleComparisonOf(id, content);
+}
+
+void appendJudged(std::string& html, std::string_view name, WarningId id,
+                  const BookContent& content)
+{
+    const Judgement* judged = judgementOf(content, id);
+    if (!judged)
+        return;
+    const bool table = judged->clause.starts_with("表");
+    appendJudged(html,
+                 std::string(name) + "（" + (table ? "" : "第 ") + escapeHtml(judged->clause) +
+                     (table ? "" : " 条") + "）",
+                 comparisonOf(id, content));
 }
 
 void appendJudged(std::string& html, std::string_view label, const std::optional<Comparison>& c)
@@ -548,29 +538,18 @@ std::string conclusion(const BookContent& content)
     return text + "，" + std::string(rule ? rule->remedy : "须调整设计") + "。";
 }
 
-// A seismic check's comparisons, each with its clause.
+// A seismic check's comparisons, each with the clause it was judged by.
 void appendSeismicComparisons(std::string& html, const BookContent& content)
 {
-    const SeismicClauses& clauses = editionRule(content.edition).seismic->clauses;
-    const auto clause = [](std::string_view name, std::string_view number) {
-        return std::string(name) + "（" + (number.starts_with("表") ? "" : "第 ") +
-               escapeHtml(number) + (number.starts_with("表") ? "" : " 条") + "）";
-    };
     html += "<ol>\n";
-    appendJudged(html, clause("跨高比", clauses.spanDepth),
-                 comparisonOf(WarningId::SpanDepth, content));
-    appendJudged(html, clause("截面限制条件", clauses.section),
-                 comparisonOf(WarningId::Section, content));
-    appendJudged(html, clause("受剪承载力", clauses.capacity),
-                 comparisonOf(WarningId::Capacity, content));
-    appendJudged(html, clause("最小配箍率", clauses.minRatio),
-                 comparisonOf(WarningId::MinRatio, content));
-    appendJudged(html, clause("加密区箍筋最大间距", clauses.hingeTable),
-                 comparisonOf(WarningId::HingeSpacing, content));
-    appendJudged(html, clause("加密区箍筋最小直径", clauses.hingeTable),
-                 comparisonOf(WarningId::HingeDiameter, content));
-    appendJudged(html, clause("梁端纵向受拉钢筋配筋率", clauses.tensionRatio),
-                 comparisonOf(WarningId::TensionRatio, content));
+    for (const auto& [name, id] :
+         {std::pair{"跨高比", WarningId::SpanDepth}, std::pair{"截面限制条件", WarningId::Section},
+          std::pair{"受剪承载力", WarningId::Capacity},
+          std::pair{"最小配箍率", WarningId::MinRatio},
+          std::pair{"加密区箍筋最大间距", WarningId::HingeSpacing},
+          std::pair{"加密区箍筋最小直径", WarningId::HingeDiameter},
+          std::pair{"梁端纵向受拉钢筋配筋率", WarningId::TensionRatio}})
+        appendJudged(html, name, id, content);
     html += "</ol>\n";
 }
 
@@ -586,8 +565,9 @@ void appendUtilisation(std::string& html, const CheckOutcome& outcome)
 void appendShearComparisons(std::string& html, const BookContent& content)
 {
     const CheckOutcome& outcome = content.outcome;
-    const Clauses& clauses = editionRule(content.edition).clauses;
     html += "<ol>\n";
+    // The section limit and the minimum ratio by name alone: their clauses
+    // stand beside the working's lines.
     appendJudged(html, "截面限制条件", comparisonOf(WarningId::Section, content));
     if (const auto within = comparisonOf(WarningId::Detailing, content))
         html += "<li>是否按计算配箍：" + within->text +
@@ -602,10 +582,8 @@ void appendShearComparisons(std::string& html, const BookContent& content)
         html += capacity->text + "，" + verdict(capacity->met) + "。</li>\n";
     }
     appendJudged(html, "最小配箍率", comparisonOf(WarningId::MinRatio, content));
-    appendJudged(html, "箍筋最大间距（" + escapeHtml(clauses.spacing) + "）",
-                 comparisonOf(WarningId::Spacing, content));
-    appendJudged(html, "箍筋最小直径（第 " + escapeHtml(clauses.diameter) + " 条）",
-                 comparisonOf(WarningId::Diameter, content));
+    appendJudged(html, "箍筋最大间距", WarningId::Spacing, content);
+    appendJudged(html, "箍筋最小直径", WarningId::Diameter, content);
     html += "</ol>\n";
     if (content.kind == CheckKind::Concentrated && outcome.reach == CheckReach::Capacity &&
         !editionRule(content.edition).spacing.empty())

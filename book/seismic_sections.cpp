@@ -70,12 +70,18 @@ void appendHingeZone(std::string& html, const BookContent& content, std::string_
     const EditionRule& edition = editionRule(content.edition);
     const SeismicRule& seismic = *edition.seismic;
     const std::string hinge(seismic.clauses.hingeTable);
-    const auto judged = [&](WarningId id) { return verdict(!outcome.result.warns(id)); };
+    // The rules the check judged: each judged at every seismic check that
+    // reached its working.
+    const Judgement& spacingRule = *judgementOf(content, WarningId::HingeSpacing);
+    const Judgement& diameterRule = *judgementOf(content, WarningId::HingeDiameter);
+    const Judgement& ratioRule = *judgementOf(content, WarningId::MinRatio);
     const std::string toTick = "□";
+    // The stirrups as typed.
     const std::string s = escapeHtml(content.inputs.s);
     const std::string d = escapeHtml(content.inputs.d);
     // Outside the zone at most twice the zone's spacing, and the
-    // non-seismic table's.
+    // non-seismic table's: left to the drawing, which the check does not
+    // see, and so written from the spacing typed.
     const std::optional<double> spacing = toNumber(content.inputs.s);
     const std::string outside = (spacing ? "≤ 2<i>s</i> = 2 × " + workingNumber(*spacing) + " = " +
                                                withUnit(2 * *spacing, "mm") + "，"
@@ -89,19 +95,16 @@ void appendHingeZone(std::string& html, const BookContent& content, std::string_
         {"加密区长度（梁两端各）",
          "≥ " + symbol(Quantity::hingeLength) + " = " + withUnit(q.hingeLength, "mm"), "见施工图",
          toTick},
-        {"箍筋最大间距", symbol(Quantity::hingeSpacing) + " = " + withUnit(q.smax, "mm"),
-         "<i>s</i> = " + s + " mm", judged(WarningId::HingeSpacing)},
-        {"箍筋最小直径", symbol(Quantity::hingeDiameter) + " = " + withUnit(q.dmin, "mm"),
-         "<i>d</i> = " + d + " mm", judged(WarningId::HingeDiameter)},
+        {"箍筋最大间距", judgedSide(Quantity::hingeSpacing, spacingRule.right),
+         "<i>s</i> = " + s + " mm", verdict(spacingRule.met)},
+        {"箍筋最小直径", judgedSide(Quantity::hingeDiameter, diameterRule.right),
+         "<i>d</i> = " + d + " mm", verdict(diameterRule.met)},
         {"箍筋肢距", "≤ " + withUnit(q.hingeLegSpacing, "mm"), "见施工图", toTick},
         {"第一个箍筋距框架节点边缘", "≤ " + withUnit(seismic.firstStirrupFromFace, "mm"),
          "见施工图", toTick},
         {"加密区以外箍筋间距", outside, "见施工图", toTick},
-        {"全长最小配箍率",
-         symbol(Quantity::psvmin) + " = " + std::string(outcome.result.shown(ResultBox::psvmin)) +
-             "%",
-         symbol(Quantity::psv) + " = " + std::string(outcome.result.shown(ResultBox::psv)) + "%",
-         judged(WarningId::MinRatio)},
+        {"全长最小配箍率", judgedSide(Quantity::psvmin, ratioRule.right),
+         judgedSide(Quantity::psv, ratioRule.left), verdict(ratioRule.met)},
     }};
     html +=
         "<table width=\"100%\">\n<thead><tr><th width=\"26%\">项目</th><th width=\"40%\">要求</th>"

@@ -32,19 +32,18 @@ std::string citedRule(std::string_view name, std::string_view clause)
     return std::string(name) + "（第 " + escapeHtml(clause) + " 条）";
 }
 
-// The longitudinal bars against those needed, or, none being given, what
-// is needed.
+// The longitudinal bars against those needed, or, none being given and
+// so none judged, what is needed.
 void appendTorsionBars(std::string& html, const BookContent& content)
 {
-    const std::string name =
-        citedRule("受扭纵筋", editionRule(content.edition).torsion->clauses.longitudinal);
-    if (const auto bars = torsionComparisonOf(WarningId::TorsionLongitudinal, content))
-        appendJudged(html, name, bars);
-    else
-        html += "<li>" + name + "：所需 " + symbol(Quantity::AstlReq) + " = " +
-                std::string(content.outcome.result.shown(ResultBox::astlreq)) +
-                " mm²，沿截面周边均匀对称布置（未输入实配 " + symbol(&DesignInputs::astl) +
-                "，未核对）。</li>\n";
+    if (judgementOf(content, WarningId::TorsionLongitudinal))
+        return appendJudged(html, "受扭纵筋", WarningId::TorsionLongitudinal, content);
+    html += "<li>" +
+            citedRule("受扭纵筋", editionRule(content.edition).torsion->clauses.longitudinal) +
+            "：所需 " + symbol(Quantity::AstlReq) + " = " +
+            std::string(content.outcome.result.shown(ResultBox::astlreq)) +
+            " mm²，沿截面周边均匀对称布置（未输入实配 " + symbol(&DesignInputs::astl) +
+            "，未核对）。</li>\n";
 }
 
 // Each flange's share of the torque and the pure-torsion stirrups it
@@ -66,42 +65,22 @@ void appendFlangeShares(std::string& html, const BookContent& content)
 
 } // namespace
 
-std::optional<Comparison> torsionComparisonOf(WarningId id, const BookContent& content)
+std::optional<Comparison> torsionComparisonOf(const Judgement& judged)
 {
-    const ShearCheckResult& result = content.outcome.result;
-    const bool met = !result.warns(id);
-    const auto pair = [&](Quantity left, Quantity right, bool holds, std::string_view ifMet,
-                          std::string_view ifNot) -> std::optional<Comparison> {
-        const WorkingLine* l = workingLine(content, left);
-        const WorkingLine* r = workingLine(content, right);
-        if (!l || !r)
-            return std::nullopt;
-        return Comparison{workedOut(*l) + std::string(holds ? ifMet : ifNot) + workedOut(*r),
-                          holds};
+    const auto sides = [&](Quantity left, Quantity right) {
+        return comparisonText(judged, judgedSide(left, judged.left),
+                              judgedSide(right, judged.right));
     };
-    switch (id) {
+    switch (judged.rule) {
     case WarningId::Section:
-        return pair(Quantity::sectionStress, Quantity::sectionStressLimit, met, " ≤ ", " &gt; ");
+        return sides(Quantity::sectionStress, Quantity::sectionStressLimit);
     case WarningId::Detailing: // met: detailing alone suffices
-        return pair(Quantity::detailingStress, Quantity::detailingStressLimit, !met, " ≤ ",
-                    " &gt; ");
-    case WarningId::Capacity: {
-        const WorkingLine* needed = workingLine(content, Quantity::A1req);
-        const WorkingLine* given = workingLine(content, Quantity::A1);
-        if (!needed || !given)
-            return std::nullopt;
-        return Comparison{workedOut(*needed) + (met ? " ≤ " : " &gt; ") + workedOut(*given), met};
-    }
-    case WarningId::TorsionLongitudinal: {
-        const std::optional<double> astl = toNumber(content.inputs.astl);
-        const std::string_view needed = result.shown(ResultBox::astlreq);
-        if (!astl || needed.empty())
-            return std::nullopt;
-        return Comparison{symbol(&DesignInputs::astl) + " = " + withUnit(*astl, "mm²") +
-                              (met ? " ≥ " : " &lt; ") + symbol(Quantity::AstlReq) + " = " +
-                              std::string(needed) + " mm²",
-                          met};
-    }
+        return sides(Quantity::detailingStress, Quantity::detailingStressLimit);
+    case WarningId::Capacity:
+        return sides(Quantity::A1req, Quantity::A1);
+    case WarningId::TorsionLongitudinal:
+        return comparisonText(judged, judgedSide(&DesignInputs::astl, judged.left),
+                              judgedSide(Quantity::AstlReq, judged.right));
     default:
         return std::nullopt;
     }
@@ -109,29 +88,28 @@ std::optional<Comparison> torsionComparisonOf(WarningId id, const BookContent& c
 
 void appendTorsionComparisons(std::string& html, const BookContent& content)
 {
-    const TorsionClauses& clauses = editionRule(content.edition).torsion->clauses;
-    const Clauses& shear = editionRule(content.edition).clauses;
     html += "<ol>\n";
-    appendJudged(html, citedRule("截面限制条件", clauses.section),
-                 torsionComparisonOf(WarningId::Section, content));
-    if (const auto within = torsionComparisonOf(WarningId::Detailing, content))
-        html += "<li>" + citedRule("是否按计算配筋", clauses.detailing) + "：" + within->text +
+    appendJudged(html, "截面限制条件", WarningId::Section, content);
+    const Judgement* detailing = judgementOf(content, WarningId::Detailing);
+    if (const auto within = comparisonOf(WarningId::Detailing, content))
+        html += "<li>" + citedRule("是否按计算配筋", detailing->clause) + "：" + within->text +
                 (within->met ? "，按构造要求配置箍筋和受扭纵筋即可。"
                              : "，需按计算配置箍筋和受扭纵筋。") +
                 "</li>\n";
-    if (const auto leg = torsionComparisonOf(WarningId::Capacity, content)) {
+    if (const auto leg = comparisonOf(WarningId::Capacity, content)) {
+        // Cited by the clause of the formula the leg is worked out by, as a
+        // shear check's capacity is; the warning cites the path taken.
         const WorkingLine* needed = workingLine(content, Quantity::A1req);
-        html += "<li>" + citedRule("外侧单肢箍筋", needed ? needed->clause : clauses.combined) +
-                "：" + outerLegInWords(content) + leg->text + "，" + verdict(leg->met) +
-                "。</li>\n";
+        const std::string_view clause =
+            needed ? std::string_view(needed->clause)
+                   : editionRule(content.edition).torsion->clauses.combined;
+        html += "<li>" + citedRule("外侧单肢箍筋", clause) + "：" + outerLegInWords(content) +
+                leg->text + "，" + verdict(leg->met) + "。</li>\n";
     }
-    appendJudged(html, citedRule("最小配箍率", clauses.minRatio),
-                 comparisonOf(WarningId::MinRatio, content));
+    appendJudged(html, "最小配箍率", WarningId::MinRatio, content);
     appendTorsionBars(html, content);
-    appendJudged(html, "箍筋最大间距（" + escapeHtml(shear.spacing) + "）",
-                 comparisonOf(WarningId::Spacing, content));
-    appendJudged(html, citedRule("箍筋最小直径", shear.diameter),
-                 comparisonOf(WarningId::Diameter, content));
+    appendJudged(html, "箍筋最大间距", WarningId::Spacing, content);
+    appendJudged(html, "箍筋最小直径", WarningId::Diameter, content);
     html += "</ol>\n";
     appendFlangeShares(html, content);
     if (const WorkingLine* ratio = workingLine(content, Quantity::A1ratio))

@@ -18,9 +18,9 @@ namespace tovrane::book {
 // A comparison torsion makes its own way: the section limit and the
 // detailing test on stresses, the outer leg needed against the one
 // provided, the longitudinal bars provided against those needed. Nothing
-// for the stirrups' own rules, which the shear check's comparisons judge,
-// nor for ζ, which only the check's warning judges.
-std::optional<Comparison> torsionComparisonOf(WarningId id, const BookContent& content);
+// for the stirrups' own rules, which the book writes as the shear check's,
+// nor for ζ, which the book gives by the check's warning alone.
+std::optional<Comparison> torsionComparisonOf(const Judgement& judged);
 
 // The comparisons of a check in torsion, each with its clause; then each
 // flange's share of the torque with the pure-torsion stirrups it needs, and

@@ -9,6 +9,7 @@ void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text)
     outcome.reach = CheckReach::Inputs;
     outcome.quantities = {}; // nothing was worked out
     outcome.utilisation.reset();
+    outcome.judgements.clear();
 }
 
 std::string unlistedSteelNote(const EditionRule& edition, double fyv)

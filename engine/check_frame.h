@@ -139,6 +139,40 @@ inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const In
     return std::nullopt;
 }
 
+// One side of a comparison as the check makes it: the value, and the shown
+// text it was read from where the check compares shown texts.
+struct Side {
+    double value;
+    std::string_view shown = {};
+};
+
+// Keeps a comparison the check made, where the sheet keeps the judgements:
+// a check run for its steps alone keeps nothing.
+template <class Num>
+void keepJudgement(const Worksheet<Num>&, CheckOutcome& outcome, WarningId rule, Side left,
+                   Relation relation, Side right, bool met, std::string_view clause)
+{
+    if constexpr (Worksheet<Num>::keepsJudgements)
+        outcome.judgements.push_back({rule,
+                                      {left.value, std::string(left.shown)},
+                                      relation,
+                                      {right.value, std::string(right.shown)},
+                                      met,
+                                      clause});
+}
+
+// A comparison the check makes and keeps: whether left stands to right as
+// the relation asks, a side that is no number failing nothing.
+template <class Num>
+bool judgeRule(const Worksheet<Num>& sheet, CheckOutcome& outcome, WarningId rule, Side left,
+               Relation relation, Side right, std::string_view clause)
+{
+    const bool met =
+        relation == Relation::AtMost ? !(left.value > right.value) : !(left.value < right.value);
+    keepJudgement(sheet, outcome, rule, left, relation, right, met, clause);
+    return met;
+}
+
 // The check ends on this one warning: nothing was worked out.
 void endWithWarning(CheckOutcome& outcome, WarningId id, std::string_view text);
 
@@ -222,23 +256,28 @@ void applyDetailingRules(const EditionRule& edition, const WarningCatalogue& cat
                          const InputNumbers& numbers, bool aboveVc, Worksheet<Num>& sheet,
                          CheckOutcome& outcome)
 {
+    const Clauses& clause = edition.clauses;
     if (const SpacingRow* row = rowForHeight(edition.spacing, numbers.h)) {
         const double smax = aboveVc ? row->aboveVc : row->withinVc;
-        if (std::isfinite(smax))
+        outcome.quantities.smax = smax;
+        // A beam so low that the edition sets it no spacing has no rule to meet.
+        if (std::isfinite(smax)) {
             sheet.line(Quantity::smax,
                        tableValue<Num>(smax, Quantity::smax, "h", "h = ", numbers.h),
-                       edition.clauses.spacing);
-        outcome.quantities.smax = smax;
-        if (numbers.s > smax)
-            outcome.result.warn(WarningId::Spacing,
-                                filledIn(catalogue.spacing, workingNumber(smax)));
+                       clause.spacing);
+            if (!judgeRule(sheet, outcome, WarningId::Spacing, {numbers.s}, Relation::AtMost,
+                           {smax}, clause.spacing))
+                outcome.result.warn(WarningId::Spacing,
+                                    filledIn(catalogue.spacing, workingNumber(smax)));
+        }
     }
     if (const DiameterRow* row = rowForHeight(edition.diameter, numbers.h)) {
         sheet.line(Quantity::dmin,
                    tableValue<Num>(row->dmin, Quantity::dmin, "h", "h = ", numbers.h),
-                   edition.clauses.diameter);
+                   clause.diameter);
         outcome.quantities.dmin = row->dmin;
-        if (numbers.d < row->dmin)
+        if (!judgeRule(sheet, outcome, WarningId::Diameter, {numbers.d}, Relation::AtLeast,
+                       {row->dmin}, clause.diameter))
             outcome.result.warn(WarningId::Diameter,
                                 filledIn(catalogue.diameter, workingNumber(row->dmin)));
     }

@@ -5,10 +5,12 @@
 
 #include "engine/check_result.h"
 #include "engine/check_rules.h" // kNoLimit
+#include "engine/warning_id.h"
 #include "engine/working.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovrane {
@@ -58,6 +60,36 @@ struct CheckQuantities {
     double astlReq = 0;             // torsion: the longitudinal torsion bars needed, mm²
 };
 
+// How the two sides of a judgement must stand for its rule to be met.
+enum class Relation {
+    AtMost,  // left ≤ right
+    AtLeast, // left ≥ right
+};
+
+// One side of a judgement as the check compared it: its value, in the unit
+// the check compared it in (N, kN as typed, mm, mm², N/mm², %), and, where
+// the check compared a shown, rounded text ("119.42", "0.1907"), that text
+// whose value it is.
+struct JudgedSide {
+    double value = 0;
+    std::string shown; // empty where the check compared the value itself
+};
+
+// A comparison a check made: the rule, by the warning it gives when the
+// rule is not met (the detailing test's, when V stays within the concrete's
+// share: met there means detailing stirrups suffice), the two sides, how
+// they must stand, whether they did, and the clause that asks it. A check
+// makes its judgements in the order its clauses are judged; each warning
+// of a judged rule follows from one of them.
+struct Judgement {
+    WarningId rule = WarningId::Section;
+    JudgedSide left;
+    Relation relation = Relation::AtMost;
+    JudgedSide right;
+    bool met = true;
+    std::string_view clause; // into the edition's rows
+};
+
 struct CheckOutcome {
     ShearCheckResult result;
     CheckReach reach = CheckReach::Inputs;
@@ -77,6 +109,9 @@ struct CheckOutcome {
     // Vu as the code writes it (Asv/s, then Vu), when the working reached
     // the capacity: for the calculation book, beside the working.
     std::vector<WorkingLine> capacityAsWritten;
+    // The comparisons the check made, in its order, with the working: what
+    // the book prints its verdicts from.
+    std::vector<Judgement> judgements;
 
     bool passes() const { return result.passes(); }
 };

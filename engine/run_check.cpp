@@ -55,6 +55,7 @@ void reset(CheckOutcome& outcome)
     outcome.utilisation.reset();
     outcome.working.clear();
     outcome.capacityAsWritten.clear();
+    outcome.judgements.clear();
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 //   keep(terms, inputs, numbers, quantities)
 //                            what it keeps beyond the common quantities
 //   judge(context, inputs, terms, numbers, sheet, outcome)
-//                            the steps in the order the clauses are judged;
+//                            the steps in the order the clauses are judged,
+//                            each comparison made by judgeRule, which keeps
+//                            it where the sheet keeps the judgements;
 //                            nothing when a shown text does not read back
 // and, where the defaults do not fit, readFirst, forceMayBeEmpty, readOwn,
 // settle, kNeedsListedGrade, kWorksInNewtons and writeAside.

@@ -556,47 +556,98 @@ void SeismicFamily::keep(const Terms<Num>& t, const Inputs& own, const InputNumb
     q.lnOverH = t.spanDepth.value_or(0);
 }
 
-// The steps, in the order the clauses are judged.
+// The span to depth, the design shear's box and the section limit.
 template <class Num>
-std::optional<Verdict> SeismicFamily::judge(const CheckContext& context, const Inputs& own,
-                                            const Terms<Num>& t, const InputNumbers& numbers,
-                                            Worksheet<Num>&, CheckOutcome& outcome)
+void judgeSection(const CheckContext& context, const SeismicFamily::Terms<Num>& t,
+                  const Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
     const SeismicRule& seismic = *context.edition.seismic;
     const WarningCatalogue& catalogue = context.catalogue;
     ShearCheckResult& result = outcome.result;
-    if (t.spanDepth && *t.spanDepth < seismic.leastSpanDepth)
+    if (t.spanDepth &&
+        !judgeRule(sheet, outcome, WarningId::SpanDepth, {*t.spanDepth}, Relation::AtLeast,
+                   {seismic.leastSpanDepth}, seismic.clauses.spanDepth))
         result.warn(WarningId::SpanDepth,
                     filledIn(catalogue.spanDepth, quantityText(Quantity::lnOverH, *t.spanDepth)));
     if (t.shear.shownVb)
         result.set(ResultBox::vb, std::string(*t.shear.shownVb));
-    if (valueOf(t.V) > valueOf(t.Vmax))
+    if (!judgeRule(sheet, outcome, WarningId::Section, {valueOf(t.V)}, Relation::AtMost,
+                   {valueOf(t.Vmax)}, seismic.clauses.section))
         result.warn(WarningId::Section,
                     t.shortSpan && !seismic.writesShortSpanLimit
                         ? catalogue.seismicShortSpanSection
                         : filledIn(catalogue.seismicSection, workingNumber(valueOf(t.limit))));
+}
+
+// Vu against the force checked and the stirrup ratio against the grade's
+// minimum, both on the shown texts; false where one does not read back.
+template <class Num>
+bool judgeCapacity(const CheckContext& context, const SeismicFamily::Inputs& own,
+                   const SeismicFamily::Terms<Num>& t, const Worksheet<Num>& sheet,
+                   CheckOutcome& outcome)
+{
+    const SeismicClauses& clauses = context.edition.seismic->clauses;
+    const WarningCatalogue& catalogue = context.catalogue;
     ShownNumber shownVu = formatShown(valueOf(t.Vu), 2);
     ShownNumber shownPsv = formatShown(valueOf(t.psv), 4);
     ShownNumber shownPsvmin = formatShown(valueOf(t.psvmin), 4);
     if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
-        return std::nullopt;
+        return false;
+    ShearCheckResult& result = outcome.result;
+    const bool carried =
+        judgeRule(sheet, outcome, WarningId::Capacity, {t.shear.checked}, Relation::AtMost,
+                  {*shownVu.value, shownVu.text}, clauses.capacity);
     result.set(ResultBox::vu, std::move(shownVu.text));
-    if (*shownVu.value < t.shear.checked)
+    if (!carried)
         result.warn(WarningId::Capacity, catalogue.seismicCapacity);
+    const bool enough =
+        judgeRule(sheet, outcome, WarningId::MinRatio, {*shownPsv.value, shownPsv.text},
+                  Relation::AtLeast, {*shownPsvmin.value, shownPsvmin.text}, clauses.minRatio);
     result.set(ResultBox::psv, std::move(shownPsv.text));
     result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
-    if (*shownPsv.value < *shownPsvmin.value)
+    if (!enough)
         result.warn(WarningId::MinRatio,
                     filledIn(catalogue.seismicMinRatio, workingNumber(own.row->minimumRatio)));
-    if (numbers.s > valueOf(t.hinge.spacing))
+    return true;
+}
+
+// The hinge zone's spacing and diameter, and the tension steel at the
+// beam's end where its ratio is given.
+template <class Num>
+void judgeEnd(const CheckContext& context, const SeismicFamily::Inputs& own,
+              const SeismicFamily::Terms<Num>& t, const InputNumbers& numbers,
+              const Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    const SeismicRule& seismic = *context.edition.seismic;
+    const SeismicClauses& clauses = seismic.clauses;
+    const WarningCatalogue& catalogue = context.catalogue;
+    ShearCheckResult& result = outcome.result;
+    const double spacing = valueOf(t.hinge.spacing);
+    const double diameter = valueOf(t.hinge.diameter);
+    if (!judgeRule(sheet, outcome, WarningId::HingeSpacing, {numbers.s}, Relation::AtMost,
+                   {spacing}, clauses.hingeTable))
         result.warn(WarningId::HingeSpacing,
-                    filledIn(catalogue.hingeSpacing, workingNumber(valueOf(t.hinge.spacing))));
-    if (numbers.d < valueOf(t.hinge.diameter))
+                    filledIn(catalogue.hingeSpacing, workingNumber(spacing)));
+    if (!judgeRule(sheet, outcome, WarningId::HingeDiameter, {numbers.d}, Relation::AtLeast,
+                   {diameter}, clauses.hingeTable))
         result.warn(WarningId::HingeDiameter,
-                    filledIn(catalogue.hingeDiameter, workingNumber(valueOf(t.hinge.diameter))));
-    if (own.e.rhol && *own.e.rhol > seismic.tensionRatioCap)
+                    filledIn(catalogue.hingeDiameter, workingNumber(diameter)));
+    if (own.e.rhol && !judgeRule(sheet, outcome, WarningId::TensionRatio, {*own.e.rhol},
+                                 Relation::AtMost, {seismic.tensionRatioCap}, clauses.tensionRatio))
         result.warn(WarningId::TensionRatio,
                     filledIn(catalogue.tensionRatio, workingNumber(*own.e.rhol)));
+}
+
+// The steps, in the order the clauses are judged.
+template <class Num>
+std::optional<Verdict> SeismicFamily::judge(const CheckContext& context, const Inputs& own,
+                                            const Terms<Num>& t, const InputNumbers& numbers,
+                                            Worksheet<Num>& sheet, CheckOutcome& outcome)
+{
+    judgeSection(context, t, sheet, outcome);
+    if (!judgeCapacity(context, own, t, sheet, outcome))
+        return std::nullopt;
+    judgeEnd(context, own, t, numbers, sheet, outcome);
     return Verdict{CheckReach::Capacity, context.edition.seismicWorkingOrder,
                    valueOf(t.utilisation)};
 }

@@ -28,22 +28,30 @@ SectionBand sectionBand(double r)
 // into their boxes, each followed by its warning when the shown value falls
 // short; both comparisons are made on the shown, rounded texts. False when a
 // shown text does not read back (a value at the edge of the double range).
-bool appendCapacityStage(const WarningCatalogue& catalogue, double Vu, double vv, double psv,
-                         double psvmin, ShearCheckResult& result)
+template <class Num>
+bool appendCapacityStage(const CheckContext& context, double Vu, double vv, double psv,
+                         double psvmin, const Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
+    const Clauses& clause = context.edition.clauses;
     ShownNumber shownVu = formatShown(Vu, 2);
     ShownNumber shownPsv = formatShown(psv, 4);
     ShownNumber shownPsvmin = formatShown(psvmin, 4);
     if (!shownVu.value || !shownPsv.value || !shownPsvmin.value)
         return false;
 
+    ShearCheckResult& result = outcome.result;
+    const bool carried = judgeRule(sheet, outcome, WarningId::Capacity, {vv}, Relation::AtMost,
+                                   {*shownVu.value, shownVu.text}, clause.capacity);
     result.set(ResultBox::vu, std::move(shownVu.text));
-    if (*shownVu.value < vv)
-        result.warn(WarningId::Capacity, catalogue.capacity);
+    if (!carried)
+        result.warn(WarningId::Capacity, context.catalogue.capacity);
+    const bool enough =
+        judgeRule(sheet, outcome, WarningId::MinRatio, {*shownPsv.value, shownPsv.text},
+                  Relation::AtLeast, {*shownPsvmin.value, shownPsvmin.text}, clause.minRatio);
     result.set(ResultBox::psv, std::move(shownPsv.text));
     result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
-    if (*shownPsv.value < *shownPsvmin.value)
-        result.warn(WarningId::MinRatio, catalogue.minRatio);
+    if (!enough)
+        result.warn(WarningId::MinRatio, context.catalogue.minRatio);
     return true;
 }
 
@@ -199,19 +207,22 @@ std::optional<Verdict> ShearFamily::judge(const CheckContext& context, const Inp
 {
     const EditionRule& edition = context.edition;
     const WarningCatalogue& catalogue = context.catalogue;
+    const Clauses& clause = edition.clauses;
     ShearCheckResult& result = outcome.result;
-    if (valueOf(t.V) > valueOf(t.shearLimit))
+    if (!judgeRule(sheet, outcome, WarningId::Section, {valueOf(t.V)}, Relation::AtMost,
+                   {valueOf(t.shearLimit)}, clause.section))
         result.warn(WarningId::Section,
                     catalogue.section[static_cast<std::size_t>(sectionBand(valueOf(t.hwOverB)))]);
 
-    if (valueOf(t.V) <= valueOf(t.Vc)) {
+    if (judgeRule(sheet, outcome, WarningId::Detailing, {valueOf(t.V)}, Relation::AtMost,
+                  {valueOf(t.Vc)}, clause.detailing)) {
         result.warn(WarningId::Detailing, catalogue.detailing);
         applyDetailingRules(edition, catalogue, numbers, false, sheet, outcome);
         return Verdict{CheckReach::Detailing, edition.detailingWorkingOrder, std::nullopt};
     }
 
-    if (!appendCapacityStage(catalogue, valueOf(t.Vu), numbers.vv, valueOf(t.psv),
-                             valueOf(t.psvmin), result))
+    if (!appendCapacityStage(context, valueOf(t.Vu), numbers.vv, valueOf(t.psv), valueOf(t.psvmin),
+                             sheet, outcome))
         return std::nullopt;
     // Under concentrated loads the code asks for the minimum ratio and the
     // closer spacing from 0.7 ft b h0 on, while the capacity is calculated

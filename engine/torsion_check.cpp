@@ -561,50 +561,91 @@ TorsionFamily::workOut(const CheckContext& context, const Inputs& own, const Con
     return std::nullopt;
 }
 
+// ζ, the section limit, and either detailing alone or the outer leg needed
+// against the one provided, on their shown texts; false where one does not
+// read back.
+template <class Num>
+bool judgeSection(const CheckContext& context, const TorsionFamily::Inputs& own,
+                  const TorsionFamily::Terms<Num>& t, const Worksheet<Num>& sheet,
+                  CheckOutcome& outcome)
+{
+    const TorsionRule& tr = *context.edition.torsion;
+    const WarningCatalogue& catalogue = context.catalogue;
+    ShearCheckResult& result = outcome.result;
+    if (!judgeRule(sheet, outcome, WarningId::Zeta, {own.e.zeta}, Relation::AtLeast, {tr.zetaLow},
+                   tr.clauses.zeta))
+        result.warn(WarningId::Zeta, filledIn(catalogue.zeta, workingNumber(own.e.zeta)));
+    if (!judgeRule(sheet, outcome, WarningId::Section, {valueOf(t.sectionStress)}, Relation::AtMost,
+                   {valueOf(t.sectionLimit)}, tr.clauses.section))
+        result.warn(WarningId::Section,
+                    filledIn(catalogue.torsionSection, workingNumber(valueOf(t.k))));
+    // Decided with the working, which it shortens: kept here in its turn.
+    keepJudgement(sheet, outcome, WarningId::Detailing, {valueOf(t.detailingStress)},
+                  Relation::AtMost, {valueOf(t.detailingLimit)}, t.detailing, tr.clauses.detailing);
+    if (t.detailing) {
+        result.warn(WarningId::Detailing, catalogue.torsionDetailing);
+        return true;
+    }
+    ShownNumber needed = formatShown(valueOf(t.A1req), 2);
+    const ShownNumber provided = formatShown(valueOf(t.A1), 2);
+    if (!needed.value || !provided.value)
+        return false;
+    const std::string neededText = needed.text;
+    const bool carried =
+        judgeRule(sheet, outcome, WarningId::Capacity, {*needed.value, needed.text},
+                  Relation::AtMost, {*provided.value, provided.text}, t.capacityClause);
+    result.set(ResultBox::a1req, std::move(needed.text));
+    if (!carried)
+        result.warn(WarningId::Capacity,
+                    filledIn(catalogue.torsionCapacity, {neededText, t.capacityClause}));
+    return true;
+}
+
+// The stirrup ratio against its minimum, and the longitudinal bars, where
+// given, against those needed, on their shown texts; false where one does
+// not read back.
+template <class Num>
+bool judgeMinimums(const CheckContext& context, const TorsionFamily::Inputs& own,
+                   const TorsionFamily::Terms<Num>& t, const Worksheet<Num>& sheet,
+                   CheckOutcome& outcome)
+{
+    const TorsionClauses& clauses = context.edition.torsion->clauses;
+    const WarningCatalogue& catalogue = context.catalogue;
+    ShownNumber shownPsv = formatShown(valueOf(t.psv), 4);
+    ShownNumber shownPsvmin = formatShown(valueOf(t.psvmin), 4);
+    ShownNumber shownAstl = formatShown(valueOf(t.AstlReq), 2);
+    if (!shownPsv.value || !shownPsvmin.value || !shownAstl.value)
+        return false;
+    ShearCheckResult& result = outcome.result;
+    const bool enough =
+        judgeRule(sheet, outcome, WarningId::MinRatio, {*shownPsv.value, shownPsv.text},
+                  Relation::AtLeast, {*shownPsvmin.value, shownPsvmin.text}, clauses.minRatio);
+    result.set(ResultBox::psv, std::move(shownPsv.text));
+    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
+    if (!enough)
+        result.warn(WarningId::MinRatio, catalogue.torsionMinRatio);
+    const std::string astlText = shownAstl.text;
+    const bool barsEnough =
+        !own.e.astl ||
+        judgeRule(sheet, outcome, WarningId::TorsionLongitudinal, {*own.e.astl}, Relation::AtLeast,
+                  {*shownAstl.value, shownAstl.text}, clauses.longitudinal);
+    result.set(ResultBox::astlreq, std::move(shownAstl.text));
+    if (!barsEnough)
+        result.warn(WarningId::TorsionLongitudinal,
+                    filledIn(catalogue.torsionLongitudinal, astlText));
+    return true;
+}
+
 // The steps, in the order the clauses are judged.
 template <class Num>
 std::optional<Verdict> TorsionFamily::judge(const CheckContext& context, const Inputs& own,
                                             const Terms<Num>& t, const InputNumbers& numbers,
                                             Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
-    const TorsionRule& tr = *context.edition.torsion;
-    const WarningCatalogue& catalogue = context.catalogue;
-    ShearCheckResult& result = outcome.result;
-    if (own.e.zeta < tr.zetaLow)
-        result.warn(WarningId::Zeta, filledIn(catalogue.zeta, workingNumber(own.e.zeta)));
-    if (valueOf(t.sectionStress) > valueOf(t.sectionLimit))
-        result.warn(WarningId::Section,
-                    filledIn(catalogue.torsionSection, workingNumber(valueOf(t.k))));
-    if (t.detailing) {
-        result.warn(WarningId::Detailing, catalogue.torsionDetailing);
-    } else {
-        ShownNumber needed = formatShown(valueOf(t.A1req), 2);
-        const ShownNumber provided = formatShown(valueOf(t.A1), 2);
-        if (!needed.value || !provided.value)
-            return std::nullopt;
-        const std::string neededText = needed.text;
-        result.set(ResultBox::a1req, std::move(needed.text));
-        if (*provided.value < *needed.value)
-            result.warn(WarningId::Capacity,
-                        filledIn(catalogue.torsionCapacity, {neededText, t.capacityClause}));
-    }
-    ShownNumber shownPsv = formatShown(valueOf(t.psv), 4);
-    ShownNumber shownPsvmin = formatShown(valueOf(t.psvmin), 4);
-    ShownNumber shownAstl = formatShown(valueOf(t.AstlReq), 2);
-    if (!shownPsv.value || !shownPsvmin.value || !shownAstl.value)
+    if (!judgeSection(context, own, t, sheet, outcome) ||
+        !judgeMinimums(context, own, t, sheet, outcome))
         return std::nullopt;
-    const bool belowMinimum = *shownPsv.value < *shownPsvmin.value;
-    result.set(ResultBox::psv, std::move(shownPsv.text));
-    result.set(ResultBox::psvmin, std::move(shownPsvmin.text));
-    if (belowMinimum)
-        result.warn(WarningId::MinRatio, catalogue.torsionMinRatio);
-    const double astlNeeded = *shownAstl.value;
-    const std::string astlText = shownAstl.text;
-    result.set(ResultBox::astlreq, std::move(shownAstl.text));
-    if (own.e.astl && *own.e.astl < astlNeeded)
-        result.warn(WarningId::TorsionLongitudinal,
-                    filledIn(catalogue.torsionLongitudinal, astlText));
-    applyDetailingRules(context.edition, catalogue, numbers, !t.detailing, sheet, outcome);
+    applyDetailingRules(context.edition, context.catalogue, numbers, !t.detailing, sheet, outcome);
     return Verdict{CheckReach::Capacity, context.edition.torsionWorkingOrder,
                    t.detailing ? std::nullopt : std::optional<double>(valueOf(t.A1ratio))};
 }

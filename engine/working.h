@@ -59,6 +59,8 @@ public:
     void clear() {}
     static constexpr bool keepsNotes = false;
     void note(std::string) {}
+    // Nor the judgements: the steps say what was met.
+    static constexpr bool keepsJudgements = false;
 };
 
 // Forces are worked out in N; a sheet in kN writes each line in N as the
@@ -103,6 +105,9 @@ public:
     static constexpr bool keepsNotes = true;
     void note(std::string text) { notes_.push_back(std::move(text)); }
     const std::vector<std::string>& notes() const { return notes_; }
+    // The check's comparisons, each with its sides and verdict, go with the
+    // working (CheckOutcome::judgements).
+    static constexpr bool keepsJudgements = true;
 
 private:
     Traced record(std::vector<WorkingLine>& into, Quantity quantity, const Traced& form,
