@@ -6,6 +6,7 @@
 #include "book/seismic_sections.h"
 #include "book/torsion_sections.h"
 #include "book/typefaces.h"
+#include "engine/check_family.h"
 #include "engine/number_text.h"
 #include "engine/seismic_check.h"
 #include "engine/shown_text.h"
@@ -45,9 +46,12 @@ private:
     std::size_t at_ = 0;
 };
 
-bool isSeismic(const BookContent& content)
+// The family whose sections the book writes: a shear check's under a
+// grade the text names is the seismic end's, as far as it went.
+Family bookFamily(const BookContent& content)
 {
-    return !seismicTitle(content).empty();
+    const Family family = kindRow(content.kind).family;
+    return family == Family::Shear && !seismicTitle(content).empty() ? Family::SeismicEnd : family;
 }
 
 } // namespace
@@ -163,10 +167,9 @@ void appendInputs(std::string& html, const BookContent& content, std::string_vie
         html += "<tr>" + inputCells(kInputOrder[i], content) +
                 inputCells(kInputOrder[i + half], content) + "</tr>\n";
     html += "</table>\n";
-    if (isSeismic(content))
-        appendScopeInputs(html, content, FieldScope::Seismic);
-    if (isTorsion(content.kind))
-        appendScopeInputs(html, content, FieldScope::Torsion);
+    const FieldScope own = familyRow(bookFamily(content)).fields;
+    if (own != FieldScope::EveryCheck)
+        appendScopeInputs(html, content, own);
 }
 
 void appendDrawing(std::string& html, const BookContent& content, std::string_view number)
@@ -594,20 +597,45 @@ void appendShearComparisons(std::string& html, const BookContent& content)
                 " 起算；按计算配箍时本计算书一律采用这两项要求，偏于安全。</p>\n";
 }
 
+// What each family's book has of its own: its title and what it checks, a
+// section before the working and one after the comparisons (a seismic
+// end's design shear and hinge zone), and its comparisons.
+struct FamilyBook {
+    Family family;
+    std::string_view title;   // the page's heading, before the edition
+    std::string_view purpose; // after the kind and the edition
+    void (*beforeWorking)(std::string&, const BookContent&, std::string_view number);
+    void (*comparisons)(std::string&, const BookContent&);
+    bool showsUtilisation; // V / Vu after the comparisons
+    void (*afterComparisons)(std::string&, const BookContent&, std::string_view number);
+};
+
+// clang-format off
+constexpr std::array<FamilyBook, 3> kFamilyBooks{{
+    {Family::Shear,        "箍筋抗剪计算书", " 验算斜截面受剪承载力",           nullptr,           appendShearComparisons,   true,  nullptr},
+    {Family::SeismicEnd,   "箍筋抗剪计算书", " 验算框架梁梁端斜截面受剪承载力", appendDesignShear, appendSeismicComparisons, true,  appendHingeZone},
+    {Family::ShearTorsion, "剪扭构件计算书", " 验算剪扭构件的受剪扭承载力",     nullptr,           appendTorsionComparisons, false, nullptr},
+}};
+// clang-format on
+
+const FamilyBook& familyBook(Family family)
+{
+    return kFamilyBooks[static_cast<std::size_t>(family)];
+}
+static_assert(kFamilyBooks[static_cast<std::size_t>(Family::ShearTorsion)].family ==
+              Family::ShearTorsion); // in Family's order
+
 // The family's comparisons, unless the inputs stopped the check, and the
 // conclusion.
 void appendComparisons(std::string& html, const BookContent& content, std::string_view number)
 {
     const CheckOutcome& outcome = content.outcome;
     html += "<h2>" + std::string(number) + "验算</h2>\n";
-    if (outcome.reach != CheckReach::Inputs && isTorsion(content.kind)) {
-        appendTorsionComparisons(html, content);
-    } else if (outcome.reach != CheckReach::Inputs) {
-        if (isSeismic(content))
-            appendSeismicComparisons(html, content);
-        else
-            appendShearComparisons(html, content);
-        appendUtilisation(html, outcome);
+    if (outcome.reach != CheckReach::Inputs) {
+        const FamilyBook& family = familyBook(bookFamily(content));
+        family.comparisons(html, content);
+        if (family.showsUtilisation)
+            appendUtilisation(html, outcome);
     }
     html += "<p class=\"with-check conclusion\">结论：" + conclusion(content) + "</p>\n";
 }
@@ -783,28 +811,25 @@ std::string headingCells(std::string_view name, std::string_view value)
 
 void appendBookBody(std::string& html, const BookContent& content)
 {
+    const FamilyBook& family = familyBook(bookFamily(content));
     const std::string_view seismic = seismicTitle(content);
     const std::string grade = seismic.empty() ? "" : "（" + std::string(seismic) + "）";
-    html += std::string(isTorsion(content.kind) ? "<h1>剪扭构件计算书（" : "<h1>箍筋抗剪计算书（") +
-            std::string(editionTitle(content.edition)) +
+    html += "<h1>" + std::string(family.title) + "（" + std::string(editionTitle(content.edition)) +
             (seismic.empty() ? "" : " · " + std::string(seismic)) + "）</h1>\n";
     html += "<p class=\"meta\">" + std::string(checkKindTitle(content.kind)) + " · 按 " +
-            std::string(editionTitle(content.edition)) +
-            (isTorsion(content.kind) ? " 验算剪扭构件的受剪扭承载力"
-             : seismic.empty()       ? " 验算斜截面受剪承载力"
-                                     : " 验算框架梁梁端斜截面受剪承载力" + grade) +
-            "<br>Tovrane " + escapeHtml(content.version) + " · " + escapeHtml(content.date) +
-            "</p>\n";
+            std::string(editionTitle(content.edition)) + std::string(family.purpose) +
+            (family.family == Family::SeismicEnd ? grade : "") + "<br>Tovrane " +
+            escapeHtml(content.version) + " · " + escapeHtml(content.date) + "</p>\n";
     appendHeading(html, content);
     SectionNumbers numbers;
     appendInputs(html, content, numbers.next());
     appendDrawing(html, content, numbers.next());
-    if (!seismic.empty())
-        appendDesignShear(html, content, numbers.next());
+    if (family.beforeWorking)
+        family.beforeWorking(html, content, numbers.next());
     appendWorking(html, content.outcome.working, numbers.next(), seismic.empty());
     appendComparisons(html, content, numbers.next());
-    if (!seismic.empty())
-        appendHingeZone(html, content, numbers.next());
+    if (family.afterComparisons)
+        family.afterComparisons(html, content, numbers.next());
     // The last section and the signatures are kept on one page: the lines
     // to sign never stand alone.
     const std::string closing = "<div class=\"closing\">\n";
