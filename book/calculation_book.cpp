@@ -847,8 +847,10 @@ void appendBookBody(std::string& html, const BookContent& content)
 
 std::string renderCalculationBook(const BookContent& content)
 {
+    // The page's title is the book's own: a printed file or a tab names it.
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<title>箍筋抗剪计算书</title>\n";
+                       "<title>" +
+                       std::string(familyBook(bookFamily(content)).title) + "</title>\n";
     html += bookStyleSheet();
     html += "<style>\n" + pageBoxes(content.heading, {}, seismicTitle(content)) + "</style>\n";
     html += "</head>\n<body>\n";
