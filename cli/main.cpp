@@ -286,10 +286,8 @@ std::string description()
     for (const InputField& field : kInputFields) {
         if (field.scope != group) {
             group = field.scope;
-            text += group == FieldScope::Seismic
-                        ? "Fields of a seismic frame beam's end (gb50010-2002, gb50010-2010):\n"
-                        : "Fields of a beam in shear and torsion (torsion, concentrated-torsion; "
-                          "gb50010-2002, gb50010-2010):\n";
+            const auto family = std::ranges::find(kFamilyRows, group, &FamilyRow::fields);
+            text += ownFieldsHeading(family->family);
         }
         const std::string& openingText = opening.*field.text;
         std::string line = "  " + std::string(field.name);

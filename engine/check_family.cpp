@@ -36,4 +36,20 @@ std::string offeringNames(Family family)
     return offering(family, editionName, ", ", " or ");
 }
 
+std::string offeringNameList(Family family)
+{
+    return offering(family, editionName, ", ", ", ");
+}
+
+std::string ownFieldsHeading(Family family)
+{
+    std::string kinds;
+    for (const KindRow& kind : kKindRows) {
+        if (kind.family == family)
+            kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
+    }
+    return "Fields of " + std::string(familyRow(family).meaning) + " (" +
+           (kinds.empty() ? "" : kinds + "; ") + offeringNameList(family) + "):\n";
+}
+
 } // namespace tovrane

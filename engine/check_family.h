@@ -20,13 +20,17 @@ struct FamilyRow {
     bool (*covered)(const EditionRule&); // the edition has the family's clauses
     bool takesSeismicGrade;              // checked under a grade above 0; false: non-seismic only
     FieldScope fields;                   // the fields of its own, beside every check's
+    std::string_view meaning;            // in English, for --help: "a beam in shear and torsion"
 };
 
 // clang-format off
 inline constexpr std::array<FamilyRow, 3> kFamilyRows{{
-    {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false, FieldScope::EveryCheck},
-    {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true,  FieldScope::Seismic},
-    {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion},
+    {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false, FieldScope::EveryCheck,
+     "a beam in shear"},
+    {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true,  FieldScope::Seismic,
+     "a seismic frame beam's end"},
+    {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion,
+     "a beam in shear and torsion"},
 }};
 // clang-format on
 
@@ -79,5 +83,12 @@ inline std::optional<NotOffered> offer(const EditionRule& edition, Family family
 // or by name ("gb50010-2002 or gb50010-2010"), for the refusals.
 std::string offeringTitles(Family family);
 std::string offeringNames(Family family);
+// The same, listed: "gb50010-2002, gb50010-2010".
+std::string offeringNameList(Family family);
+
+// The heading of a family's own fields in --help: what it checks, the kinds
+// of its own and the editions that offer it ("Fields of a beam in shear and
+// torsion (torsion, concentrated-torsion; gb50010-2002, gb50010-2010):").
+std::string ownFieldsHeading(Family family);
 
 } // namespace tovrane
