@@ -31,14 +31,6 @@ std::string lineText(const WorkingLine& line)
 
 } // namespace
 
-std::string fieldLabel(const InputField& field)
-{
-    std::string label = std::string(field.symbol) + " " + std::string(field.label);
-    if (!field.unit.empty())
-        label += " (" + std::string(field.unit) + ")";
-    return label;
-}
-
 BeamEndView beamEndView(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     BeamEndView view;
@@ -68,6 +60,20 @@ BeamEndView beamEndView(Edition edition, CheckKind kind, const DesignInputs& inp
     }
     view.notes = outcome.notes;
     view.vb = std::string(outcome.result.shown(ResultBox::vb));
+    return view;
+}
+
+SideView beamEndSideView(Edition edition, CheckKind kind, const DesignInputs& inputs)
+{
+    BeamEndView shown = beamEndView(edition, kind, inputs);
+    SideView view;
+    std::string notes;
+    for (const std::string& note : shown.notes)
+        notes += (notes.empty() ? "" : "\n") + note;
+    view.texts.emplace("notice", std::move(shown.notice));
+    view.texts.emplace("notes", std::move(notes));
+    view.lines = std::move(shown.lines);
+    view.handed = std::move(shown.vb);
     return view;
 }
 

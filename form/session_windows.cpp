@@ -36,10 +36,7 @@ constexpr std::array kWindows{
         .checks = kTorsionButtons,
         .results = kTorsionResults,
         .reported = kTorsionReported,
-        .opener = Command::Torsion,
-        .title = kTorsionTitle,
-        .fields = kTorsionFields,
-        .taken = takenFromMainWindow,
+        .side = &kTorsionWindow,
     },
 };
 
@@ -88,15 +85,15 @@ const SessionWindow* findSessionWindow(std::string_view name)
     return found == kWindows.end() ? nullptr : &*found;
 }
 
-const SessionWindow* windowOpenedBy(Command command)
+const SessionWindow* windowOfChecks(const SideWindowRow& side)
 {
-    const auto found = std::ranges::find(kWindows, std::optional(command), &SessionWindow::opener);
+    const auto found = std::ranges::find(kWindows, &side, &SessionWindow::side);
     return found == kWindows.end() ? nullptr : &*found;
 }
 
 bool isSideWindow(const SessionWindow& window)
 {
-    return window.title != nullptr;
+    return window.side != nullptr;
 }
 
 bool runsCheck(const SessionWindow& window, CheckKind kind)

@@ -1,21 +1,25 @@
 #pragma once
 
 // The windows that run checks, one row each: the main window and the side
-// windows made from their rows (F5 剪扭验算). The session keeps one track of
-// results per row and gives each row's report line; the desktop window and
-// the page build a side window from its row, run its checks, paint its boxes
-// and save its line along the one path the main window's take. A new window
-// of checks is a row here and its command's row in commands.h.
+// windows of checks (F5 剪扭验算), whose contents are their side-window rows
+// (side_window.h). The session keeps one track of results per row and gives
+// each row's report line; the desktop window and the page run a side
+// window's checks, paint its boxes and save its line along the one path the
+// main window's take. A new window of checks is a row here, its side-window
+// row and its command's row in commands.h.
 //
-// F4 梁端剪力设计值 is no row: it shows the working of the beam's end anew
-// at each edit and keeps no results, and its Vb is saved by the main window.
+// F4 梁端剪力设计值 is a side window but no row here: it shows the working of
+// the beam's end anew at each edit and keeps no results, and its Vb is saved
+// by the main window.
 
 #include "engine/check_family.h"
 #include "engine/check_result.h"
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "form/commands.h"
+#include "form/side_window.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,25 +57,43 @@ struct SessionWindow {
     // puts 剪扭 before the edition).
     std::span<const char* const> reported;
 
-    // A side window's own; the main window's are its table's (control_table.h).
-    std::optional<Command> opener = std::nullopt; // the command that opens it
-    const char* title = nullptr;
-    // The inputs it edits, which the session keeps beside the main window's.
-    std::span<const char* const> fields = {};
-    // The line atop it: what it takes from the main window.
-    std::string (*taken)(const DesignInputs&) = nullptr;
+    // What a side window holds, its checks' buttons and results among its
+    // elements; none for the main window, built from its table (control_table.h).
+    const SideWindowRow* side = nullptr;
 };
 
-// A side window's two commands beside its checks.
-inline constexpr const char* kSideWindowSave = "保存数据";
-inline constexpr const char* kSideWindowWorking = "计算过程";
+// A window of checks' buttons and boxes as a side window's elements.
+template <std::size_t N>
+constexpr std::array<SideElement, N> checkElements(const std::array<CheckButton, N>& checks)
+{
+    std::array<SideElement, N> elements{};
+    for (std::size_t i = 0; i < N; ++i)
+        elements[i] = {.kind = ElementKind::Button,
+                       .name = checks[i].name,
+                       .text = checks[i].text,
+                       .action = ButtonAction::Check,
+                       .check = checks[i].kind};
+    return elements;
+}
+
+template <std::size_t N>
+constexpr std::array<SideElement, N> resultElements(const std::array<WindowResult, N>& results)
+{
+    std::array<SideElement, N> elements{};
+    for (std::size_t i = 0; i < N; ++i)
+        elements[i] = {.kind = ElementKind::Result,
+                       .name = nullptr,
+                       .text = results[i].label,
+                       .box = results[i].box};
+    return elements;
+}
 
 // Every window, the main one first, in the order of WindowId.
 std::span<const SessionWindow> sessionWindows();
 const SessionWindow& sessionWindow(WindowId id);
 const SessionWindow* findSessionWindow(std::string_view name);
-// The side window a command opens, or none.
-const SessionWindow* windowOpenedBy(Command command);
+// The window of checks whose side window this is, or none (F4).
+const SessionWindow* windowOfChecks(const SideWindowRow& side);
 bool isSideWindow(const SessionWindow& window);
 // The box a capacity warning of its checks is about, reported in the Vu
 // column: Vu, or F5's outer leg A1,req.

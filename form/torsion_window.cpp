@@ -12,4 +12,11 @@ std::string takenFromMainWindow(const DesignInputs& inputs)
            " mm，hf = " + inputs.hf + " mm，aa = " + inputs.aa + " mm";
 }
 
+SideView torsionView(Edition, CheckKind, const DesignInputs& inputs)
+{
+    SideView view;
+    view.texts.emplace("taken", takenFromMainWindow(inputs));
+    return view;
+}
+
 } // namespace tovrane::form

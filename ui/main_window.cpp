@@ -5,7 +5,6 @@
 #include "form/session_windows.h"
 #include "form/window_texts.h"
 #include "ui/app_icon.h"
-#include "ui/beam_end_window.h"
 #include "ui/chinese_fonts.h"
 #include "ui/clock.h"
 #include "ui/design_window.h"
@@ -80,21 +79,18 @@ DesignWindow* MainWindow::designWindow() const
     return design_.get();
 }
 
-BeamEndWindow* MainWindow::beamEndWindow() const
+SideWindow* MainWindow::sideWindow(std::string_view name) const
 {
-    return beamEnd_.get();
-}
-
-SideWindow* MainWindow::sideWindow(form::WindowId window) const
-{
-    const auto found = sideWindows_.find(window);
+    const form::SideWindowRow* row = form::findSideWindow(name);
+    const auto found = sideWindows_.find(row);
     return found == sideWindows_.end() ? nullptr : found->second.get();
 }
 
 QWidget* MainWindow::widgetOf(form::WindowId window)
 {
-    if (SideWindow* side = sideWindow(window))
-        return side;
+    const auto found = sideWindows_.find(form::sessionWindow(window).side);
+    if (found != sideWindows_.end())
+        return found->second.get();
     return this;
 }
 
@@ -218,15 +214,13 @@ void MainWindow::createActions()
 
 void MainWindow::runCommand(form::Command command)
 {
-    if (const form::SessionWindow* opened = form::windowOpenedBy(command))
-        return showSideWindow(opened->id);
+    if (const form::SideWindowRow* opened = form::sideWindowOpenedBy(command))
+        return showSideWindow(*opened);
     switch (command) {
     case form::Command::Working:
         return showWorking();
     case form::Command::Design:
         return showStirrupDesign();
-    case form::Command::BeamEnd:
-        return showBeamEnd();
     case form::Command::SaveInputs:
         return saveInputs();
     case form::Command::OpenInputs:
@@ -370,8 +364,10 @@ void MainWindow::paintResults()
 {
     for (const auto& [box, edit] : controls_.checks.results)
         paintResult(edit, session_.result(form::WindowId::Main, box));
-    for (const auto& [window, side] : sideWindows_)
-        side->showResults(session_.results(window));
+    for (const auto& [row, side] : sideWindows_) {
+        if (const form::SessionWindow* checks = form::windowOfChecks(*row))
+            side->showResults(session_.results(checks->id));
+    }
 }
 
 void MainWindow::inputEdited(std::string_view field, const QString& text)
@@ -537,27 +533,6 @@ void MainWindow::showDesignOfCurrentInputs()
     showWhetherOutdated();
 }
 
-void MainWindow::showBeamEnd()
-{
-    if (!beamEnd_) {
-        beamEnd_ = std::make_unique<BeamEndWindow>(nullptr);
-        beamEnd_->setFont(font());
-        connect(beamEnd_.get(), &BeamEndWindow::inputEdited, this,
-                [this](const std::string& field, const QString& text) {
-                    sideInputEdited(field, text);
-                });
-        // Vb goes into V as if typed there; the edit clears the results.
-        connect(beamEnd_.get(), &BeamEndWindow::vbTaken, this,
-                [this](const QString& vb) { controls_.inputs.vv->setText(vb); });
-    }
-    beamEnd_->showInputs(session_.inputs());
-    beamEnd_->show();
-    beamEnd_->raise();
-    beamEnd_->activateWindow();
-    beamEnd_->field(form::kBeamEndFields.front())->setFocus(); // typing starts at ln
-    showSideWindowsOfCurrentInputs();
-}
-
 // The side windows' inputs are the session's own: no control of this window
 // holds them, so an edit there goes to the session alone.
 void MainWindow::sideInputEdited(std::string_view field, const QString& text)
@@ -568,44 +543,56 @@ void MainWindow::sideInputEdited(std::string_view field, const QString& text)
     showWhetherOutdated();
 }
 
-void MainWindow::showSideWindow(form::WindowId window)
+void MainWindow::showSideWindow(const form::SideWindowRow& row)
 {
-    std::unique_ptr<SideWindow>& side = sideWindows_[window];
-    if (!side) {
-        side = std::make_unique<SideWindow>(form::sessionWindow(window), nullptr);
-        side->setFont(font());
-        connect(side.get(), &SideWindow::inputEdited, this,
-                [this](const std::string& field, const QString& text) {
-                    sideInputEdited(field, text);
-                });
+    std::unique_ptr<SideWindow>& side = sideWindows_[&row];
+    if (!side)
+        side = createSideWindow(row);
+    side->showInputs(session_.inputs());
+    side->show();
+    side->raise();
+    side->activateWindow();
+    showSideWindowsOfCurrentInputs();
+    side->field(form::fieldsOf(row).front())->setFocus(); // typing starts at its first input
+}
+
+std::unique_ptr<SideWindow> MainWindow::createSideWindow(const form::SideWindowRow& row)
+{
+    auto side = std::make_unique<SideWindow>(row, nullptr);
+    side->setFont(font());
+    connect(
+        side.get(), &SideWindow::inputEdited, this,
+        [this](const std::string& field, const QString& text) { sideInputEdited(field, text); });
+    // What a side window hands goes in as if typed here; the edit clears the results.
+    connect(side.get(), &SideWindow::handed, this, [this](const char* into, const QString& text) {
+        findChild<QLineEdit*>(QString::fromUtf8(into))->setText(text);
+    });
+    connect(side.get(), &SideWindow::workingRequested, this, &MainWindow::showWorking);
+    if (const form::SessionWindow* checks = form::windowOfChecks(row)) {
+        const form::WindowId window = checks->id;
         connect(side.get(), &SideWindow::checkRequested, this,
                 [this, window](CheckKind kind) { runCheck(window, kind); });
         connect(side.get(), &SideWindow::saveRequested, this,
                 [this, window] { saveCalculation(window); });
-        connect(side.get(), &SideWindow::workingRequested, this, &MainWindow::showWorking);
     }
-    showSideWindowsOfCurrentInputs();
-    side->showResults(session_.results(window));
-    side->show();
-    side->raise();
-    side->activateWindow();
-    side->field(side->row().fields.front())->setFocus(); // typing starts at its first input
+    return side;
 }
 
-// F4 and the side windows follow the inputs on screen, which these repeat.
+// The side windows follow the inputs on screen, which they repeat; a
+// window of checks shows its results and whether its checks are offered.
 void MainWindow::showSideWindowsOfCurrentInputs()
 {
-    for (const auto& [window, side] : sideWindows_) {
-        side->showInputs(designInputs());
-        side->offerChecks(form::familyRefusal(session_.edition(), side->row().family));
+    const DesignInputs inputs = designInputs();
+    for (const auto& [row, side] : sideWindows_) {
+        if (!side->isVisible())
+            continue;
+        side->showInputs(inputs);
+        side->showView(row->show(session_.edition(), session_.kind(), inputs));
+        if (const form::SessionWindow* checks = form::windowOfChecks(*row)) {
+            side->showResults(session_.results(checks->id));
+            side->offerChecks(form::familyRefusal(session_.edition(), checks->family));
+        }
     }
-    showBeamEndOfCurrentInputs();
-}
-
-void MainWindow::showBeamEndOfCurrentInputs()
-{
-    if (beamEnd_ && beamEnd_->isVisible())
-        beamEnd_->showView(form::beamEndView(session_.edition(), session_.kind(), designInputs()));
 }
 
 void MainWindow::putArrangement(int n, int d, int s)
@@ -698,8 +685,8 @@ void MainWindow::showBeamOnScreen()
             working_->setHeading(heading_);
     }
     paintInputs();
-    if (beamEnd_)
-        beamEnd_->showInputs(session_.inputs());
+    for (const auto& [row, side] : sideWindows_)
+        side->showInputs(session_.inputs());
     setEdition(session_.edition());
     paintSeismicMenu();
     paintResults();

@@ -17,6 +17,10 @@
 // the help, and a right click on the background lists these and 规范, the
 // edition of the code the checks follow. The two windows are made when first
 // opened and follow every check.
+// F4 梁端剪力设计值 and F5 剪扭验算, the side windows, are made from their rows
+// (form/side_window.h) by one builder (side_window.h) when first opened; they
+// follow every edit, and a side window of checks runs and saves along the
+// same path as this window.
 //
 // What the window holds lives in a form::Session, which the browser page
 // keeps too: every edit of an input control and every command is forwarded
@@ -36,6 +40,7 @@
 #include "engine/edition.h"
 #include "form/commands.h"
 #include "form/session.h"
+#include "form/side_window.h"
 #include "report/editor_launch.h"
 #include "report/report_error.h"
 #include "report/report_file.h"
@@ -53,7 +58,6 @@ class QMenu;
 
 namespace tovrane::ui {
 
-class BeamEndWindow;
 class SideWindow;
 class DesignWindow;
 class WorkingWindow;
@@ -99,10 +103,8 @@ public:
     // The added commands, as F2, F3, Ctrl+S, Ctrl+O and F1 run them.
     void showWorking();
     void showStirrupDesign();
-    // F4 梁端剪力设计值, the seismic inputs of the beam's end and their Vb.
-    void showBeamEnd();
-    // A side window of checks (F5 剪扭验算), as its command opens it.
-    void showSideWindow(form::WindowId window);
+    // A side window (F4 梁端剪力设计值, F5 剪扭验算), as its command opens it.
+    void showSideWindow(const form::SideWindowRow& row);
     void saveInputs();
     void openInputs();
     void showHelp();
@@ -118,8 +120,7 @@ public:
     // The windows, once opened.
     WorkingWindow* workingWindow() const;
     DesignWindow* designWindow() const;
-    BeamEndWindow* beamEndWindow() const;
-    SideWindow* sideWindow(form::WindowId window) const;
+    SideWindow* sideWindow(std::string_view name) const;
 
 signals:
     // The user chose an edition from the menu.
@@ -149,7 +150,7 @@ private:
     void showFailure(const ReportError& error);
     void showBookOfLastCheck();
     void showDesignOfCurrentInputs();
-    void showBeamEndOfCurrentInputs();
+    std::unique_ptr<SideWindow> createSideWindow(const form::SideWindowRow& row);
     void showSideWindowsOfCurrentInputs();
     void sideInputEdited(std::string_view field, const QString& text);
     void adaptReportTooltips();
@@ -168,8 +169,7 @@ private:
     // saves the book there) never reach this window's; they go with it.
     std::unique_ptr<WorkingWindow> working_;
     std::unique_ptr<DesignWindow> design_;
-    std::unique_ptr<BeamEndWindow> beamEnd_;
-    std::map<form::WindowId, std::unique_ptr<SideWindow>> sideWindows_;
+    std::map<const form::SideWindowRow*, std::unique_ptr<SideWindow>> sideWindows_;
     QMenu* editionMenu_ = nullptr;
     QMenu* seismicMenu_ = nullptr;
     void createSeismicMenu();

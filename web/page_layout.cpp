@@ -4,11 +4,11 @@
 #include "engine/check_rules.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
-#include "form/beam_end.h"
 #include "form/commands.h"
 #include "form/control_table.h"
 #include "form/design_texts.h"
 #include "form/session_windows.h"
+#include "form/side_window.h"
 #include "form/window_texts.h"
 #include "records/inputs_file.h"
 #include "tovrane_version.h"
@@ -149,7 +149,7 @@ std::string commandsJson()
             .text("text", command.text)
             .text("key", command.pageKey ? command.pageKey : command.key)
             .boolean("overWarning", command.overWarning);
-        if (const form::SessionWindow* opened = form::windowOpenedBy(command.command))
+        if (const form::SideWindowRow* opened = form::sideWindowOpenedBy(command.command))
             entry.text("opens", opened->name);
         commands.raw(entry.finish());
     }
@@ -196,27 +196,6 @@ std::string designColumnsJson()
     return designColumns.finish();
 }
 
-// Inputs of a window of its own, each with its label.
-std::string labelledFields(std::span<const char* const> names)
-{
-    JsonArray fields;
-    for (const char* name : names)
-        fields.raw(JsonObject()
-                       .text("name", name)
-                       .text("label", form::fieldLabel(*findInputField(name)))
-                       .finish());
-    return fields.finish();
-}
-
-std::string beamEndJson()
-{
-    return JsonObject()
-        .text("title", form::kBeamEndTitle)
-        .text("putVb", form::kPutVbIntoV)
-        .raw("fields", labelledFields(form::kBeamEndFields))
-        .finish();
-}
-
 // The main window's checks, which its table's buttons run.
 std::string mainWindowJson()
 {
@@ -230,39 +209,82 @@ std::string mainWindowJson()
     return JsonObject().text("name", window.name).raw("checks", checks.finish()).finish();
 }
 
-// A side window of checks as side_window.js builds it.
-std::string sideWindowJson(const form::SessionWindow& window)
+constexpr std::string_view elementKindName(form::ElementKind kind)
 {
-    JsonArray checks;
-    for (const form::CheckButton& button : window.checks)
-        checks.raw(JsonObject()
-                       .text("name", button.name)
-                       .text("check", checkKindName(button.kind))
-                       .text("text", button.text)
-                       .finish());
-    JsonArray results;
-    for (const form::WindowResult& result : window.results)
-        results.raw(JsonObject()
-                        .text("box", resultBoxName(result.box))
-                        .text("label", result.label)
-                        .finish());
-    return JsonObject()
-        .text("name", window.name)
-        .text("title", window.title)
-        .raw("fields", labelledFields(window.fields))
-        .raw("checks", checks.finish())
-        .raw("results", results.finish())
-        .text("save", form::kSideWindowSave)
-        .text("working", form::kSideWindowWorking)
-        .finish();
+    switch (kind) {
+    case form::ElementKind::Text:
+        return "text";
+    case form::ElementKind::Field:
+        return "field";
+    case form::ElementKind::Result:
+        return "result";
+    case form::ElementKind::Button:
+        return "button";
+    case form::ElementKind::Table:
+        return "table";
+    case form::ElementKind::Drawing:
+        return "drawing";
+    }
+    return "";
 }
 
+constexpr std::string_view buttonActionName(form::ButtonAction action)
+{
+    switch (action) {
+    case form::ButtonAction::Check:
+        return "check";
+    case form::ButtonAction::Save:
+        return "save";
+    case form::ButtonAction::Working:
+        return "working";
+    case form::ButtonAction::Hand:
+        return "hand";
+    }
+    return "";
+}
+
+// One element as side_window.js builds it: a field with its label, a result
+// box by its box's name, a button with what it does.
+std::string elementJson(const form::SideElement& element)
+{
+    JsonObject entry;
+    entry.text("kind", elementKindName(element.kind));
+    switch (element.kind) {
+    case form::ElementKind::Field:
+        entry.text("name", element.name)
+            .text("label", form::fieldLabel(*findInputField(element.name)));
+        break;
+    case form::ElementKind::Result:
+        entry.text("box", resultBoxName(element.box)).text("label", element.text);
+        break;
+    case form::ElementKind::Button:
+        entry.text("name", element.name)
+            .text("text", element.text)
+            .text("action", buttonActionName(element.action));
+        if (element.action == form::ButtonAction::Check)
+            entry.text("check", checkKindName(element.check));
+        if (element.into)
+            entry.text("into", element.into);
+        break;
+    default:
+        entry.text("name", element.name).boolean("hiddenWhenEmpty", element.hiddenWhenEmpty);
+    }
+    return entry.finish();
+}
+
+// Every side window as side_window.js builds it.
 std::string sideWindowsJson()
 {
     JsonArray sideWindows;
-    for (const form::SessionWindow& window : form::sessionWindows()) {
-        if (form::isSideWindow(window))
-            sideWindows.raw(sideWindowJson(window));
+    for (const form::SideWindowRow* row : form::sideWindows()) {
+        JsonArray elements;
+        for (const form::SideElement& element : row->elements)
+            elements.raw(elementJson(element));
+        sideWindows.raw(JsonObject()
+                            .text("name", row->name)
+                            .text("title", row->title)
+                            .raw("elements", elements.finish())
+                            .finish());
     }
     return sideWindows.finish();
 }
@@ -297,7 +319,6 @@ std::string pageLayout()
         .text("seismicHeading", form::kSeismicHeading)
         .raw("seismicGrades", seismicGradesJson())
         .raw("keptFields", keptFieldsJson())
-        .raw("beamEnd", beamEndJson())
         .raw("mainWindow", mainWindowJson())
         .raw("sideWindows", sideWindowsJson())
         .raw("controls", controlsJson())

@@ -13,11 +13,11 @@
 #include "engine/run_check.h"
 #include "engine/seismic_check.h"
 #include "engine/stirrup_design.h"
-#include "form/beam_end.h"
 #include "form/design_texts.h"
 #include "form/report_text.h"
 #include "form/session.h"
 #include "form/session_windows.h"
+#include "form/side_window.h"
 #include "form/window_texts.h"
 #include "outputs/page_request.h"
 #include "outputs/step_output.h"
@@ -105,7 +105,7 @@ void showInSession(const CheckRequest& shown)
 }
 
 // What the page paints of a window after each call: its result boxes, and
-// a side window's line of what it takes and why its checks are not offered.
+// why its checks are not offered. A side window's own view is side-view's.
 std::string windowView(const form::SessionWindow& window)
 {
     JsonArray results;
@@ -119,8 +119,6 @@ std::string windowView(const form::SessionWindow& window)
     }
     JsonObject view;
     view.text("window", window.name).raw("results", results.finish());
-    if (window.taken)
-        view.text("taken", window.taken(session.inputs()));
     if (const auto refusal = form::familyRefusal(session.edition(), window.family))
         view.text("refusal", *refusal);
     return view.finish();
@@ -212,29 +210,31 @@ std::string design(const PageRequest& request)
     return answer.raw("view", sessionView()).finish();
 }
 
-// As check: what F4 梁端剪力设计值 shows of the beam's end.
-std::string beamEnd(const PageRequest& request)
+// As check, with the window's name: what a side window shows beside its
+// inputs and results, worked out anew.
+std::string sideView(const PageRequest& request)
 {
     const std::optional<CheckRequest> read = request.check();
-    if (!read)
-        return malformed("beam-end: code, check and inputs");
-    const form::BeamEndView view = form::beamEndView(read->edition, read->kind, read->inputs);
+    const std::optional<std::string_view> name = request.text("window");
+    const form::SideWindowRow* row = name ? form::findSideWindow(*name) : nullptr;
+    if (!read || !row)
+        return malformed("side-view: window, code, check and inputs");
+    const form::SideView view = row->show(read->edition, read->kind, read->inputs);
+    JsonObject texts;
+    for (const auto& [element, text] : view.texts)
+        texts.text(element, text);
     JsonArray lines;
-    for (const form::BeamEndLine& line : view.lines)
+    for (const form::TableLine& line : view.lines)
         lines.raw(JsonObject()
                       .text("symbol", line.symbol)
                       .text("title", line.title)
                       .text("text", line.text)
                       .text("clause", line.clause)
                       .finish());
-    JsonArray notes;
-    for (const std::string& note : view.notes)
-        notes.text(note);
     return JsonObject()
-        .text("notice", view.notice)
+        .raw("texts", texts.finish())
         .raw("lines", lines.finish())
-        .raw("notes", notes.finish())
-        .text("vb", view.vb)
+        .text("handed", view.handed)
         .finish();
 }
 
@@ -461,7 +461,7 @@ constexpr std::pair<std::string_view, Operation> kOperations[] = {
     {"inputs-step", stepBeams},
     {"report-title", reportTitle},
     {"report-line", reportLine},
-    {"beam-end", beamEnd},
+    {"side-view", sideView},
     {"session-edit", sessionEdit},
     {"session-put", sessionPut},
     {"session-edition", sessionEdition},

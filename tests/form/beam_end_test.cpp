@@ -34,9 +34,9 @@ DesignInputs exampleBeam(std::string grade)
     return inputs;
 }
 
-const BeamEndLine* lineOf(const BeamEndView& view, std::string_view symbol)
+const TableLine* lineOf(const BeamEndView& view, std::string_view symbol)
 {
-    const auto found = std::ranges::find(view.lines, symbol, &BeamEndLine::symbol);
+    const auto found = std::ranges::find(view.lines, symbol, &TableLine::symbol);
     return found == view.lines.end() ? nullptr : &*found;
 }
 
@@ -46,11 +46,11 @@ TEST(BeamEnd, WorksOutVbAndTheHingeZoneAsTheWorkingWritesThem)
         beamEndView(Edition::Gb50010_2010, CheckKind::General, exampleBeam("2"));
     EXPECT_EQ(view.notice, "");
     EXPECT_EQ(view.vb, "251.39");
-    const BeamEndLine* vb = lineOf(view, "Vb");
+    const TableLine* vb = lineOf(view, "Vb");
     ASSERT_NE(vb, nullptr);
     EXPECT_EQ(vb->text, "ηvb × ΣMb / ln + VGb = 1.2 × 813 / 6.9 + 110 = 251.39 kN");
     EXPECT_EQ(vb->clause, "11.3.2");
-    const BeamEndLine* length = lineOf(view, "lh");
+    const TableLine* length = lineOf(view, "lh");
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->text, "max(1.5 × h, 500) = max(1.5 × 650, 500) = 975 mm");
     for (const std::string_view symbol : {"ηvb", "ΣMb", "ln/h", "γRE", "sh,max", "dh,min"})

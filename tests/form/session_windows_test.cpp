@@ -225,10 +225,9 @@ TEST(SessionWindows, ACapacityWarningMarksTheWindowsCapacityBox)
     EXPECT_FALSE(session.result(kMain, ResultBox::a1req).marked);
 }
 
-// The rows both front ends build side windows from: a side window edits only
-// inputs the session keeps beside the main window's controls (the page sends
-// those with every beam), shows the box its capacity warning marks, and is
-// opened by a command of the table.
+// Each window of checks is found by its id and its name, runs checks of its
+// family only, shows the box its capacity warning marks, and a side window's
+// row leads back to it (side_window_test.cpp holds what the side rows show).
 TEST(SessionWindows, EveryRowCanBeBuiltByBothFrontEnds)
 {
     std::set<std::string> names;
@@ -241,19 +240,10 @@ TEST(SessionWindows, EveryRowCanBeBuiltByBothFrontEnds)
                   window.results.end());
         for (const CheckButton& button : window.checks)
             EXPECT_TRUE(familyOf(button.kind, 0) == window.family) << button.name;
-        if (!isSideWindow(window))
-            continue;
-        ASSERT_TRUE(window.opener.has_value());
-        EXPECT_EQ(windowOpenedBy(*window.opener), &window);
-        ASSERT_FALSE(window.fields.empty());
-        for (const char* field : window.fields) {
-            const std::optional<InputField> known = findInputField(field);
-            ASSERT_TRUE(known) << field;
-            EXPECT_NE(known->scope, FieldScope::EveryCheck) << field;
+        if (isSideWindow(window)) {
+            EXPECT_EQ(windowOfChecks(*window.side), &window);
         }
-        ASSERT_NE(window.taken, nullptr);
     }
-    EXPECT_EQ(windowOpenedBy(Command::Working), nullptr);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // saving and opening the inputs (Ctrl+S, Ctrl+O), the context menu, and the
 // seams that never take a null.
 
-#include "ui/beam_end_window.h"
 #include "ui/design_window.h"
 #include "ui/side_window.h"
 #include "ui/working_window.h"
@@ -701,7 +700,7 @@ TEST_F(AddedCommand, BeamEndPutsVbIntoVForTheSeismicCheck)
     // From a list, too: the window's key comes before the list's own F4.
     combo("s")->setFocus();
     press(combo("s"), Qt::Key_F4);
-    BeamEndWindow* beamEnd = window->beamEndWindow();
+    SideWindow* beamEnd = window->sideWindow("beamEnd");
     ASSERT_NE(beamEnd, nullptr);
     ASSERT_TRUE(beamEnd->isVisible());
     auto* putVb = beamEnd->findChild<QPushButton*>(QStringLiteral("putVb"));
@@ -741,7 +740,7 @@ TEST_F(AddedCommand, TorsionWindowChecksAndSavesItsLine)
          {std::pair{"b", "300"}, {"h", "500"}, {"c", "30"}, {"fyv", "210"}, {"s", "100"}})
         combo(name)->setEditText(text);
     press(window.get(), Qt::Key_F5);
-    SideWindow* torsion = window->sideWindow(form::WindowId::Torsion);
+    SideWindow* torsion = window->sideWindow("torsion");
     ASSERT_NE(torsion, nullptr);
     ASSERT_TRUE(torsion->isVisible());
     QTest::keyClicks(torsion->field("t"), QStringLiteral("20"));

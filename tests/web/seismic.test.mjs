@@ -26,7 +26,7 @@ describe("F4 梁端剪力设计值", () => {
     await page.keyboard.press("F4");
     await page.waitForSelector("#beamEndWindow[open]");
     assert.equal(await page.isDisabled("#putVb"), true); // no moments yet
-    for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-${name}`, text);
+    for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-field-${name}`, text);
     const lines = await page.$$eval("#beamEndLines tr", (rows) =>
       rows.map((row) => [...row.cells].map((cell) => cell.textContent)),
     );
@@ -55,7 +55,7 @@ describe("F4 梁端剪力设计值", () => {
     );
     // F4's inputs stay with the session once its window is closed.
     await page.keyboard.press("F4");
-    assert.equal(await page.inputValue("#beamEnd-ln"), "6900");
+    assert.equal(await page.inputValue("#beamEnd-field-ln"), "6900");
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });
@@ -119,8 +119,8 @@ test("F4 and F5 fit a phone's width", async () => {
       const { left, right } = document.getElementById(name).getBoundingClientRect();
       return left >= 0 && right <= window.innerWidth && document.documentElement.scrollWidth <= window.innerWidth;
     }, id);
-  await page.evaluate(() => window.tovrane.showBeamEnd());
-  for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-${name}`, text);
+  await page.evaluate(() => window.tovrane.showSideWindow("beamEnd"));
+  for (const [name, text] of Object.entries(kBeamEnd)) await page.fill(`#beamEnd-field-${name}`, text);
   assert.equal(await within("beamEndWindow"), true);
   await page.click("#closeBeamEnd");
   await page.evaluate(() => window.tovrane.showSideWindow("torsion"));

@@ -6,7 +6,6 @@
 const kCommandActions = {
   working: (mainWindow) => mainWindow.showWorking(),
   design: (mainWindow) => mainWindow.showStirrupDesign(),
-  beamEnd: (mainWindow) => mainWindow.showBeamEnd(),
   saveInputs: (mainWindow) => mainWindow.saveInputs(),
   openInputs: (mainWindow) => mainWindow.openInputs(),
   help: (mainWindow) => mainWindow.showHelp(),

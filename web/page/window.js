@@ -207,7 +207,6 @@ export class MainWindow {
     this.client.addEventListener("input", (event) => {
       if (!this.engine || !fields.has(event.target.id)) return;
       this.paint(this.engine.ask("session-edit", { field: event.target.id, text: event.target.value }));
-      this.showBeamEndOfCurrentInputs();
     });
   }
 
@@ -228,6 +227,7 @@ export class MainWindow {
       if (side) side.paint(shown);
       else this.paintResults(shown.results);
     }
+    this.showSideViews();
     document.getElementById("workingOutdated").hidden = !view.outdated;
     document.getElementById("designOutdated").hidden = !view.designOutdated;
     if (view.code !== edition) this.paintEdition(view.code);
@@ -268,7 +268,6 @@ export class MainWindow {
   setEdition(code) {
     this.paint(this.engine.ask("session-edition", { code }));
     if (this.design.open) this.showDesignOfCurrentInputs();
-    this.showBeamEndOfCurrentInputs();
   }
 
   offersSeismic(code = this.edition) {
@@ -280,7 +279,6 @@ export class MainWindow {
     if (grade !== 0 && !this.offersSeismic()) return;
     this.paint(this.engine.ask("session-edit", { field: "seismic", text: String(grade) }));
     if (this.design.open) this.showDesignOfCurrentInputs();
-    this.showBeamEndOfCurrentInputs();
   }
 
   chooseSeismicGrade(grade) {
@@ -376,7 +374,6 @@ export class MainWindow {
     // leaves) before its warnings wait.
     if (this.working.open) this.showBookOfLastCheck();
     if (this.design.open) this.showDesignOfCurrentInputs();
-    this.showBeamEndOfCurrentInputs();
     for (const [index, step] of result.steps.entries()) {
       if (step.kind === "warning") await this.showWarning(step.text);
       this.paint(this.engine.ask("session-step", { index }));
@@ -521,9 +518,7 @@ export class MainWindow {
     this.setInputs(beam.inputs);
     this.setEdition(beam.code);
     this.putIntoSession();
-    this.fillBeamEndFields();
     for (const side of this.sideWindows.values()) side.fill(this.sessionInputs());
-    this.showBeamEndOfCurrentInputs();
     if (this.working.open) this.showBookOfLastCheck();
   }
 
@@ -540,7 +535,6 @@ export class MainWindow {
     this.working = document.getElementById("workingWindow");
     this.design = document.getElementById("designWindow");
     this.help = document.getElementById("helpWindow");
-    this.beamEnd = document.getElementById("beamEndWindow");
     this.book = document.getElementById("book");
 
     for (const name of ["project", "member", "engineer"]) {
@@ -559,8 +553,7 @@ export class MainWindow {
     document.getElementById("closeWorking").addEventListener("click", () => this.working.close());
     document.getElementById("closeDesign").addEventListener("click", () => this.design.close());
     document.getElementById("closeHelp").addEventListener("click", () => this.help.close());
-    document.getElementById("closeBeamEnd").addEventListener("click", () => this.beamEnd.close());
-    for (const panel of [this.working, this.design, this.beamEnd]) {
+    for (const panel of [this.working, this.design]) {
       panel.addEventListener("keydown", (event) => {
         if (event.key === "Escape") {
           event.preventDefault();
@@ -584,7 +577,6 @@ export class MainWindow {
       else return;
       event.preventDefault();
     });
-    this.buildBeamEnd();
     this.sideWindows = new Map(this.layout.sideWindows.map((row) => [row.name, new SideWindow(row, this)]));
     // Carried in a <script> element with every "</" written "<\/" (assemble.mjs),
     // which HTML does not take back as JSON and JavaScript do.
@@ -662,81 +654,35 @@ export class MainWindow {
     this.field("d").value = String(row.d);
     this.field("s").value = String(row.s);
     this.putIntoSession(); // the results shown were for other stirrups
-    this.showBeamEndOfCurrentInputs(); // its hinge lines follow the stirrups
   }
 
-  // ---- side windows of checks: F5 剪扭验算 (F8 in the page: the browser keeps F5)
+  // ---- side windows: F4 梁端剪力设计值, F5 剪扭验算 (F8 in the page: the browser keeps F5)
 
   showSideWindow(name) {
     this.sideWindows.get(name).show(this.sessionInputs());
+    this.showSideViews();
   }
 
-  // An input of F4 or a side window: the session keeps it, the window open
-  // or not, and F4 follows it.
+  // An input of a side window: the session keeps it, the window open or
+  // not, and the side windows follow it.
   sideInputEdited(name, text) {
     this.paint(this.engine.ask("session-edit", { field: name, text }));
-    this.showBeamEndOfCurrentInputs();
   }
 
-  // ---- F4 梁端剪力设计值 ---------------------------------------------------
-
-  buildBeamEnd() {
-    const { title, putVb, fields } = this.layout.beamEnd;
-    document.getElementById("beamEndTitle").textContent = title;
-    const grid = document.getElementById("beamEndFields");
-    for (const { name, label } of fields) {
-      const text = document.createElement("label");
-      text.htmlFor = `beamEnd-${name}`;
-      text.textContent = label;
-      const box = document.createElement("input");
-      box.id = `beamEnd-${name}`;
-      box.dataset.field = name;
-      box.autocomplete = "off";
-      box.spellcheck = false;
-      box.addEventListener("input", () => this.sideInputEdited(name, box.value));
-      grid.append(text, box);
+  // What the open side windows show beside their inputs, worked out anew:
+  // F4's working of the beam's end, F5's line of what it takes.
+  showSideViews() {
+    if (!this.engine || !this.sideWindows) return;
+    for (const side of this.sideWindows.values()) {
+      if (side.isOpen) side.paintView(this.engine.ask("side-view", { window: side.row.name, ...this.beam() }));
     }
-    const button = document.getElementById("putVb");
-    button.textContent = putVb;
-    // Vb goes into V as if typed there: the results shown are cleared.
-    button.addEventListener("click", () => {
-      const vv = this.field("vv");
-      vv.value = this.beamEndVb;
-      vv.dispatchEvent(new Event("input", { bubbles: true }));
-    });
   }
 
-  fillBeamEndFields() {
-    for (const box of document.querySelectorAll("#beamEndFields input")) box.value = this.sessionInputs()[box.dataset.field];
-  }
-
-  showBeamEnd() {
-    this.fillBeamEndFields();
-    if (!this.beamEnd.open) this.beamEnd.show();
-    this.showBeamEndOfCurrentInputs();
-    document.querySelector("#beamEndFields input").focus();
-  }
-
-  // ηvb, Vb, the span's rules and the hinge zone's limits, as the working
-  // writes them, or why there are none.
-  showBeamEndOfCurrentInputs() {
-    if (!this.engine || !this.beamEnd?.open) return;
-    const view = this.engine.ask("beam-end", this.beam());
-    const notice = document.getElementById("beamEndNotice");
-    notice.textContent = view.notice;
-    notice.hidden = view.notice === "";
-    const body = document.querySelector("#beamEndLines tbody");
-    body.replaceChildren();
-    for (const { symbol, title, text, clause } of view.lines) {
-      const line = document.createElement("tr");
-      for (const cell of [symbol, text, clause]) line.insertCell().textContent = cell;
-      line.cells[0].title = title;
-      body.append(line);
-    }
-    document.getElementById("beamEndLines").hidden = view.lines.length === 0;
-    document.getElementById("beamEndNotes").textContent = view.notes.join("\n");
-    this.beamEndVb = view.vb;
-    document.getElementById("putVb").disabled = view.vb === "";
+  // What a side window hands the main window, as if typed into its field.
+  typeInto(name, text) {
+    const field = this.field(name);
+    field.value = text;
+    field.dispatchEvent(new Event("input", { bubbles: true }));
   }
 
   showHelp() {
