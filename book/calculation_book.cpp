@@ -50,8 +50,7 @@ private:
 // grade the text names is the seismic end's, as far as it went.
 Family bookFamily(const BookContent& content)
 {
-    const Family family = kindRow(content.kind).family;
-    return family == Family::Shear && !seismicTitle(content).empty() ? Family::SeismicEnd : family;
+    return familyOf(content.kind, seismicTitle(content).empty() ? 0 : 1);
 }
 
 } // namespace

@@ -43,13 +43,14 @@ std::string offeringNameList(Family family)
 
 std::string ownFieldsHeading(Family family)
 {
-    std::string kinds;
+    std::vector<std::string_view> kinds;
     for (const KindRow& kind : kKindRows) {
         if (kind.family == family)
-            kinds += (kinds.empty() ? "" : ", ") + std::string(kind.name);
+            kinds.push_back(kind.name);
     }
+    const std::string own = joinedChoices(kinds, ", ", ", ");
     return "Fields of " + std::string(familyRow(family).meaning) + " (" +
-           (kinds.empty() ? "" : kinds + "; ") + offeringNameList(family) + "):\n";
+           (own.empty() ? "" : own + "; ") + offeringNameList(family) + "):\n";
 }
 
 } // namespace tovrane

@@ -1,6 +1,9 @@
 #include "engine/check_kind.h"
 
+#include "engine/edition.h"
+
 #include <algorithm>
+#include <array>
 
 namespace tovrane {
 
@@ -14,13 +17,9 @@ std::optional<CheckKind> parseCheckKind(std::string_view name)
 
 std::string checkKindChoices(std::string_view separator, std::string_view last)
 {
-    std::string choices;
-    for (std::size_t i = 0; i < kKindRows.size(); ++i) {
-        if (i > 0)
-            choices += i + 1 == kKindRows.size() ? last : separator;
-        choices += kKindRows[i].name;
-    }
-    return choices;
+    std::array<std::string_view, kKindRows.size()> names;
+    std::ranges::transform(kKindRows, names.begin(), &KindRow::name);
+    return joinedChoices(names, separator, last);
 }
 
 } // namespace tovrane

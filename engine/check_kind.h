@@ -15,10 +15,9 @@ namespace tovrane {
 // beam's end; its shear and torsion.
 enum class Family { Shear, SeismicEnd, ShearTorsion };
 
-// The loads a kind's formula is chosen by: general loads, concentrated loads
-// (the shear-span ratio λ = aa / h0 in the concrete's term), or none (the
-// kind's own rules decide).
-enum class Loading { General, Concentrated, None };
+// The loads a kind's formula is chosen by: general loads, or concentrated
+// loads (the shear-span ratio λ = aa / h0 in the concrete's term).
+enum class Loading { General, Concentrated };
 
 // The kinds of check: a beam in shear under general or concentrated loads,
 // and a beam in shear and torsion under either.

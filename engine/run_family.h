@@ -23,7 +23,7 @@
 //                            it where the sheet keeps the judgements;
 //                            nothing when a shown text does not read back
 // and, where the defaults do not fit, readFirst, forceMayBeEmpty, readOwn,
-// settle, kNeedsListedGrade, kWorksInNewtons and writeAside.
+// settle, kNeedsListedGrade and writeAside.
 
 #include "engine/check_frame.h"
 #include "engine/shown_text.h"
@@ -55,8 +55,6 @@ struct FamilyDefaults {
     // A grade the edition does not list stops the check: or only where the
     // edition says so.
     static constexpr bool kNeedsListedGrade = true;
-    // The working in N and N·mm whatever force unit was asked for.
-    static constexpr bool kWorksInNewtons = false;
     // The steps of a usual result, room made for them at once.
     static constexpr std::size_t kUsualSteps = 6;
 
@@ -136,8 +134,7 @@ BasicInputNumbers<Num> inWorkingType(InputNumbers& numbers, const Worksheet<Num>
 {
     const bool forceWasNegative = numbers.vv < 0;
     numbers.vv = std::fabs(numbers.vv);
-    return inNumberType<Num>(numbers, forceWasNegative,
-                             Family::kWorksInNewtons ? ForceUnit::N : sheet.forces());
+    return inNumberType<Num>(numbers, forceWasNegative, sheet.forces());
 }
 
 // Stage 8: the quantities kept for the outputs that build on the check,

@@ -128,10 +128,8 @@ Num torsionStirrups(const TorsionRule& tr, const Num& T, const Num& betaT, const
                    0);
 }
 
-// The shear-torsion family: its working stays in N and N·mm, since the
-// stresses it compares read in those units.
+// The shear-torsion family.
 struct TorsionFamily : FamilyDefaults {
-    static constexpr bool kWorksInNewtons = true;
     static constexpr std::size_t kUsualSteps = 8;
 
     struct Inputs {

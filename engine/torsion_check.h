@@ -17,9 +17,9 @@ namespace tovrane::check_frame {
 
 struct CheckContext;
 
-// The torsion runner, for double and for Traced. Its working is in N and
-// N·mm whatever the sheet's force unit: the stresses it compares read in
-// those units.
+// The torsion runner, for double and for Traced. explainCheck gives it a
+// sheet in N and N·mm whatever force unit was asked for: the stresses it
+// compares read in those units.
 template <class Num>
 void runTorsionRule(const CheckContext& context, const InputTexts& texts, Worksheet<Num>& sheet,
                     CheckOutcome& outcome);

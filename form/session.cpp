@@ -101,9 +101,14 @@ bool Session::hasResults(WindowId window) const
     return showsAny(results(window));
 }
 
+bool Session::differsFromScreen(const std::optional<CheckedBeam>& beam) const
+{
+    return beam && (beam->inputs != inputs_ || beam->edition != edition_);
+}
+
 bool Session::differsFromLastCheck() const
 {
-    return lastCheck_ && (lastCheck_->inputs != inputs_ || lastCheck_->edition != edition_);
+    return differsFromScreen(lastCheck_);
 }
 
 void Session::noteDesignShown()
@@ -113,7 +118,7 @@ void Session::noteDesignShown()
 
 bool Session::designDiffersFromScreen() const
 {
-    return designShown_ && (designShown_->inputs != inputs_ || designShown_->edition != edition_);
+    return differsFromScreen(designShown_);
 }
 
 bool Session::clearResults()

@@ -130,6 +130,8 @@ public:
     std::variant<ReportRow, SaveRefusal> reportLine(WindowId window) const;
 
 private:
+    // The inputs or edition on screen are not those of that beam.
+    bool differsFromScreen(const std::optional<CheckedBeam>& beam) const;
     // What one window shows of its last check.
     struct Track {
         CheckKind checked = CheckKind::General;

@@ -548,8 +548,7 @@ void MainWindow::showSideWindow(const form::SideWindowRow& row)
     std::unique_ptr<SideWindow>& side = sideWindows_[&row];
     if (!side)
         side = createSideWindow(row);
-    side->showInputs(session_.inputs());
-    side->show();
+    side->show(); // its inputs and view follow, now that it is visible
     side->raise();
     side->activateWindow();
     showSideWindowsOfCurrentInputs();

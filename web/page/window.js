@@ -218,7 +218,9 @@ export class MainWindow {
   // result a warning was about marked), the notes atop 计算过程 and 配箍设计
   // while they show other inputs than these, and the edition's lists and
   // menus with the grade in force.
-  paint(view) {
+  // A step of a check changes results alone: the side windows' views,
+  // worked out from the inputs, stay as they are.
+  paint(view, { sideViews = true } = {}) {
     const edition = this.edition;
     this.view = view;
     this.paintCaption(view.caption);
@@ -227,7 +229,7 @@ export class MainWindow {
       if (side) side.paint(shown);
       else this.paintResults(shown.results);
     }
-    this.showSideViews();
+    if (sideViews) this.showSideViews();
     document.getElementById("workingOutdated").hidden = !view.outdated;
     document.getElementById("designOutdated").hidden = !view.designOutdated;
     if (view.code !== edition) this.paintEdition(view.code);
@@ -376,7 +378,7 @@ export class MainWindow {
     if (this.design.open) this.showDesignOfCurrentInputs();
     for (const [index, step] of result.steps.entries()) {
       if (step.kind === "warning") await this.showWarning(step.text);
-      this.paint(this.engine.ask("session-step", { index }));
+      this.paint(this.engine.ask("session-step", { index }), { sideViews: false });
     }
   }
 
