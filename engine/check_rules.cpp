@@ -6,7 +6,7 @@ namespace tovrane {
 
 const EditionRule& editionRule(Edition edition)
 {
-    return *std::ranges::find(kEditionRules, edition, &EditionRule::edition);
+    return kEditionRules[static_cast<std::size_t>(edition)];
 }
 
 const SeismicGradeRow& seismicGradeRow(int grade)
@@ -16,10 +16,8 @@ const SeismicGradeRow& seismicGradeRow(int grade)
 
 const CheckRule& checkRule(Edition edition, CheckKind kind)
 {
-    const Loading loading = kindRow(kind).loading;
-    return *std::ranges::find_if(kCheckRules, [&](const CheckRule& rule) {
-        return rule.edition == edition && rule.loading == loading;
-    });
+    return kCheckRules[static_cast<std::size_t>(edition) * kLoadings +
+                       static_cast<std::size_t>(kindRow(kind).loading)];
 }
 
 } // namespace tovrane

@@ -420,6 +420,13 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .torsion = kGb50010Torsion2010,
      .torsionWorkingOrder = kTorsionWorking},
 }};
+// In Edition's order: an edition's row and its catalogue are found by index.
+static_assert([] {
+    for (std::size_t i = 0; i < kEditionRules.size(); ++i)
+        if (static_cast<std::size_t>(kEditionRules[i].edition) != i)
+            return false;
+    return true;
+}());
 // clang-format on
 
 // What an edition's check under one loading takes: every family's kind
@@ -459,6 +466,16 @@ inline constexpr std::array<CheckRule, 6> kCheckRules{{
     {Edition::Gb50010_2010, Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
 }};
+// In the order of Edition, then of Loading: a check's rule is found by index.
+inline constexpr std::size_t kLoadings = 2;
+static_assert([] {
+    for (std::size_t i = 0; i < kCheckRules.size(); ++i)
+        if (static_cast<std::size_t>(kCheckRules[i].edition) * kLoadings +
+                static_cast<std::size_t>(kCheckRules[i].loading) !=
+            i)
+            return false;
+    return kCheckRules.size() == kEditionRules.size() * kLoadings;
+}());
 // clang-format on
 
 const EditionRule& editionRule(Edition edition);

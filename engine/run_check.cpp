@@ -33,9 +33,10 @@ static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::ShearTorsi
 
 // The family's runner, with the grade read once. Any grade text but none
 // makes a shear check the seismic end's: its runner refuses what is not one.
+// Inline: every check takes this path.
 template <class Num>
-void runRule(Edition edition, CheckKind kind, const InputTexts& texts, Worksheet<Num>& sheet,
-             CheckOutcome& outcome)
+[[gnu::always_inline]] inline void runRule(Edition edition, CheckKind kind, const InputTexts& texts,
+                                           Worksheet<Num>& sheet, CheckOutcome& outcome)
 {
     const check_frame::CheckContext context{editionRule(edition), checkRule(edition, kind),
                                             warningCatalogue(edition),

@@ -108,9 +108,9 @@ void stopWorking(Worksheet<Num>& sheet, CheckOutcome& outcome, const InputProble
 // Stages 1 to 4: the texts as numbers and the grade found, or the warning
 // that ends the check before any working.
 template <class Family, class Num>
-std::optional<InputProblem> readInputs(const CheckContext& context, const InputTexts& texts,
-                                       typename Family::Inputs& own, InputNumbers& numbers,
-                                       const ConcreteGrade*& grade, Worksheet<Num>& sheet)
+[[gnu::always_inline]] inline std::optional<InputProblem>
+readInputs(const CheckContext& context, const InputTexts& texts, typename Family::Inputs& own,
+           InputNumbers& numbers, const ConcreteGrade*& grade, Worksheet<Num>& sheet)
 {
     if (std::optional<InputProblem> refused = Family::readFirst(context, texts, own))
         return refused;

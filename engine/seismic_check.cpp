@@ -13,15 +13,6 @@
 
 namespace tovrane {
 
-std::optional<int> parseSeismicGrade(std::string_view text)
-{
-    if (text.empty() || text == "0")
-        return 0;
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
-        return text[0] - '0';
-    return std::nullopt;
-}
-
 double hingeLegSpacing(const SeismicRule& seismic, const SeismicGradeRow& row, double d)
 {
     const double own = row.legSpacingGrowsWithD ? std::max(row.legSpacing, 20 * d) : row.legSpacing;

@@ -20,8 +20,15 @@ namespace tovrane {
 inline constexpr std::size_t kSeismicGradeField = inputIndex(&DesignInputs::seismic);
 
 // The grade a text names: 0 (none) for "" and "0", else 1 to 4; nothing for
-// any other text.
-std::optional<int> parseSeismicGrade(std::string_view text);
+// any other text. Inline: every check reads it.
+constexpr std::optional<int> parseSeismicGrade(std::string_view text)
+{
+    if (text.empty() || text == "0")
+        return 0;
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
+        return text[0] - '0';
+    return std::nullopt;
+}
 
 // True when the text names a grade other than 0: the check is seismic.
 constexpr bool namesSeismicGrade(std::string_view text)

@@ -153,8 +153,7 @@ const WarningCatalogue& warningCatalogue(Edition edition)
             made[i] = catalogueOf(kEditionRules[i]);
         return made;
     }();
-    const auto row = std::ranges::find(kEditionRules, edition, &EditionRule::edition);
-    return catalogues[static_cast<std::size_t>(row - kEditionRules.begin())];
+    return catalogues[static_cast<std::size_t>(edition)];
 }
 
 std::string filledIn(std::string_view text, std::string_view value)
