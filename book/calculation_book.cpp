@@ -1,6 +1,7 @@
 #include "book/calculation_book.h"
 
 #include "book/book_page.h"
+#include "book/column_sections.h"
 #include "book/html.h"
 #include "book/section_drawing.h"
 #include "book/seismic_sections.h"
@@ -112,7 +113,8 @@ namespace {
 std::string inputCells(std::string DesignInputs::*text, const BookContent& content)
 {
     const InputField& field = inputField(text);
-    const bool ignored = ignores(checkRule(content.edition, content.kind), text);
+    const auto index = static_cast<std::size_t>(&field - kInputFields.data());
+    const bool ignored = ignores(checkRule(content.edition, content.kind), index);
     const std::string open = ignored ? "<td class=\"ignored\">" : "<td>";
     return open + std::string(field.label) + (ignored ? "（本验算不用）" : "") + "</td>" + open +
            symbol(text) + "</td>" +
@@ -268,7 +270,7 @@ struct JudgedRule {
 };
 
 // clang-format off
-constexpr std::array<JudgedRule, 11> kJudgedRules{{
+constexpr std::array<JudgedRule, 13> kJudgedRules{{
     {WarningId::Section,       "截面限制条件",       "须调整截面尺寸或混凝土强度等级"},
     {WarningId::Capacity,      "受剪承载力",         "须调整配筋"},
     {WarningId::MinRatio,      "最小配箍率",         "须调整配筋"},
@@ -280,6 +282,8 @@ constexpr std::array<JudgedRule, 11> kJudgedRules{{
     {WarningId::Zeta,          "受扭纵筋与箍筋的配筋强度比 ζ", "须调整受扭纵筋或箍筋"},
     {WarningId::TorsionLongitudinal, "受扭纵筋",   "须增加受扭纵筋"},
     {WarningId::TensionRatio,  "梁端纵向受拉钢筋配筋率", "须调整纵向钢筋或截面"},
+    {WarningId::TensionFloor,  "偏心受拉构件的箍筋项", "须调整配筋"},
+    {WarningId::AxialRatio,    "轴压比",             "须调整截面尺寸或混凝土强度等级"},
 }};
 // clang-format on
 
@@ -416,8 +420,13 @@ std::optional<Comparison> comparisonOf(WarningId id, const BookContent& content)
     if (!judged)
         return std::nullopt;
     switch (id) {
-    case WarningId::Section:
     case WarningId::Detailing:
+    case WarningId::TensionFloor:
+    case WarningId::AxialRatio:
+        if (isColumn(content.kind))
+            return columnComparisonOf(*judged);
+        [[fallthrough]];
+    case WarningId::Section:
     case WarningId::Capacity:
     case WarningId::TorsionLongitudinal:
         // A check in torsion judges these on stresses and areas of its own.
@@ -610,10 +619,11 @@ struct FamilyBook {
 };
 
 // clang-format off
-constexpr std::array<FamilyBook, 3> kFamilyBooks{{
+constexpr std::array<FamilyBook, 4> kFamilyBooks{{
     {Family::Shear,        "箍筋抗剪计算书", " 验算斜截面受剪承载力",           nullptr,           appendShearComparisons,   true,  nullptr},
     {Family::SeismicEnd,   "箍筋抗剪计算书", " 验算框架梁梁端斜截面受剪承载力", appendDesignShear, appendSeismicComparisons, true,  appendHingeZone},
     {Family::ShearTorsion, "剪扭构件计算书", " 验算剪扭构件的受剪扭承载力",     nullptr,           appendTorsionComparisons, false, nullptr},
+    {Family::Column,       "柱箍筋抗剪计算书", " 验算偏心受力构件斜截面受剪承载力", appendColumnForces, appendColumnComparisons, true, appendColumnHingeZone},
 }};
 // clang-format on
 
@@ -621,8 +631,8 @@ const FamilyBook& familyBook(Family family)
 {
     return kFamilyBooks[static_cast<std::size_t>(family)];
 }
-static_assert(kFamilyBooks[static_cast<std::size_t>(Family::ShearTorsion)].family ==
-              Family::ShearTorsion); // in Family's order
+static_assert(kFamilyBooks[static_cast<std::size_t>(Family::Column)].family ==
+              Family::Column); // in Family's order
 
 // The family's comparisons, unless the inputs stopped the check, and the
 // conclusion.

@@ -284,23 +284,26 @@ std::optional<Problem> validate(ByteSource& input, Header& header, const BatchOp
 }
 
 // The texts of the inputs a file has no column or an empty cell for: those
-// a fresh window opens with.
-const DesignInputs& leftOutInputs()
+// a fresh window of the row's family opens with.
+const InputTexts& leftOutTexts(Family family)
 {
-    static const DesignInputs opening = openingInputs();
-    return opening;
-}
-
-const InputTexts& leftOutTexts()
-{
-    static const InputTexts texts = textsOf(leftOutInputs());
-    return texts;
+    static const auto texts = [] {
+        std::array<InputTexts, kFamilyRows.size()> byFamily;
+        static std::array<DesignInputs, kFamilyRows.size()> inputs;
+        for (const FamilyRow& row : kFamilyRows) {
+            const auto at = static_cast<std::size_t>(row.family);
+            inputs[at] = openingInputs(row.family);
+            byFamily[at] = textsOf(inputs[at]);
+        }
+        return byFamily;
+    }();
+    return texts[static_cast<std::size_t>(family)];
 }
 
 // What one row needs from row to row, kept so that a row allocates little.
 struct RowScratch {
-    std::vector<std::string_view> fields;        // the record's texts
-    InputTexts texts = textsOf(leftOutInputs()); // the columns' texts, in the line or the record
+    std::vector<std::string_view> fields;           // the record's texts
+    InputTexts texts = leftOutTexts(Family::Shear); // the columns' texts, in the line or the record
     CheckOutcome outcome;
     std::string warnings;
 };
@@ -351,15 +354,22 @@ void appendCheckedRow(const CsvRecord& record, const Header& header, const Batch
     // An empty cell takes the field's opening text, as a missing column does,
     // and the row written shows the text taken: nothing is filled in unseen.
     bool filledIn = false;
+    const InputTexts& leftOut = leftOutTexts(kindRow(choice.kind).family);
     scratch.texts[kSeismicGradeField] = options.seismic; // unless the row has its own
+    // A field some family opens otherwise takes the row's family's text
+    // where the file has no column for it (a cell of a column overwrites it).
+    for (const FamilyRow& family : kFamilyRows) {
+        for (const FieldOpening& opening : family.openings)
+            scratch.texts[opening.field] = leftOut[opening.field];
+    }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (!header.columns.inputs[i])
             continue;
-        const std::string_view leftOut = *header.columns.inputs[i] == kSeismicGradeField
-                                             ? std::string_view(options.seismic)
-                                             : leftOutTexts()[*header.columns.inputs[i]];
-        if (fields[i].empty() && !leftOut.empty()) {
-            fields[i] = leftOut;
+        const std::string_view leftOutText = *header.columns.inputs[i] == kSeismicGradeField
+                                                 ? std::string_view(options.seismic)
+                                                 : leftOut[*header.columns.inputs[i]];
+        if (fields[i].empty() && !leftOutText.empty()) {
+            fields[i] = leftOutText;
             filledIn = true;
         }
         scratch.texts[*header.columns.inputs[i]] = fields[i];
@@ -536,7 +546,7 @@ std::variant<std::vector<SavedInputs>, Problem> readBatchBeams(ByteSource& input
         SavedInputs& beam = beams.emplace_back();
         beam.kind = choice.kind;
         beam.edition = choice.edition;
-        beam.inputs = leftOutInputs();
+        beam.inputs = openingInputs(kindRow(choice.kind).family);
         beam.inputs.seismic = options.seismic; // unless the row has its own
         if (header.columns.member)
             beam.member = record.fields[*header.columns.member];

@@ -177,21 +177,38 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
             result.passes()};
 }
 
-// Why a check in torsion cannot be run: an edition whose torsion clauses
-// are not covered, or a seismic grade (the torsion check is non-seismic).
-std::optional<Problem> torsionRefusal(CheckKind kind, Edition edition, int seismicGrade)
+// Why a check of a family the edition does not offer, or not at the grade,
+// cannot be run: an edition without the family's clauses, a seismic grade
+// for a non-seismic family.
+std::optional<Problem> familyRefusal(CheckKind kind, Edition edition, int seismicGrade)
 {
-    if (!isTorsion(kind))
+    const Family family = kindRow(kind).family;
+    const std::optional<NotOffered> refused = offer(edition, family, seismicGrade);
+    if (!refused || family == Family::Shear)
         return std::nullopt;
-    const std::optional<NotOffered> refused = offer(edition, Family::ShearTorsion, seismicGrade);
-    if (!refused)
-        return std::nullopt;
+    const std::string members(family == Family::Column ? "members with axial force" : "torsion");
     if (*refused == NotOffered::NoClauses)
-        return usageProblem(std::string(editionName(edition)) +
-                            " is not covered for torsion; check torsion by " +
-                            offeringNames(Family::ShearTorsion));
+        return usageProblem(std::string(editionName(edition)) + " is not covered for " + members +
+                            "; check " + members + " by " + offeringNames(family));
     return usageProblem("a check in torsion is non-seismic; give seismic 0 (the limit of "
                         "the torsion check)");
+}
+
+// A member with axial force's yes-or-no fields are 0 or 1, and a seismic
+// grade is a frame column's.
+std::optional<Problem> columnRefusal(CheckKind kind, const DesignInputs& inputs, int seismicGrade)
+{
+    if (!isColumn(kind))
+        return std::nullopt;
+    for (const std::string_view name : {"frame", "structure", "root", "corner"}) {
+        const std::string& text = inputs.*findInputField(name)->text;
+        if (!text.empty() && text != "0" && text != "1")
+            return usageProblem(std::string(name) + " is 0 or 1, not \"" + text + "\"");
+    }
+    if (seismicGrade != 0 && inputs.frame == "0")
+        return usageProblem("a seismic grade is checked for a frame column; give frame 1 or "
+                            "seismic 0");
+    return std::nullopt;
 }
 
 // The seismic grade a text names under the edition, or why it is refused: a
@@ -243,7 +260,9 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
     const auto grade = seismicGradeOf(inputs.seismic, edition);
     if (const auto* problem = std::get_if<Problem>(&grade))
         return fail(*problem);
-    if (const std::optional<Problem> problem = torsionRefusal(kind, edition, std::get<int>(grade)))
+    if (const std::optional<Problem> problem = familyRefusal(kind, edition, std::get<int>(grade)))
+        return fail(*problem);
+    if (const std::optional<Problem> problem = columnRefusal(kind, inputs, std::get<int>(grade)))
         return fail(*problem);
     if (options.book)
         return writeBook(edition, kind, inputs, options);
@@ -282,21 +301,28 @@ std::string description()
                        "force, by the chosen edition of the concrete code.\n\nFields (a field "
                        "not given takes the window's opening text):\n";
     const DesignInputs opening = openingInputs();
+    const auto openingOf = [](std::string_view opens) {
+        return " (opening text: " + (opens.empty() ? std::string("empty") : std::string(opens)) +
+               ")";
+    };
     FieldScope group = FieldScope::EveryCheck;
     for (const InputField& field : kInputFields) {
         if (field.scope != group) {
             group = field.scope;
             const auto family = std::ranges::find(kFamilyRows, group, &FamilyRow::fields);
             text += ownFieldsHeading(family->family);
+            // A field of every check that opens otherwise for these kinds.
+            for (const FieldOpening& own : family->openings)
+                text += "  " + std::string(kInputFields[own.field].name) + "      for these kinds" +
+                        openingOf(own.text) + '\n';
         }
-        const std::string& openingText = opening.*field.text;
         std::string line = "  " + std::string(field.name);
-        line.resize(group == FieldScope::EveryCheck ? 7 : 10, ' ');
+        line.resize(
+            std::max<std::size_t>(line.size() + 1, group == FieldScope::EveryCheck ? 7 : 10), ' ');
         line += std::string(field.meaning);
         if (!field.unit.empty())
             line += ", " + std::string(field.unit);
-        line += " (opening text: " + (openingText.empty() ? "empty" : openingText) + ")";
-        text += line + '\n';
+        text += line + openingOf(opening.*field.text) + '\n';
     }
     return text;
 }

@@ -10,6 +10,14 @@ std::optional<NotOffered> offer(Edition edition, Family family, int seismicGrade
     return offer(editionRule(edition), family, seismicGrade);
 }
 
+DesignInputs openingInputs(Family family)
+{
+    DesignInputs inputs = openingInputs();
+    for (const FieldOpening& opening : familyRow(family).openings)
+        inputs.*kInputFields[opening.field].text = opening.text;
+    return inputs;
+}
+
 namespace {
 
 // The offering editions' texts, "A、B 或 C" ("A, B or C" in English).

@@ -9,10 +9,21 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tovrane {
+
+// A field that opens with another text for a family's kinds than for a
+// beam's: a blank cell of a column's row is its own opening text, never the
+// beam's.
+struct FieldOpening {
+    std::size_t field; // in kInputFields
+    const char* text;
+};
+// A column's λ comes from its own inputs: aa gives it only where typed.
+inline constexpr std::array<FieldOpening, 1> kColumnOpenings{{{inputIndex(&DesignInputs::aa), ""}}};
 
 struct FamilyRow {
     Family family;
@@ -21,16 +32,19 @@ struct FamilyRow {
     bool takesSeismicGrade;              // checked under a grade above 0; false: non-seismic only
     FieldScope fields;                   // the fields of its own, beside every check's
     std::string_view meaning;            // in English, for --help: "a beam in shear and torsion"
+    std::span<const FieldOpening> openings = {}; // beside the fields' own
 };
 
 // clang-format off
-inline constexpr std::array<FamilyRow, 3> kFamilyRows{{
+inline constexpr std::array<FamilyRow, 4> kFamilyRows{{
     {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false, FieldScope::EveryCheck,
      "a beam in shear"},
     {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true,  FieldScope::Seismic,
      "a seismic frame beam's end"},
     {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion,
      "a beam in shear and torsion"},
+    {Family::Column,       "column",  [](const EditionRule& rule) { return rule.column.has_value(); },  true,  FieldScope::Column,
+     "a member with axial force", kColumnOpenings},
 }};
 // clang-format on
 
@@ -38,6 +52,20 @@ constexpr const FamilyRow& familyRow(Family family)
 {
     return kFamilyRows[static_cast<std::size_t>(family)];
 }
+static_assert(familyRow(Family::Column).family == Family::Column); // in Family's order
+
+// The text a field opens with for a family's kinds.
+constexpr const char* openingText(Family family, std::size_t field)
+{
+    for (const FieldOpening& opening : familyRow(family).openings) {
+        if (opening.field == field)
+            return opening.text;
+    }
+    return kInputFields[field].opening;
+}
+
+// The texts a fresh window of a family's kinds opens with.
+DesignInputs openingInputs(Family family);
 
 // The families whose own fields are of a scope.
 constexpr unsigned familiesWithFields(FieldScope scope)

@@ -72,6 +72,49 @@ Num tableValue(double value, Quantity quantity, std::string_view argument,
     }
 }
 
+// A value whose working is written as given (the formula and the numbers
+// put in, from texts()), made only for the working.
+template <class Num, class Texts> Num written(double value, Texts&& texts)
+{
+    if constexpr (std::is_same_v<Num, Traced>) {
+        auto [formula, substituted] = texts();
+        return Traced::atom(value, std::move(formula), std::move(substituted));
+    } else {
+        return value;
+    }
+}
+
+// A value put into formulas by its symbol, its text made for the working alone.
+template <class Num, class Text>
+Num namedInput(std::string_view symbol, double value, Text&& number, ForceUnit forces)
+{
+    if constexpr (std::is_same_v<Num, Traced>)
+        return Traced::named(symbol, value, number(), forces);
+    else
+        return value;
+}
+
+// "|−420|": a moment taken by its magnitude.
+inline auto magnitudeText(double value)
+{
+    return [value] { return "|" + workingNumber(value) + "|"; };
+}
+
+inline auto numberText(double value)
+{
+    return [value] { return workingNumber(value); };
+}
+
+// Which band of hw / b the section-size limit came from, for its warning.
+inline SectionBand sectionBand(double r)
+{
+    if (r <= kSectionLimit.wideUpTo)
+        return SectionBand::UpTo4;
+    if (r >= kSectionLimit.narrowFrom)
+        return SectionBand::From6;
+    return SectionBand::Between;
+}
+
 // What a family's stages read of the check they run: the edition's rules,
 // the kind's under its loading, the edition's warnings and the seismic grade
 // the check's text names, read once (nothing for a text naming none, which
@@ -81,6 +124,7 @@ struct CheckContext {
     const CheckRule& rule;
     const WarningCatalogue& catalogue;
     std::optional<int> seismicGrade;
+    CheckKind kind;
 
     // The grade as offer() and the dispatcher weigh it: a text naming none
     // still asks for a seismic check.
@@ -112,7 +156,7 @@ inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const In
 
     for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
         const InputField& field = kInputFields[i];
-        if (ignores(rule, field.text) || (forceEmpty && i == kForce))
+        if (ignores(rule, i) || (forceEmpty && i == kForce))
             continue;
         const std::optional<double> number = i == kGrade ? grade : toNumber(texts[i]);
         if (!number)
@@ -131,7 +175,7 @@ inline std::optional<InputProblem> convertInputs(const CheckRule& rule, const In
     // bars that are there. The force alone is taken by its magnitude.
     constexpr std::size_t kAngle = inputIndex(&DesignInputs::sb);
     for (std::size_t i = 0; i < kEveryCheckFields; ++i) {
-        if (i == kForce || ignores(rule, kInputFields[i].text) || (i == kAngle && numbers.asb == 0))
+        if (i == kForce || ignores(rule, i) || (i == kAngle && numbers.asb == 0))
             continue;
         if (numbers.*kNumberMembers<double>[i] < 0)
             return InputProblem{WarningId::NotPositive, warning::notNegative(kInputFields[i].name)};

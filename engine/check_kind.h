@@ -12,16 +12,18 @@
 namespace tovrane {
 
 // What a member is checked for: its shear; the shear at a seismic frame
-// beam's end; its shear and torsion.
-enum class Family { Shear, SeismicEnd, ShearTorsion };
+// beam's end; its shear and torsion; the shear of a member with axial force.
+enum class Family { Shear, SeismicEnd, ShearTorsion, Column };
 
-// The loads a kind's formula is chosen by: general loads, or concentrated
-// loads (the shear-span ratio λ = aa / h0 in the concrete's term).
-enum class Loading { General, Concentrated };
+// The loads a kind's formula is chosen by: general loads, concentrated
+// loads (the shear-span ratio λ = aa / h0 in the concrete's term), or an
+// axial force beside the shear (λ by the member's own rules).
+enum class Loading { General, Concentrated, Axial };
 
 // The kinds of check: a beam in shear under general or concentrated loads,
-// and a beam in shear and torsion under either.
-enum class CheckKind { General, Concentrated, Torsion, ConcentratedTorsion };
+// a beam in shear and torsion under either, and a member with axial force
+// in compression or in tension.
+enum class CheckKind { General, Concentrated, Torsion, ConcentratedTorsion, Compression, Tension };
 
 struct KindRow {
     CheckKind kind;
@@ -33,7 +35,7 @@ struct KindRow {
 };
 
 // clang-format off
-inline constexpr std::array<KindRow, 4> kKindRows{{
+inline constexpr std::array<KindRow, 6> kKindRows{{
     {CheckKind::General,             Family::Shear,        Loading::General,      "general",
      "一般矩形、T形和工字形梁",          "Rectangular, T or I beam under general loading"},
     {CheckKind::Concentrated,        Family::Shear,        Loading::Concentrated, "concentrated",
@@ -42,6 +44,10 @@ inline constexpr std::array<KindRow, 4> kKindRows{{
      "矩形、T形和工字形截面剪扭构件",     "Rectangular, T or I beam in shear and torsion under general loading"},
     {CheckKind::ConcentratedTorsion, Family::ShearTorsion, Loading::Concentrated, "concentrated-torsion",
      "集中荷载作用下矩形截面剪扭构件",    "Rectangular beam in shear and torsion under concentrated loads"},
+    {CheckKind::Compression,         Family::Column,       Loading::Axial,        "compression",
+     "矩形截面偏心受压构件（框架柱）",    "Rectangular member in compression (a frame column), with its axial force"},
+    {CheckKind::Tension,             Family::Column,       Loading::Axial,        "tension",
+     "矩形截面偏心受拉构件",             "Rectangular member in tension, with its axial force"},
 }};
 // clang-format on
 
@@ -49,8 +55,8 @@ constexpr const KindRow& kindRow(CheckKind kind)
 {
     return kKindRows[static_cast<std::size_t>(kind)];
 }
-static_assert(kKindRows[static_cast<std::size_t>(CheckKind::ConcentratedTorsion)].kind ==
-              CheckKind::ConcentratedTorsion); // in CheckKind's order
+static_assert(kKindRows[static_cast<std::size_t>(CheckKind::Tension)].kind ==
+              CheckKind::Tension); // in CheckKind's order
 
 constexpr bool isTorsion(CheckKind kind)
 {
@@ -67,6 +73,11 @@ constexpr CheckKind kindUnderSameLoads(CheckKind kind, Family family)
             return row.kind;
     }
     return kind;
+}
+
+constexpr bool isColumn(CheckKind kind)
+{
+    return kindRow(kind).family == Family::Column;
 }
 
 constexpr CheckKind torsionKindOf(CheckKind kind)

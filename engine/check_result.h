@@ -14,10 +14,11 @@
 namespace tovrane {
 
 // The result boxes a check may write: the window's three, the seismic
-// design shear Vb where a seismic check works it out, and a check in shear
-// and torsion's single outer leg needed and longitudinal torsion bars needed.
-enum class ResultBox { vu, psv, psvmin, vb, a1req, astlreq };
-inline constexpr std::size_t kResultBoxes = 6;
+// design shear Vb where a seismic check works it out, a check in shear and
+// torsion's single outer leg needed and longitudinal torsion bars needed,
+// and a seismic column's design shear Vc.
+enum class ResultBox { vu, psv, psvmin, vb, a1req, astlreq, vc };
+inline constexpr std::size_t kResultBoxes = 7;
 
 constexpr unsigned familyBit(Family family)
 {
@@ -38,16 +39,18 @@ struct ResultBoxRow {
 };
 
 inline constexpr unsigned kShearFamilies = familyBit(Family::Shear) | familyBit(Family::SeismicEnd);
-inline constexpr unsigned kEveryFamily = kShearFamilies | familyBit(Family::ShearTorsion);
+inline constexpr unsigned kBeamFamilies = kShearFamilies | familyBit(Family::ShearTorsion);
+inline constexpr unsigned kEveryFamily = kBeamFamilies | familyBit(Family::Column);
 
 // clang-format off
 inline constexpr std::array<ResultBoxRow, kResultBoxes> kResultBoxRows{{
-    {ResultBox::vu,      "vu",      "kN",  kShearFamilies,                  WarningId::Capacity},
+    {ResultBox::vu,      "vu",      "kN",  kShearFamilies | familyBit(Family::Column), WarningId::Capacity},
     {ResultBox::psv,     "psv",     "%",   kEveryFamily,                    WarningId::MinRatio},
-    {ResultBox::psvmin,  "psvmin",  "%",   kEveryFamily,                    std::nullopt},
+    {ResultBox::psvmin,  "psvmin",  "%",   kBeamFamilies,                   std::nullopt},
     {ResultBox::vb,      "vb",      "kN",  familyBit(Family::SeismicEnd),   std::nullopt},
     {ResultBox::a1req,   "a1req",   "mm²", familyBit(Family::ShearTorsion), WarningId::Capacity},
     {ResultBox::astlreq, "astlreq", "mm²", familyBit(Family::ShearTorsion), std::nullopt},
+    {ResultBox::vc,      "vc",      "kN",  familyBit(Family::Column),       std::nullopt},
 }};
 // clang-format on
 
@@ -55,7 +58,7 @@ constexpr const ResultBoxRow& resultBoxRow(ResultBox box)
 {
     return kResultBoxRows[static_cast<std::size_t>(box)];
 }
-static_assert(resultBoxRow(ResultBox::astlreq).box == ResultBox::astlreq); // in ResultBox's order
+static_assert(resultBoxRow(ResultBox::vc).box == ResultBox::vc); // in ResultBox's order
 
 constexpr std::string_view resultBoxName(ResultBox box)
 {

@@ -6,12 +6,14 @@
 // table (and its warning catalogue), at most one more case of a rule below.
 
 #include "engine/check_kind.h"
+#include "engine/column_rules.h"
 #include "engine/concrete_grades.h"
 #include "engine/design_inputs.h"
 #include "engine/edition.h"
 #include "engine/quantities.h"
 
 #include <array>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
@@ -315,6 +317,10 @@ struct EditionRule {
     // clauses are not covered.
     std::optional<TorsionRule> torsion;
     std::span<const Quantity> torsionWorkingOrder;
+    // The check of a member with axial force; none where the edition's
+    // clauses are not confirmed.
+    std::optional<ColumnRule> column;
+    std::span<const Quantity> columnWorkingOrder;
 };
 
 // clang-format off
@@ -352,6 +358,14 @@ inline constexpr std::array kTorsionWorking{
     Quantity::Ast1OverS, Quantity::A1req, Quantity::A1, Quantity::A1ratio,
     Quantity::Ast1fcOverS, Quantity::Ast1fOverS, Quantity::psv, Quantity::psvmin,
     Quantity::rhoTlMin, Quantity::AstlReq, Quantity::smax, Quantity::dmin};
+inline constexpr std::array kColumnWorking{
+    Quantity::fc,      Quantity::ft,      Quantity::betaC,   Quantity::fyv,     Quantity::etaVc,
+    Quantity::sumMc,   Quantity::Hn,      Quantity::Vcol,    Quantity::V,       Quantity::h0,
+    Quantity::hw,      Quantity::hwOverB, Quantity::limitCoefficient, Quantity::gammaRE,
+    Quantity::shearLimit, Quantity::lambda, Quantity::N,     Quantity::axialCap, Quantity::Vcn,
+    Quantity::Asv,     Quantity::Tsv,     Quantity::tensionFloor, Quantity::Vu, Quantity::VOverVu,
+    Quantity::psv,     Quantity::smax,    Quantity::dmin,    Quantity::columnHingeLength,
+    Quantity::hingeSpacing, Quantity::hingeDiameter, Quantity::axialRatio, Quantity::axialRatioLimit};
 // clang-format on
 
 // clang-format off
@@ -374,7 +388,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .seismic = std::nullopt,
      .seismicWorkingOrder = {},
      .torsion = std::nullopt,
-     .torsionWorkingOrder = {}},
+     .torsionWorkingOrder = {},
+     .column = std::nullopt,
+     .columnWorkingOrder = {}},
     {.edition = Edition::Gb50010_2002,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -396,7 +412,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .seismic = kGb50010Seismic2002,
      .seismicWorkingOrder = kSeismicWorking,
      .torsion = kGb50010Torsion2002,
-     .torsionWorkingOrder = kTorsionWorking},
+     .torsionWorkingOrder = kTorsionWorking,
+     .column = kGb50010Column2002,
+     .columnWorkingOrder = kColumnWorking},
     {.edition = Edition::Gb50010_2010,
      .grades = ConcreteGradeTable4_1_4,
      .unknownGradeStops = true,
@@ -418,7 +436,9 @@ inline constexpr std::array<EditionRule, 3> kEditionRules{{
      .seismic = kGb50010Seismic2010,
      .seismicWorkingOrder = kSeismicWorking,
      .torsion = kGb50010Torsion2010,
-     .torsionWorkingOrder = kTorsionWorking},
+     .torsionWorkingOrder = kTorsionWorking,
+     .column = kGb50010Column2010,
+     .columnWorkingOrder = kColumnWorking},
 }};
 // In Edition's order: an edition's row and its catalogue are found by index.
 static_assert([] {
@@ -435,8 +455,9 @@ static_assert([] {
 struct CheckRule {
     Edition edition;
     Loading loading;
-    // Inputs the check never reads: not converted, not tested.
-    std::array<std::string DesignInputs::*, 2> ignored;
+    // Inputs the check never reads as every check does: not converted, not
+    // tested (a column reads some itself). Bits by place in kInputFields.
+    unsigned ignored;
     WebHeightRule webHeight;
     ConcreteCoefficient concreteCoefficient;
     double stirrupFactor; // the coefficient of Tsv in Vu
@@ -446,28 +467,45 @@ inline constexpr ConcreteCoefficient kGbjShearSpan{
     .fromShearSpan = true, .numerator = 0.2, .offset = 1.5, .low = 1.4, .high = 3};
 inline constexpr ConcreteCoefficient kGb50010ShearSpan{
     .fromShearSpan = true, .numerator = 1.75, .offset = 1, .low = 1.5, .high = 3};
-inline constexpr std::array<std::string DesignInputs::*, 2> kGeneralIgnores{&DesignInputs::aa,
-                                                                            nullptr};
-inline constexpr std::array<std::string DesignInputs::*, 2> kConcentratedIgnores{
-    &DesignInputs::hf, &DesignInputs::hff};
+// The bits of the fields named, by place in kInputFields.
+consteval unsigned fieldBits(std::initializer_list<std::string DesignInputs::*> texts)
+{
+    unsigned bits = 0;
+    for (std::string DesignInputs::*text : texts)
+        bits |= 1u << inputIndex(text);
+    return bits;
+}
+inline constexpr unsigned kGeneralIgnores = fieldBits({&DesignInputs::aa});
+inline constexpr unsigned kConcentratedIgnores = fieldBits({&DesignInputs::hf, &DesignInputs::hff});
+// A column's section is a rectangle without bent-up bars; its λ comes from
+// its own inputs, aa among them.
+inline constexpr unsigned kAxialIgnores =
+    fieldBits({&DesignInputs::aa, &DesignInputs::hf, &DesignInputs::hff, &DesignInputs::asb,
+               &DesignInputs::sb});
 
 // clang-format off
-inline constexpr std::array<CheckRule, 6> kCheckRules{{
+inline constexpr std::array<CheckRule, 9> kCheckRules{{
     {Edition::Gbj10_89,     Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.07}, 1.5},
     {Edition::Gbj10_89,     Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
+     kGbjShearSpan,   1.25},
+    {Edition::Gbj10_89,     Loading::Axial,        kAxialIgnores,        WebHeightRule::EffectiveDepth,
      kGbjShearSpan,   1.25},
     {Edition::Gb50010_2002, Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.7},  1.25},
     {Edition::Gb50010_2002, Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
+    {Edition::Gb50010_2002, Loading::Axial,        kAxialIgnores,        WebHeightRule::EffectiveDepth,
+     kGb50010ShearSpan, 1.0},
     {Edition::Gb50010_2010, Loading::General,      kGeneralIgnores,      WebHeightRule::FromFlanges,
      {.fixed = 0.7},  1.0},
     {Edition::Gb50010_2010, Loading::Concentrated, kConcentratedIgnores, WebHeightRule::EffectiveDepth,
      kGb50010ShearSpan, 1.0},
+    {Edition::Gb50010_2010, Loading::Axial,        kAxialIgnores,        WebHeightRule::EffectiveDepth,
+     kGb50010ShearSpan, 1.0},
 }};
 // In the order of Edition, then of Loading: a check's rule is found by index.
-inline constexpr std::size_t kLoadings = 2;
+inline constexpr std::size_t kLoadings = 3;
 static_assert([] {
     for (std::size_t i = 0; i < kCheckRules.size(); ++i)
         if (static_cast<std::size_t>(kCheckRules[i].edition) * kLoadings +
@@ -482,10 +520,10 @@ const EditionRule& editionRule(Edition edition);
 // The row of a seismic grade 1 to 4.
 const SeismicGradeRow& seismicGradeRow(int grade);
 const CheckRule& checkRule(Edition edition, CheckKind kind);
-// Inline: each check asks it for every field.
-inline bool ignores(const CheckRule& rule, std::string DesignInputs::*text)
+// Inline: each check asks it for every field, by its place in kInputFields.
+inline bool ignores(const CheckRule& rule, std::size_t field)
 {
-    return rule.ignored[0] == text || rule.ignored[1] == text;
+    return (rule.ignored >> field & 1u) != 0;
 }
 
 // V ≤ k βc fc b h0: k is wide up to hw/b = wideUpTo, narrow from

@@ -43,6 +43,21 @@ struct DesignInputs {
     std::string fy;   // the longitudinal bars' design strength, N/mm²
     std::string astl; // the longitudinal torsion bars provided, mm² (empty: not judged)
 
+    std::string nn;        // axial force N by its magnitude, kN
+    std::string frame;     // 1: a frame column; 0: another member
+    std::string lambda;    // the shear-span ratio λ as typed
+    std::string mc;        // the larger end moment, kN·m (λ = M / (V h0))
+    std::string hn;        // the column's clear height Hn, mm
+    std::string dlmax;     // the largest longitudinal bar, mm
+    std::string rhoc;      // the column's total longitudinal steel ratio, %
+    std::string mct;       // the end moments of the seismic combination, kN·m:
+    std::string mcb;       //   the top and the bottom end, in one direction
+    std::string structure; // 1: a frame structure; 0: the frames of another type
+    std::string root;      // 1: the bottom end of a column at the base
+    std::string corner;    // 1: a corner column
+    std::string mcuat;     // the ends' actual flexural capacities, kN·m:
+    std::string mcuab;     //   the top and the bottom end
+
     bool operator==(const DesignInputs&) const = default;
 };
 
@@ -66,9 +81,10 @@ inline constexpr std::array<Num BasicInputNumbers<Num>::*, 14> kNumberMembers{
     &BasicInputNumbers<Num>::sb, &BasicInputNumbers<Num>::aa};
 
 // Which checks read a field: every check (a control of the main window), a
-// seismic check alone (kept by the window's session beside the controls) or
-// a check in shear and torsion alone (the F5 window's).
-enum class FieldScope { EveryCheck, Seismic, Torsion };
+// seismic check alone (kept by the window's session beside the controls), a
+// check in shear and torsion alone (the F5 window's) or a member with axial
+// force (the F7 window's). A column reads dl too.
+enum class FieldScope { EveryCheck, Seismic, Torsion, Column };
 
 // One field by name, for the front ends that address inputs by name, with
 // how the outputs present it.
@@ -85,7 +101,7 @@ struct InputField {
 };
 
 // clang-format off
-inline constexpr std::array<InputField, 28> kInputFields{{
+inline constexpr std::array<InputField, 42> kInputFields{{
     {"vv",   &DesignInputs::vv,   "V",    "V",               "剪力设计值",                          "kN",     "",
      "design shear force"},
     {"fyv",  &DesignInputs::fyv,  "fyv",  "f<sub>yv</sub>",  "箍筋（弯起筋）强度设计值",            "N/mm²",  "210",
@@ -124,8 +140,8 @@ inline constexpr std::array<InputField, 28> kInputFields{{
      "right end moment of the seismic combination, hogging negative", FieldScope::Seismic},
     {"vgb",  &DesignInputs::vgb,  "VGb",  "V<sub>Gb</sub>",  "重力荷载代表值作用下按简支梁计算的梁端剪力设计值", "kN", "",
      "end shear of the gravity load on the simply supported span", FieldScope::Seismic},
-    {"dl",   &DesignInputs::dl,   "dl",   "d<sub>l</sub>",   "梁端纵向钢筋最小直径",                "mm",     "",
-     "smallest longitudinal bar diameter at the beam end", FieldScope::Seismic},
+    {"dl",   &DesignInputs::dl,   "dl",   "d<sub>l</sub>",   "纵向钢筋最小直径",                    "mm",     "",
+     "smallest longitudinal bar diameter (a beam end's or a column's)", FieldScope::Seismic},
     {"rhol", &DesignInputs::rhol, "ρl",   "ρ<sub>l</sub>",   "梁端纵向受拉钢筋配筋率",              "%",      "",
      "tension steel ratio at the beam end", FieldScope::Seismic},
     {"t",    &DesignInputs::t,    "T",    "T",               "扭矩设计值",                          "kN·m",   "",
@@ -142,6 +158,34 @@ inline constexpr std::array<InputField, 28> kInputFields{{
      "design strength of the longitudinal torsion bars", FieldScope::Torsion},
     {"astl", &DesignInputs::astl, "Astl", "A<sub>stl</sub>", "受扭纵筋截面面积",                    "mm²",    "",
      "longitudinal torsion bars provided (empty: not judged)", FieldScope::Torsion},
+    {"nn",   &DesignInputs::nn,   "N",    "N",               "轴向力设计值",                        "kN",     "",
+     "axial force, by its magnitude (the check says compression or tension)", FieldScope::Column},
+    {"frame", &DesignInputs::frame, "frame", "frame",        "框架柱（1）或其他构件（0）",          "",       "1",
+     "1: a frame column; 0: another member", FieldScope::Column},
+    {"lambda", &DesignInputs::lambda, "λ", "λ",              "剪跨比",                              "",       "",
+     "shear-span ratio as typed", FieldScope::Column},
+    {"mc",   &DesignInputs::mc,   "M",    "M",               "柱端较大弯矩设计值",                  "kN·m",   "",
+     "larger end moment (lambda = M / (V h0))", FieldScope::Column},
+    {"hn",   &DesignInputs::hn,   "Hn",   "H<sub>n</sub>",   "柱净高",                              "mm",     "",
+     "column's clear height", FieldScope::Column},
+    {"dlmax", &DesignInputs::dlmax, "dl,max", "d<sub>l,max</sub>", "纵向钢筋最大直径",             "mm",     "",
+     "largest longitudinal bar diameter", FieldScope::Column},
+    {"rhoc", &DesignInputs::rhoc, "ρc",   "ρ<sub>c</sub>",   "全部纵向钢筋配筋率",                  "%",      "",
+     "column's total longitudinal steel ratio", FieldScope::Column},
+    {"mct",  &DesignInputs::mct,  "Mct",  "M<sub>c</sub><sup>t</sup>", "柱上端弯矩设计值",         "kN·m",   "",
+     "top end moment of the seismic combination", FieldScope::Column},
+    {"mcb",  &DesignInputs::mcb,  "Mcb",  "M<sub>c</sub><sup>b</sup>", "柱下端弯矩设计值",         "kN·m",   "",
+     "bottom end moment of the seismic combination, same direction", FieldScope::Column},
+    {"structure", &DesignInputs::structure, "structure", "structure", "框架结构（1）或其他结构类型中的框架（0）", "", "1",
+     "1: a frame structure; 0: the frames of another structure type", FieldScope::Column},
+    {"root", &DesignInputs::root, "root", "root",            "底层柱下端（1）",                     "",       "0",
+     "1: the bottom end of a column at the base", FieldScope::Column},
+    {"corner", &DesignInputs::corner, "corner", "corner",    "角柱（1）",                           "",       "0",
+     "1: a corner column", FieldScope::Column},
+    {"mcuat", &DesignInputs::mcuat, "Mcuat", "M<sub>cua</sub><sup>t</sup>", "柱上端实配受弯承载力", "kN·m", "",
+     "top end's actual flexural capacity", FieldScope::Column},
+    {"mcuab", &DesignInputs::mcuab, "Mcuab", "M<sub>cua</sub><sup>b</sup>", "柱下端实配受弯承载力", "kN·m", "",
+     "bottom end's actual flexural capacity", FieldScope::Column},
 }};
 
 // The fields every check reads come first, in the order of

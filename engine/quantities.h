@@ -77,6 +77,17 @@ enum class Quantity : std::uint8_t {
     Ast1fOverS,
     rhoTlMin,
     AstlReq,
+    N,
+    axialCap,
+    Vcn,
+    tensionFloor,
+    etaVc,
+    sumMc,
+    Hn,
+    Vcol,
+    columnHingeLength,
+    axialRatio,
+    axialRatioLimit,
 };
 
 // How a quantity's value is written where it is worked out and where later
@@ -100,7 +111,7 @@ struct QuantityRow {
 };
 
 // clang-format off
-inline constexpr std::array<QuantityRow, 62> kQuantities{{
+inline constexpr std::array<QuantityRow, 73> kQuantities{{
     {Quantity::fc,               "fc",     "fc",      "f<sub>c</sub>",              "混凝土轴心抗压强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::ft,               "ft",     "ft",      "f<sub>t</sub>",              "混凝土轴心抗拉强度设计值",       "N/mm²", Shown::AsItIs},
     {Quantity::betaC,            "βc",     "βc",      "β<sub>c</sub>",              "混凝土强度影响系数",             "",      Shown::AsItIs},
@@ -163,6 +174,17 @@ inline constexpr std::array<QuantityRow, 62> kQuantities{{
     {Quantity::Ast1fOverS,       "Ast1f/s", "Ast1f/s", "A<sub>st1,f</sub>/s",       "受拉翼缘所需受扭单肢箍筋",       "mm²/mm", Shown::FourDecimals},
     {Quantity::rhoTlMin,         "rhotlmin", "ρtl,min", "ρ<sub>tl,min</sub>",       "受扭纵筋最小配筋率",             "%",     Shown::FourDecimals},
     {Quantity::AstlReq,          "astlreq", "Astl,req", "A<sub>stl,req</sub>",      "所需受扭纵筋截面面积",           "mm²",   Shown::TwoDecimals},
+    {Quantity::N,                "N",      "N",       "N",                          "轴向力设计值",                   "N",     Shown::AsItIs},
+    {Quantity::axialCap,         "Nmax",   "0.3fcA",  "0.3f<sub>c</sub>A",          "计算时轴向压力的上限",           "N",     Shown::FourSignificant},
+    {Quantity::Vcn,              "Vcn",    "Vcn",     "V<sub>cn</sub>",             "混凝土及轴向力项",               "N",     Shown::FourSignificant},
+    {Quantity::tensionFloor,     "Tsvmin", "Tsv,min", "T<sub>sv,min</sub>",         "偏心受拉构件箍筋项的下限",       "N",     Shown::FourSignificant},
+    {Quantity::etaVc,            "ηvc",    "ηvc",     "η<sub>vc</sub>",             "柱剪力增大系数",                 "",      Shown::AsItIs},
+    {Quantity::sumMc,            "ΣMc",    "ΣMc",     "ΣM<sub>c</sub>",             "柱上下端弯矩设计值之和",         "kN·m",  Shown::AsItIs},
+    {Quantity::Hn,               "Hn",     "Hn",      "H<sub>n</sub>",              "柱净高",                         "m",     Shown::AsItIs},
+    {Quantity::Vcol,             "Vcol",   "Vc",      "V<sub>c</sub>",              "柱端剪力设计值（强剪弱弯）",     "kN",    Shown::TwoDecimals},
+    {Quantity::columnHingeLength, "lhc",   "lh",      "l<sub>h</sub>",              "柱端箍筋加密区长度",             "mm",    Shown::AsItIs},
+    {Quantity::axialRatio,       "muN",    "μN",      "μ<sub>N</sub>",              "轴压比",                         "",      Shown::ThreeDecimals},
+    {Quantity::axialRatioLimit,  "muNmax", "[μN]",    "[μ<sub>N</sub>]",            "轴压比限值",                     "",      Shown::AsItIs},
 }};
 // clang-format on
 

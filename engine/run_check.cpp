@@ -2,6 +2,7 @@
 
 #include "engine/check_family.h"
 #include "engine/check_frame.h"
+#include "engine/column_check.h"
 #include "engine/seismic_check.h"
 #include "engine/shear_check.h"
 #include "engine/torsion_check.h"
@@ -23,13 +24,14 @@ template <class Num> struct FamilyRunner {
 };
 
 template <class Num>
-constexpr std::array<FamilyRunner<Num>, 3> kFamilyRunners{{
+constexpr std::array<FamilyRunner<Num>, 4> kFamilyRunners{{
     {Family::Shear, check_frame::runShearRule<Num>},
     {Family::SeismicEnd, check_frame::runSeismicRule<Num>},
     {Family::ShearTorsion, check_frame::runTorsionRule<Num>},
+    {Family::Column, check_frame::runColumnRule<Num>},
 }};
-static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::ShearTorsion)].family ==
-              Family::ShearTorsion); // in Family's order, as kFamilyRows
+static_assert(kFamilyRunners<double>[static_cast<std::size_t>(Family::Column)].family ==
+              Family::Column); // in Family's order, as kFamilyRows
 
 // The family's runner, with the grade read once. Any grade text but none
 // makes a shear check the seismic end's: its runner refuses what is not one.
@@ -40,7 +42,7 @@ template <class Num>
 {
     const check_frame::CheckContext context{editionRule(edition), checkRule(edition, kind),
                                             warningCatalogue(edition),
-                                            parseSeismicGrade(texts[kSeismicGradeField])};
+                                            parseSeismicGrade(texts[kSeismicGradeField]), kind};
     const FamilyRunner<Num>& row =
         kFamilyRunners<Num>[static_cast<std::size_t>(familyOf(kind, context.askedGrade()))];
     outcome.seismicGrade = context.seismicGrade;

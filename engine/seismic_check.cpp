@@ -91,38 +91,6 @@ std::optional<InputProblem> readSeismicInputs(const InputTexts& texts,
     return std::nullopt;
 }
 
-// A value whose working is written as given, made only for the working.
-template <class Num, class Texts> Num written(double value, Texts&& texts)
-{
-    if constexpr (std::is_same_v<Num, Traced>) {
-        auto [formula, substituted] = texts();
-        return Traced::atom(value, std::move(formula), std::move(substituted));
-    } else {
-        return value;
-    }
-}
-
-// A value put into formulas by its symbol, its text made for the working alone.
-template <class Num, class Text>
-Num namedInput(std::string_view symbol, double value, Text&& number, ForceUnit forces)
-{
-    if constexpr (std::is_same_v<Num, Traced>)
-        return Traced::named(symbol, value, number(), forces);
-    else
-        return value;
-}
-
-// "|−420|": a moment taken by its magnitude.
-auto magnitudeText(double value)
-{
-    return [value] { return "|" + workingNumber(value) + "|"; };
-}
-
-auto numberText(double value)
-{
-    return [value] { return workingNumber(value); };
-}
-
 // The design shear's terms and the checked force.
 template <class Num> struct DesignShear {
     std::optional<std::string> shownVb; // kN, as shown, when worked out from the moments

@@ -15,15 +15,6 @@ namespace tovrane {
 using namespace check_frame;
 namespace {
 
-SectionBand sectionBand(double r)
-{
-    if (r <= kSectionLimit.wideUpTo)
-        return SectionBand::UpTo4;
-    if (r >= kSectionLimit.narrowFrom)
-        return SectionBand::From6;
-    return SectionBand::Between;
-}
-
 // The capacity stage on the values worked out: Vu (kN) and the two ratios go
 // into their boxes, each followed by its warning when the shown value falls
 // short; both comparisons are made on the shown, rounded texts. False when a

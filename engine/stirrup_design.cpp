@@ -10,9 +10,16 @@
 namespace tovrane {
 namespace {
 
-constexpr std::array<WarningId, 6> kAnsweredByStirrups{
-    WarningId::Capacity, WarningId::MinRatio,     WarningId::Spacing,
-    WarningId::Diameter, WarningId::HingeSpacing, WarningId::HingeDiameter};
+constexpr std::array<WarningId, 7> kAnsweredByStirrups{
+    WarningId::Capacity,     WarningId::MinRatio,      WarningId::Spacing,     WarningId::Diameter,
+    WarningId::HingeSpacing, WarningId::HingeDiameter, WarningId::TensionFloor};
+
+// How far a check must go for its stirrups to be judged: a column whose
+// concrete and axial force carry V needs only the stirrup rules.
+bool reachesStirrups(CheckKind kind, CheckReach reach)
+{
+    return reach == CheckReach::Capacity || (isColumn(kind) && reach == CheckReach::Detailing);
+}
 
 std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, DesignInputs inputs)
 {
@@ -27,6 +34,14 @@ std::optional<int> largestPassingSpacing(Edition edition, CheckKind kind, Design
 // Asv / s the capacity needs, or the minimum ratio needs, whichever is more.
 double requiredAreaPerSpacing(Edition edition, CheckKind kind, const CheckQuantities& q)
 {
+    if (isColumn(kind)) { // what the concrete and the axial force leave, never below 0
+        const ColumnRule& column = *editionRule(edition).column;
+        const double carried = kind == CheckKind::Tension ? std::max(q.Vc, 0.0) : q.Vc;
+        const double forStrength = std::max(0.0, (q.gammaRE * q.V - carried) / (q.fyv * q.h0));
+        if (kind != CheckKind::Tension)
+            return forStrength;
+        return std::max(forStrength, column.tensionFloor * q.ft * q.b / q.fyv);
+    }
     if (isTorsion(kind)) { // the shear's share, or the minimum ratio; the torsion's is one leg's
         const double minimumRatio = editionRule(edition).torsion->minimumRatio;
         return std::max(q.asvOverS, minimumRatio * q.ft / q.fyv * q.b);
@@ -54,7 +69,7 @@ double StirrupArrangement::areaPerSpacing() const
 bool stirrupsPass(Edition edition, CheckKind kind, const DesignInputs& inputs)
 {
     const CheckOutcome outcome = assessCheck(edition, kind, inputs);
-    return outcome.reach == CheckReach::Capacity &&
+    return reachesStirrups(kind, outcome.reach) &&
            std::ranges::none_of(kAnsweredByStirrups,
                                 [&](WarningId id) { return outcome.result.warns(id); });
 }
@@ -67,12 +82,12 @@ StirrupDesign designStirrups(Edition edition, CheckKind kind, const DesignInputs
 
     // Stirrups cannot help a section that is too small, nor inputs the check
     // cannot take; a check that ends before its capacity needs none.
-    const bool stops =
-        outcome.reach != CheckReach::Capacity || outcome.result.warns(WarningId::Section);
+    const bool reaches = reachesStirrups(kind, outcome.reach);
+    const bool stops = !reaches || outcome.result.warns(WarningId::Section);
     if (stops) {
         for (const CheckStep& step : outcome.result.steps) {
             if (step.kind == CheckStep::Kind::Warning &&
-                (outcome.reach != CheckReach::Capacity || step.id == WarningId::Section))
+                (!reaches || step.id == WarningId::Section))
                 design.warnings.push_back(step);
         }
         return design;

@@ -134,11 +134,61 @@ void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
         "Dear！受扭纵筋 Astl 小于所需 {} mm²" + source(clauses.longitudinal) + "，请您调整纵筋！";
 }
 
+void addColumnTexts(const EditionRule& rule, WarningCatalogue& catalogue)
+{
+    const std::string title(editionTitle(rule.edition));
+    if (!rule.column) {
+        catalogue.columnKind = "Dear！本程序未包括 " + title +
+                               " 的偏心受力构件斜截面受剪验算，请选用 " +
+                               offeringTitles(Family::Column) + "！";
+        return;
+    }
+    const ColumnRule& column = *rule.column;
+    const ColumnClauses& clauses = column.clauses;
+    const auto source = [&](std::string_view clause) {
+        return "（" + title + " " + cited(clause) + "）";
+    };
+    catalogue.columnSection = "Dear！柱按矩形截面验算，hf、hf′、bf、bf′ 应为空或 0，请您检查！";
+    catalogue.columnFrameGrade =
+        "Dear！抗震等级只用于框架柱，其他构件（frame = 0）的抗震等级须为 0，请您检查！";
+    catalogue.emptyN = "Dear！请您输入轴向力设计值 N！";
+    catalogue.emptyLambda =
+        "Dear！框架柱请您输入剪跨比 λ、柱端弯矩 M 或柱净高 Hn" + source(clauses.compression) + "！";
+    catalogue.columnInputs = "Dear！按强剪弱弯求柱端剪力设计值 Vc 还需输入 {}" +
+                             source(clauses.designShear) + "，请您检查！";
+    catalogue.columnMcua =
+        "Dear！一级框架结构的框架柱按实配受弯承载力求 Vc，请您输入 Mcuat 和 Mcuab" +
+        source(clauses.designShear) + "！";
+    catalogue.flag = "Dear！{} 只能为 0 或 1，请您检查！";
+    catalogue.columnSeismicSection = "Dear！不满足 V≤{}βcfcbh0/γRE" +
+                                     source(clauses.seismicSection) +
+                                     "，请您调整截面尺寸或砼强度！";
+    catalogue.columnDetailing = "Dear！V≤" + workingNumber(column.concrete) + "/(λ+1)ftbh0+" +
+                                workingNumber(column.compressionFactor) + "N" +
+                                source(clauses.detailing) + "，请您按构造要求配置箍筋即可！";
+    catalogue.columnCapacity = "Dear！Vu<V" + source(clauses.compression) + "，请您调整配筋！";
+    catalogue.columnSeismicCapacity =
+        "Dear！Vu<V" + source(clauses.seismicCapacity) + "，请您调整配筋！";
+    catalogue.tensionFloor = "Dear！fyv·Asv/s·h0 小于 " + workingNumber(column.tensionFloor) +
+                             "ftbh0" + source(clauses.tension) + "，请您调整配筋！";
+    catalogue.columnSpacing =
+        "Dear！柱箍筋间距大于最大间距 {} mm" + source(clauses.stirrups) + "，请调整！";
+    catalogue.columnDiameter =
+        "Dear！柱箍筋直径小于最小直径 {} mm" + source(clauses.stirrups) + "，请调整！";
+    catalogue.columnHingeSpacing =
+        "Dear！柱端加密区箍筋间距大于最大间距 {} mm" + source(clauses.hinge) + "，请调整！";
+    catalogue.columnHingeDiameter =
+        "Dear！柱端加密区箍筋直径小于最小直径 {} mm" + source(clauses.hinge) + "，请调整！";
+    catalogue.axialRatio = "Dear！轴压比 μN = {} 大于限值 {}" + source(clauses.axialRatio) +
+                           "，请您调整截面或砼强度！";
+}
+
 WarningCatalogue catalogueOf(const EditionRule& rule)
 {
     WarningCatalogue catalogue = shearCatalogueOf(rule);
     addSeismicTexts(rule, catalogue);
     addTorsionTexts(rule, catalogue);
+    addColumnTexts(rule, catalogue);
     return catalogue;
 }
 

@@ -54,6 +54,27 @@ struct WarningCatalogue {
     std::string torsionCapacity; // {}: A1,req as shown, then {}: the clause of the path taken
     std::string torsionMinRatio;
     std::string torsionLongitudinal; // {}: Astl,req as shown
+
+    // A member with axial force's; columnKind alone where the edition has
+    // no such check.
+    std::string columnKind;
+    std::string columnSection;
+    std::string columnFrameGrade; // a seismic grade for another member than a frame column
+    std::string emptyN;
+    std::string emptyLambda;
+    std::string columnInputs; // {}: the inputs missing, "mcb、hn"
+    std::string columnMcua;
+    std::string flag;                 // {}: the field's name
+    std::string columnSeismicSection; // {}: the limit's coefficient
+    std::string columnDetailing;
+    std::string columnCapacity;
+    std::string columnSeismicCapacity;
+    std::string tensionFloor;
+    std::string columnSpacing;       // {}: the largest spacing, mm
+    std::string columnDiameter;      // {}: the smallest diameter, mm
+    std::string columnHingeSpacing;  // {}: the largest spacing, mm
+    std::string columnHingeDiameter; // {}: the smallest diameter, mm
+    std::string axialRatio;          // {}: μN as shown, then {}: its limit
 };
 
 const WarningCatalogue& warningCatalogue(Edition edition);

@@ -37,10 +37,18 @@ enum class WarningId {
     Zeta,          // ζ below 0.6
     TorsionLongitudinal, // the longitudinal torsion bars provided below those needed
     TensionRatio,        // a seismic beam end's tension steel ratio above what the edition allows
+    ColumnKind,          // a check of a member with axial force under an edition that has none
+    ColumnSection,       // a flange given to a member with axial force (a rectangle is checked)
+    EmptyN,              // no axial force typed
+    EmptyLambda,         // a frame column with no λ, M or Hn to find λ from
+    TensionFloor,        // fyv Asv/s h0 below the floor a member in tension asks for
+    AxialRatio,          // the axial compression ratio above its limit
+    ColumnMcua,          // a grade-1 frame structure's column without its actual capacities
+    Flag,                // a yes-or-no field other than 0 or 1
 };
 
 // clang-format off
-inline constexpr std::array<std::pair<WarningId, std::string_view>, 24> kWarningIdNames{{
+inline constexpr std::array<std::pair<WarningId, std::string_view>, 32> kWarningIdNames{{
     {WarningId::EmptyV,      "empty-v"},
     {WarningId::NotANumber,  "not-a-number"},
     {WarningId::ZeroDivisor, "zero-divisor"},
@@ -65,6 +73,14 @@ inline constexpr std::array<std::pair<WarningId, std::string_view>, 24> kWarning
     {WarningId::Zeta,          "zeta"},
     {WarningId::TorsionLongitudinal, "torsion-longitudinal"},
     {WarningId::TensionRatio,  "tension-ratio"},
+    {WarningId::ColumnKind,    "column-kind"},
+    {WarningId::ColumnSection, "column-section"},
+    {WarningId::EmptyN,        "empty-n"},
+    {WarningId::EmptyLambda,   "empty-lambda"},
+    {WarningId::TensionFloor,  "tension-floor"},
+    {WarningId::AxialRatio,    "axial-ratio"},
+    {WarningId::ColumnMcua,    "column-mcua"},
+    {WarningId::Flag,          "flag"},
 }};
 // clang-format on
 
@@ -95,6 +111,12 @@ constexpr bool isInputWarning(WarningId id)
     case WarningId::NotPositive:
     case WarningId::EmptyT:
     case WarningId::TorsionKind:
+    case WarningId::ColumnKind:
+    case WarningId::ColumnSection:
+    case WarningId::EmptyN:
+    case WarningId::EmptyLambda:
+    case WarningId::ColumnMcua:
+    case WarningId::Flag:
         return true;
     default:
         return false;

@@ -146,6 +146,8 @@ std::optional<std::string> familyRefusal(Edition edition, Family family)
         return title + " 没有框架梁的抗震验算条文" + choose;
     case Family::ShearTorsion:
         return "本程序未包括 " + title + " 的剪扭构件验算" + choose;
+    case Family::Column:
+        return "本程序未包括 " + title + " 的偏心受力构件斜截面受剪验算" + choose;
     case Family::Shear:
         break;
     }

@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"NoCheckColumn",  "vv,b\n150,240\n",                "line 1: the header has no \"check\" column"},
     MalformedCase{"UnknownColumn",  "check,vv,width\ngeneral,1,2\n",  "line 1: unknown column \"width\""},
     MalformedCase{"RepeatedColumn", "check,vv,vv\ngeneral,1,2\n",     "line 1: column \"vv\" is given twice"},
-    MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general, concentrated, torsion or concentrated-torsion)"},
+    MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general, concentrated, torsion, concentrated-torsion, compression or tension)"},
     MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
     MalformedCase{"TorsionUnderGbj", "check,vv,t\ngeneral,1,\ntorsion,85,20\n", "line 3: gbj10-89 is not covered for torsion"},
     MalformedCase{"SeismicTorsion", "check,code,seismic,vv,t\nconcentrated-torsion,gb50010-2010,2,85,20\n",
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     // A GBK file's texts are told as they read: 备注 B1B8 D7A2, 梁 C1BA.
     MalformedCase{"GbkColumn",      "check,vv,\xB1\xB8\xD7\xA2\ngeneral,1,2\n", "line 1: unknown column \"备注\""},
     MalformedCase{"GbkCheck",       "check,vv\ngeneral,1\n\xC1\xBA,2\n",
-                  "line 3: unknown check \"梁\" (expected general, concentrated, torsion or concentrated-torsion)"}
+                  "line 3: unknown check \"梁\" (expected general, concentrated, torsion, concentrated-torsion, compression or tension)"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

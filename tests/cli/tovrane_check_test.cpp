@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchInput, ::testing::Values(
               0, "the book would replace its input file \"@DIR@/beams.csv\"; write it to another file\nstatus 2\ncheck,vv\ngeneral,100\n"},
     // A file the batch refuses gives the batch's reason and no book.
     InputCase{"BookOfAMalformedFile", "printf 'check,vv\\ngeneral,1\\nshear,2\\n' | @CHECK@ --csv - --book @DIR@/p.html 2>&1; echo \"status $?\"; ls @DIR@",
-              0, "-: line 3: unknown check \"shear\" (expected general, concentrated, torsion or concentrated-torsion)\nstatus 2\nbeams.csv\n"},
+              0, "-: line 3: unknown check \"shear\" (expected general, concentrated, torsion, concentrated-torsion, compression or tension)\nstatus 2\nbeams.csv\n"},
     InputCase{"OutputIntoInput", "@CHECK@ --csv @DIR@/beams.csv >> @DIR@/beams.csv; echo \"status $?\"; cat @DIR@/beams.csv",
               0, "status 2\ncheck,vv\ngeneral,100\n"}
 ), [](const auto& row) { return std::string(row.param.name); });

@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenInputsFile, ::testing::Values(
     BrokenCase{"MistypedColumn","check,V\ngeneral,150\n",              1, "未知的列“V”（是否应为 vv？）"},
     BrokenCase{"RepeatedColumn","check,vv,vv\ngeneral,1,2\n",          1, "列“vv”重复"},
     BrokenCase{"NoCheck",       "vv\n150\n",                           1, "缺少 check 列"},
-    BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general、concentrated、torsion 或 concentrated-torsion"},
+    BrokenCase{"UnknownCheck",  "check,vv\nshear,150\n",               2, "验算类型“shear”应为 general、concentrated、torsion、concentrated-torsion、compression 或 tension"},
     // A row the batch refuses is refused here too, the same line at fault.
     BrokenCase{"GradeUnderGbj", "check,seismic\ngeneral,0\ngeneral,2\n", 3, "GBJ 10-89 没有框架梁的抗震验算条文，抗震等级“2”只能为 0"},
     BrokenCase{"UnknownGrade",  "check,code,seismic\ngeneral,gb50010-2010,5\n", 2, "抗震等级“5”应为 0、1、2、3 或 4"},
