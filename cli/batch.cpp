@@ -191,10 +191,10 @@ std::optional<Problem> readRow(std::span<const Text> fields, std::size_t line, c
     case BeamRowFault::GradeNotOffered:
         return malformedAt(line, edition + " has no seismic clauses (seismic grade " +
                                      quoted(grade) + ")");
-    case BeamRowFault::TorsionNotCovered:
+    case BeamRowFault::FamilyNotCovered:
         return malformedAt(line, edition + " is not covered for " +
                                      std::string(checkKindName(judged.kind)));
-    case BeamRowFault::TorsionWithGrade:
+    case BeamRowFault::FamilyWithGrade:
         return malformedAt(line, "a check in torsion is non-seismic (seismic grade " +
                                      quoted(grade) + ")");
     }

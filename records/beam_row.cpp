@@ -37,8 +37,8 @@ BeamRowJudgement judgeBeamRow(std::string_view check, std::string_view code, std
     }
     if (const std::optional<NotOffered> refused =
             offer(rule, familyOf(judged.kind, *seismic), *seismic))
-        judged.fault = *refused == NotOffered::NoClauses ? BeamRowFault::TorsionNotCovered
-                                                         : BeamRowFault::TorsionWithGrade;
+        judged.fault = *refused == NotOffered::NoClauses ? BeamRowFault::FamilyNotCovered
+                                                         : BeamRowFault::FamilyWithGrade;
     return judged;
 }
 

@@ -14,12 +14,13 @@
 namespace tovrane {
 
 enum class BeamRowFault {
-    UnknownCheck,      // the check column names no kind
-    UnknownCode,       // the code column names no edition
-    UnknownGrade,      // the seismic grade is not 0 to 4
-    GradeNotOffered,   // a grade the edition has no seismic clauses for
-    TorsionNotCovered, // a check in torsion by an edition whose torsion clauses are not covered
-    TorsionWithGrade,  // a check in torsion with a seismic grade
+    UnknownCheck,     // the check column names no kind
+    UnknownCode,      // the code column names no edition
+    UnknownGrade,     // the seismic grade is not 0 to 4
+    GradeNotOffered,  // a grade the edition has no seismic clauses for
+    FamilyNotCovered, // a check of a family whose clauses the edition does not have (torsion, a
+                      // column)
+    FamilyWithGrade,  // a check of a non-seismic family (torsion) with a seismic grade
 };
 
 struct BeamRowJudgement {

@@ -1,5 +1,7 @@
 #include "records/inputs_file.h"
 
+#include "engine/check_family.h"
+
 #include "engine/shown_text.h"
 #include "records/beam_columns.h"
 #include "records/beam_row.h"
@@ -73,9 +75,11 @@ std::string rowFault(BeamRowFault fault, const BeamRowJudgement& judged, std::st
         return "抗震等级" + quoted(grade) + "应为 0、1、2、3 或 4";
     case BeamRowFault::GradeNotOffered:
         return edition + " 没有框架梁的抗震验算条文，抗震等级" + quoted(grade) + "只能为 0";
-    case BeamRowFault::TorsionNotCovered:
-        return "本程序未包括 " + edition + " 的剪扭构件验算（验算类型" + quoted(check) + "）";
-    case BeamRowFault::TorsionWithGrade:
+    case BeamRowFault::FamilyNotCovered:
+        return "本程序未包括 " + edition + " 的" +
+               (isColumn(judged.kind) ? "偏心受力构件斜截面受剪验算" : "剪扭构件验算") +
+               "（验算类型" + quoted(check) + "）";
+    case BeamRowFault::FamilyWithGrade:
         return "剪扭构件验算只按非抗震组合进行，抗震等级" + quoted(grade) + "应为 0";
     }
     return {};
@@ -115,6 +119,20 @@ readBeam(const BeamColumns& columns, std::span<const std::string> names, const C
             row.line, rowFault(*judged.fault, judged, check, code, saved.inputs.seismic)};
     saved.kind = judged.kind;
     saved.edition = judged.edition;
+    // A field the row's family opens otherwise: its opening text where the
+    // file gives none, and a blank cell stays blank for it.
+    const Family family = kindRow(saved.kind).family;
+    for (const FieldOpening& opening : familyRow(family).openings) {
+        const auto column = std::ranges::find(columns.inputs, opening.field);
+        const bool blank =
+            column == columns.inputs.end() ||
+            row.fields[static_cast<std::size_t>(column - columns.inputs.begin())].empty();
+        if (!blank)
+            continue;
+        saved.inputs.*kInputFields[opening.field].text = opening.text;
+        saved.blankInFile.set(opening.field,
+                              column != columns.inputs.end() && *opening.text != '\0');
+    }
     if (columns.member)
         saved.member = row.fields[*columns.member];
     return saved;
@@ -163,8 +181,8 @@ std::string writeInputsFile(std::span<const SavedInputs> beams)
             const std::string& shown = beam.inputs.*field->text;
             const auto index = static_cast<std::size_t>(field - kInputFields.data());
             // A cell the file left empty stays empty while it reads as it did.
-            row.push_back(beam.blankInFile.test(index) && shown == field->opening ? std::string()
-                                                                                  : shown);
+            const bool opens = shown == openingText(kindRow(beam.kind).family, index);
+            row.push_back(beam.blankInFile.test(index) && opens ? std::string() : shown);
         }
         appendCsvRecord(text, row);
     }

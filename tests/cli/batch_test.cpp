@@ -324,6 +324,24 @@ TEST(RunBatch, MixesKindsWithTheTorsionColumns)
               "第 10.2.12 条），请调整！\r\n");
 }
 
+// A column's row beside a beam's: a blank aa is each family's own opening
+// text (the beam's 1000, the column's none, so another member's λ is 1.5
+// and Vu = (1.75 / 2.5 ft b h0 + 0.07 N + fyv Asv/s h0) = 194.25 kN), the
+// column gains vc, and a column writes no minimum ratio.
+TEST(RunBatch, MixesBeamsAndColumns)
+{
+    const Batch mixed = run("check,code,vv,b,h,a,c,fyv,s,aa,nn,frame\n"
+                            "concentrated,gb50010-2010,150,300,400,40,30,270,150,,,\n"
+                            "compression,gb50010-2010,150,300,400,40,30,270,150,,300,0\n");
+    EXPECT_EQ(mixed.error, "");
+    EXPECT_EQ(mixed.output,
+              "check,code,vv,b,h,a,c,fyv,s,aa,nn,frame,vc,vu,psv,psvmin,utilisation,warnings\r\n"
+              "concentrated,gb50010-2010,150,300,400,40,30,270,150,1000,,1,,136.69,0.2234,0.1271,"
+              "1.097,Dear！Vu<V（GB 50010-2010 第 6.3.4 条），请您调整配筋！\r\n"
+              "compression,gb50010-2010,150,300,400,40,30,270,150,,300,0,,194.25,0.2234,,0.772,"
+              "\r\n");
+}
+
 // With design, every row gains the required Asv/s and the lightest passing
 // arrangement; a row whose design stops leaves them empty.
 TEST(RunBatch, DesignsEveryRow)
@@ -478,6 +496,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MalformedBatch, ::testing::Values(
     MalformedCase{"UnknownCheck",   "check,vv\ngeneral,1\nshear,2\n", "line 3: unknown check \"shear\" (expected general, concentrated, torsion, concentrated-torsion, compression or tension)"},
     MalformedCase{"ShortRow",       "check,vv\ngeneral\n",            "line 2: 1 fields where the header has 2"},
     MalformedCase{"TorsionUnderGbj", "check,vv,t\ngeneral,1,\ntorsion,85,20\n", "line 3: gbj10-89 is not covered for torsion"},
+    MalformedCase{"ColumnUnderGbj", "check,vv,nn,hn\ncompression,170,712,3000\n", "line 2: gbj10-89 is not covered for compression"},
     MalformedCase{"SeismicTorsion", "check,code,seismic,vv,t\nconcentrated-torsion,gb50010-2010,2,85,20\n",
                   "line 2: a check in torsion is non-seismic (seismic grade \"2\")"},
     MalformedCase{"OpenQuote",      "check,vv\ngeneral,\"150\n",      "line 2: a quoted field is not closed"},

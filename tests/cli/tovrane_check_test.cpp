@@ -438,7 +438,13 @@ INSTANTIATE_TEST_SUITE_P(Errors, TovraneCheckUsage, ::testing::Values(
     UsageCase{"SeismicBatchUnderGbj", "--csv - --seismic 1", "gbj10-89 has no seismic clauses"},
     UsageCase{"TorsionUnderGbj", "torsion vv=85 t=20", "gbj10-89 is not covered for torsion"},
     UsageCase{"SeismicTorsion", "--code gb50010-2010 --seismic 2 torsion vv=85 t=20",
-              "a check in torsion is non-seismic"}
+              "a check in torsion is non-seismic"},
+    UsageCase{"ColumnUnderGbj", "compression vv=170 nn=712 hn=3000",
+              "gbj10-89 is not covered for members with axial force; check members with axial force by gb50010-2002 or gb50010-2010"},
+    UsageCase{"ColumnFlagNotZeroOrOne", "--code gb50010-2010 tension vv=90 nn=300 lambda=2 corner=yes",
+              "corner is 0 or 1, not \"yes\""},
+    UsageCase{"SeismicOtherMember", "--code gb50010-2002 --seismic 3 compression vv=90 nn=300 frame=0",
+              "a seismic grade is checked for a frame column"}
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 

@@ -57,6 +57,28 @@ TEST(InputsFile, ReadsABlankCellAsTheOpeningTextAndKeepsItBlank)
         << writeInputsFile(beams);
 }
 
+// A column's blank aa is its own opening text, none, and is written back
+// blank; a beam's beside it still opens with 1000.
+TEST(InputsFile, ReadsAColumnsBlankCellAsItsOwnOpeningText)
+{
+    const auto read = readInputsFile("check,code,vv,aa,nn,frame\r\n"
+                                     "compression,gb50010-2010,150,,300,0\r\n"
+                                     "concentrated,gb50010-2010,150,,,\r\n");
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(read));
+    const std::vector<SavedInputs>& beams = std::get<InputsFile>(read).beams;
+    EXPECT_EQ(beams[0].inputs.aa, "");
+    EXPECT_EQ(beams[1].inputs.aa, "1000");
+    const std::string written = writeInputsFile(beams);
+    EXPECT_NE(
+        written.find("compression,gb50010-2010,150,210,20,240,350,35,0,0,2,8,150,0,45,,300,0"),
+        std::string::npos)
+        << written;
+    const auto again = readInputsFile(written);
+    ASSERT_TRUE(std::holds_alternative<InputsFile>(again));
+    EXPECT_EQ(std::get<InputsFile>(again).beams[0].inputs.aa, "");
+    EXPECT_EQ(std::get<InputsFile>(again).beams[1].inputs.aa, "1000");
+}
+
 // A project: many beams, each named, of any edition; each comes back as it
 // was, in its order, and the columns a file needs are written only then.
 TEST(InputsFile, GivesBackAProjectOfManyBeams)
