@@ -2,6 +2,7 @@
 // and without its working, and of the stirrup design table (12 arrangements
 // × up to 26 spacings).
 
+#include "engine/check_family.h"
 #include "engine/run_check.h"
 #include "engine/stirrup_design.h"
 
@@ -78,6 +79,39 @@ void BM_RunTorsionCheck(benchmark::State& state)
         benchmark::DoNotOptimize(tovrane::runCheck(edition, kind, inputs));
 }
 BENCHMARK(BM_RunTorsionCheck)->ArgsProduct({{1, 2}, {0, 1}});
+
+// A frame column 300 × 400 (V = 170 kN, N = 712 kN, Hn = 3 m) in compression
+// and in tension, non-seismic and of grade 2 with its end moments, by the
+// two editions that have a column's clauses.
+void BM_RunColumnCheck(benchmark::State& state)
+{
+    tovrane::DesignInputs inputs = tovrane::openingInputs(tovrane::Family::Column);
+    for (const auto& [field, text] : {std::pair{"vv", "170"},
+                                      {"nn", "712"},
+                                      {"hn", "3000"},
+                                      {"b", "300"},
+                                      {"h", "400"},
+                                      {"a", "40"},
+                                      {"c", "30"},
+                                      {"fyv", "270"},
+                                      {"s", "100"},
+                                      {"dl", "20"}})
+        inputs.*tovrane::findInputField(field)->text = text;
+    if (state.range(2) != 0) {
+        inputs.seismic = "2";
+        inputs.mct = "150";
+        inputs.mcb = "140";
+    }
+    const auto edition = tovrane::kEditionNames[static_cast<std::size_t>(state.range(0))].edition;
+    const auto kind =
+        state.range(1) == 0 ? tovrane::CheckKind::Compression : tovrane::CheckKind::Tension;
+    state.SetLabel(std::string(tovrane::editionName(edition)) + " " +
+                   std::string(tovrane::checkKindName(kind)) +
+                   (state.range(2) != 0 ? " grade 2" : ""));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tovrane::runCheck(edition, kind, inputs));
+}
+BENCHMARK(BM_RunColumnCheck)->ArgsProduct({{1, 2}, {0, 1}, {0, 1}});
 
 void BM_ExplainGeneralCheck(benchmark::State& state)
 {

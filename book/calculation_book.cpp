@@ -616,6 +616,9 @@ struct FamilyBook {
     void (*comparisons)(std::string&, const BookContent&);
     bool showsUtilisation; // V / Vu after the comparisons
     void (*afterComparisons)(std::string&, const BookContent&, std::string_view number);
+    // Whether the section after the comparisons has anything to say; none:
+    // it always has.
+    bool (*writesAfter)(const BookContent&) = nullptr;
 };
 
 // clang-format off
@@ -623,7 +626,8 @@ constexpr std::array<FamilyBook, 4> kFamilyBooks{{
     {Family::Shear,        "箍筋抗剪计算书", " 验算斜截面受剪承载力",           nullptr,           appendShearComparisons,   true,  nullptr},
     {Family::SeismicEnd,   "箍筋抗剪计算书", " 验算框架梁梁端斜截面受剪承载力", appendDesignShear, appendSeismicComparisons, true,  appendHingeZone},
     {Family::ShearTorsion, "剪扭构件计算书", " 验算剪扭构件的受剪扭承载力",     nullptr,           appendTorsionComparisons, false, nullptr},
-    {Family::Column,       "柱箍筋抗剪计算书", " 验算偏心受力构件斜截面受剪承载力", appendColumnForces, appendColumnComparisons, true, appendColumnHingeZone},
+    {Family::Column,       "柱箍筋抗剪计算书", " 验算偏心受力构件斜截面受剪承载力", appendColumnForces, appendColumnComparisons, true, appendColumnHingeZone,
+     [](const BookContent& content) { return !seismicTitle(content).empty(); }},
 }};
 // clang-format on
 
@@ -695,7 +699,18 @@ void appendDesignTable(std::string& html, const StirrupDesign& design)
             "</p>\n";
 }
 
-void appendDesign(std::string& html, const StirrupDesign& design, std::string_view number)
+// What the required Asv/s was taken from, as the design section says it.
+std::string_view designBasis(CheckKind kind)
+{
+    if (kind == CheckKind::Compression)
+        return "按承载力";
+    if (kind == CheckKind::Tension)
+        return "按承载力与 0.36ftb/fyv 两者取大";
+    return "按承载力与最小配箍率两者取大";
+}
+
+void appendDesign(std::string& html, const StirrupDesign& design, std::string_view basis,
+                  std::string_view number)
 {
     html += "<h2>" + std::string(number) + "配箍设计</h2>\n";
     if (!design.warnings.empty()) {
@@ -709,7 +724,7 @@ void appendDesign(std::string& html, const StirrupDesign& design, std::string_vi
         "<p>" +
         (design.torsion ? torsionDesignNeeds(design)
                         : "所需 " + symbol(Quantity::Asv) + "/<i>s</i> = " + design.requiredText +
-                              " mm²/mm（按承载力与最小配箍率两者取大）。") +
+                              " mm²/mm（" + std::string(basis) + "）。") +
         "各肢数、直径下满足验算的最大间距（" + std::to_string(kDesignSpacingMin) + "～" +
         std::to_string(kDesignSpacingMax) + " mm，级差 " + std::to_string(kDesignSpacingStep) +
         " mm）：</p>\n";
@@ -835,9 +850,10 @@ void appendBookBody(std::string& html, const BookContent& content)
     appendDrawing(html, content, numbers.next());
     if (family.beforeWorking)
         family.beforeWorking(html, content, numbers.next());
-    appendWorking(html, content.outcome.working, numbers.next(), seismic.empty());
+    // A section before the working opens its page; else the working does.
+    appendWorking(html, content.outcome.working, numbers.next(), !family.beforeWorking);
     appendComparisons(html, content, numbers.next());
-    if (family.afterComparisons)
+    if (family.afterComparisons && (!family.writesAfter || family.writesAfter(content)))
         family.afterComparisons(html, content, numbers.next());
     // The last section and the signatures are kept on one page: the lines
     // to sign never stand alone.
@@ -845,7 +861,7 @@ void appendBookBody(std::string& html, const BookContent& content)
     if (content.design) {
         appendWarnings(html, content.outcome, numbers.next());
         html += closing;
-        appendDesign(html, *content.design, numbers.next());
+        appendDesign(html, *content.design, designBasis(content.kind), numbers.next());
     } else {
         html += closing;
         appendWarnings(html, content.outcome, numbers.next());

@@ -6,7 +6,9 @@
 #include "engine/number_text.h"
 #include "engine/traced.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tovrane::book {
 namespace {
@@ -102,8 +104,6 @@ void appendColumnHingeZone(std::string& html, const BookContent& content, std::s
 {
     const CheckOutcome& outcome = content.outcome;
     const CheckQuantities& q = outcome.quantities;
-    if (q.seismicGrade == 0)
-        return;
     html += "<h2>" + std::string(number) + "柱端箍筋加密区</h2>\n";
     if (outcome.reach == CheckReach::Inputs) {
         html += "<p>输入不完整或有误，未计算（见“提示”）。</p>\n";
@@ -138,8 +138,16 @@ void appendColumnHingeZone(std::string& html, const BookContent& content, std::s
     for (const Row& row : rows)
         html += "<tr><td>" + row.item + "</td><td>" + row.required + "</td><td>" + row.provided +
                 "</td><td class=\"num\">" + row.check + "</td></tr>\n";
-    html += "</table>\n<p class=\"with-check\">依据第 " + std::string(clauses.hinge) + "、" +
-            std::string(clauses.hingeLength) + "、" + std::string(clauses.legSpacing) + " 条";
+    // The clauses once each: an edition may cite the section for all three.
+    std::vector<std::string_view> cited;
+    for (const std::string_view clause : {clauses.hinge, clauses.hingeLength, clauses.legSpacing}) {
+        if (std::ranges::find(cited, clause) == cited.end())
+            cited.push_back(clause);
+    }
+    html += "</table>\n<p class=\"with-check\">依据第 ";
+    for (std::size_t i = 0; i < cited.size(); ++i)
+        html += (i == 0 ? "" : "、") + std::string(cited[i]);
+    html += " 条";
     if (q.axialRatioLimit > 0)
         html += "；轴压比限值按第 " + std::string(clauses.axialRatio) +
                 " 条，采用复合箍等措施时可适当放宽，请另行核对";

@@ -19,7 +19,7 @@ void appendColumnForces(std::string& html, const BookContent& content, std::stri
 
 void appendColumnComparisons(std::string& html, const BookContent& content);
 
-// Under a grade, the hinge zone's rules; nothing without one.
+// Under a grade, the hinge zone's rules.
 void appendColumnHingeZone(std::string& html, const BookContent& content, std::string_view number);
 
 // The comparisons only a column makes: the test for detailing alone on

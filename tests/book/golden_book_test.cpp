@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GoldenBook, ::testing::Values(
     GoldenCase{"gb50010-2010-torsion",      Edition::Gb50010_2010, CheckKind::Torsion, {{"vv", "120"}, {"t", "18"}, {"b", "250"}, {"h", "550"}, {"hff", "120"}, {"bff", "500"}, {"c", "30"}, {"fyv", "270"}, {"fy", "360"}, {"d", "10"}, {"s", "100"}, {"astl", "678"}}, true},
     GoldenCase{"gb50010-2002-concentrated-torsion", Edition::Gb50010_2002, CheckKind::ConcentratedTorsion, {{"vv", "140"}, {"t", "12"}, {"aa", "1200"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"fyv", "210"}, {"d", "10"}, {"s", "100"}}, false},
     // Stopped by the section limit: the verdict 不满足.
-    GoldenCase{"gb50010-2010-torsion-section-fails", Edition::Gb50010_2010, CheckKind::Torsion, {{"vv", "150"}, {"t", "45"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"fyv", "270"}, {"d", "10"}, {"s", "100"}}, false}
+    GoldenCase{"gb50010-2010-torsion-section-fails", Edition::Gb50010_2010, CheckKind::Torsion, {{"vv", "150"}, {"t", "45"}, {"b", "250"}, {"h", "500"}, {"c", "25"}, {"fyv", "270"}, {"d", "10"}, {"s", "100"}}, false},
+    // The frame column of the published example, with its design table.
+    GoldenCase{"gb50010-2010-column",        Edition::Gb50010_2010, CheckKind::Compression, {{"vv", "170"}, {"nn", "712"}, {"hn", "3000"}, {"b", "300"}, {"h", "400"}, {"a", "40"}, {"c", "30"}, {"fyv", "210"}, {"d", "8"}, {"s", "100"}, {"dl", "20"}, {"dlmax", "20"}}, true},
+    // A grade-2 column, its design shear from the end moments, over its axial ratio.
+    GoldenCase{"gb50010-2002-column-seismic-grade-2", Edition::Gb50010_2002, CheckKind::Compression, {{"seismic", "2"}, {"vv", "120"}, {"nn", "2000"}, {"hn", "3000"}, {"mct", "180"}, {"mcb", "-160"}, {"root", "1"}, {"b", "400"}, {"h", "400"}, {"a", "40"}, {"c", "30"}, {"fyv", "300"}, {"d", "8"}, {"s", "100"}, {"dl", "20"}}, false},
+    // A member in tension whose stirrups fall short of their floor.
+    GoldenCase{"gb50010-2010-tension",       Edition::Gb50010_2010, CheckKind::Tension, {{"vv", "50"}, {"nn", "100"}, {"lambda", "2"}, {"b", "300"}, {"h", "400"}, {"a", "40"}, {"c", "30"}, {"fyv", "270"}, {"d", "6"}, {"s", "300"}}, false}
 ), [](const auto& row) {
     std::string name = row.param.name;
     for (char& ch : name)
