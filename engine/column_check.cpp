@@ -134,10 +134,9 @@ std::optional<InputProblem> ColumnFamily::readFirst(const CheckContext& context,
 
 // Vc = ηvc (Mct + Mcb) / Hn from the end moments (the bottom end at the base
 // raised first in a frame structure), or from the actual capacities, the
-// larger where both count; a corner column's raised last. Nothing where Vc's
-// shown text does not read back.
+// larger where both count; a corner column's raised last; as shown.
 template <class Num>
-std::optional<std::string> endShear(const ColumnRule& rule, const ColumnGradeRow& row,
+ShownNumber endShear(const ColumnRule& rule, const ColumnGradeRow& row,
                                     const ColumnNumbers& e, Worksheet<Num>& sheet, Num& vc)
 {
     const ColumnClauses& clauses = rule.clauses;
@@ -174,10 +173,7 @@ std::optional<std::string> endShear(const ColumnRule& rule, const ColumnGradeRow
     if (corner)
         value = constant<Num>(rule.cornerFactor) * value;
     vc = sheet.line(Quantity::Vcol, value, corner ? clauses.corner : clauses.designShear);
-    ShownNumber shown = formatShown(valueOf(vc), 2);
-    if (!shown.value)
-        return std::nullopt;
-    return std::move(shown.text);
+    return formatShown(valueOf(vc), 2);
 }
 
 // The force checked: the larger of V typed and Vc as shown, or V typed
@@ -200,10 +196,11 @@ bool checkedForce(const CheckContext& context, const ColumnFamily::Inputs& own,
         return true;
     }
     Num vc;
-    t.shownVc = endShear(*context.edition.column, *own.row, own.e, sheet, vc);
-    if (!t.shownVc)
+    ShownNumber shownVc = endShear(*context.edition.column, *own.row, own.e, sheet, vc);
+    if (!shownVc.value)
         return false;
-    const double shown = *toNumber(*t.shownVc);
+    const double shown = *shownVc.value;
+    t.shownVc = std::move(shownVc.text);
     const double typed = own.forceTyped ? numbers.vv : 0;
     t.checked = std::max(typed, shown);
     const Num larger =
