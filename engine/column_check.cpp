@@ -136,8 +136,8 @@ std::optional<InputProblem> ColumnFamily::readFirst(const CheckContext& context,
 // raised first in a frame structure), or from the actual capacities, the
 // larger where both count; a corner column's raised last; as shown.
 template <class Num>
-ShownNumber endShear(const ColumnRule& rule, const ColumnGradeRow& row,
-                                    const ColumnNumbers& e, Worksheet<Num>& sheet, Num& vc)
+ShownNumber endShear(const ColumnRule& rule, const ColumnGradeRow& row, const ColumnNumbers& e,
+                     Worksheet<Num>& sheet, Num& vc)
 {
     const ColumnClauses& clauses = rule.clauses;
     const ForceUnit forces = sheet.forces();
