@@ -14,6 +14,7 @@ enum class Command {
     Design,
     BeamEnd,
     Torsion,
+    Column,
     SaveInputs,
     OpenInputs,
     Help,
@@ -41,6 +42,8 @@ inline constexpr std::array kCommands{
     CommandDescription{Command::BeamEnd,      "beamEnd",      "梁端剪力设计值", "F4"},
     // A beam in shear and torsion.
     CommandDescription{Command::Torsion,      "torsion",      "剪扭验算",   "F5", false, "F8"},
+    // A member with axial force (F6 and F7 are the browser's: the address bar, caret browsing).
+    CommandDescription{Command::Column,       "column",       "柱受剪",     "F7", false, "F9"},
     CommandDescription{Command::SaveInputs,   "saveInputs",   "保存输入…",  "Ctrl+S"},
     CommandDescription{Command::OpenInputs,   "openInputs",   "打开输入…",  "Ctrl+O"},
     CommandDescription{Command::Help,         "help",         "帮助",       "F1", true},

@@ -43,9 +43,6 @@ bool showsAny(const std::array<ShownResult, kResultBoxes>& results)
                                [](const ShownResult& shown) { return !shown.text.empty(); });
 }
 
-// The report's heading names six inputs; a window's line may repeat one more.
-constexpr std::size_t kHeadingInputs = 6;
-
 // What a report line writes for a quantity the check did not work out, so
 // each later text stays in its column.
 constexpr std::string_view kNotWorkedOut = "-";
@@ -103,7 +100,15 @@ bool Session::hasResults(WindowId window) const
 
 bool Session::differsFromScreen(const std::optional<CheckedBeam>& beam) const
 {
-    return beam && (beam->inputs != inputs_ || beam->edition != edition_);
+    return beam && (beam->inputs != inputsFor(beam->kind) || beam->edition != edition_);
+}
+
+DesignInputs Session::inputsFor(CheckKind kind) const
+{
+    DesignInputs inputs = inputs_;
+    for (const FieldOpening& opening : familyRow(kindRow(kind).family).openings)
+        inputs.*kInputFields[opening.field].text = opening.text;
+    return inputs;
 }
 
 bool Session::differsFromLastCheck() const
@@ -127,6 +132,7 @@ bool Session::clearResults()
     for (Track& each : tracks_) {
         cleared = cleared || showsAny(each.shown);
         each.shown = {};
+        each.heldLambda.clear();
     }
     return cleared;
 }
@@ -183,9 +189,12 @@ ShearCheckResult Session::startCheck(WindowId window, CheckKind kind)
     // its T is given; a check in torsion makes it one.
     const bool staysInTorsion = isTorsion(kind_) && !inputs_.t.empty();
     kind_ = staysInTorsion ? torsionKindOf(kind) : kind;
-    lastCheck_ = CheckedBeam{edition_, kind, inputs_};
-    track(window) = {kind, {}};
-    return runCheck(edition_, kind, inputs_);
+    lastCheck_ = CheckedBeam{edition_, kind, inputsFor(kind)};
+    CheckOutcome outcome = assessCheck(edition_, kind, lastCheck_->inputs);
+    track(window) = {kind, {}, {}};
+    if (isColumn(kind) && outcome.reach != CheckReach::Inputs)
+        track(window).heldLambda = quantityText(Quantity::lambda, outcome.quantities.lambda);
+    return std::move(outcome.result);
 }
 
 void Session::takeStep(WindowId window, const CheckStep& step)
@@ -274,18 +283,22 @@ std::variant<ReportRow, SaveRefusal> Session::reportLine(WindowId window) const
     }
     const auto shown = [&](ResultBox box) { return checked.shown[boxIndex(box)].text; };
     ReportRow line;
-    std::string* const heading[kHeadingInputs]{&line.vv, &line.fyv, &line.c,
-                                               &line.b,  &line.h,   &line.a};
-    for (std::size_t i = 0; i < row.reported.size(); ++i) {
-        if (i < kHeadingInputs)
-            *heading[i] = typed(row.reported[i]);
-        else
-            line.torque = typed(row.reported[i]);
-    }
-    line.vv = forceChecked(line.vv, shown(ResultBox::vb));
+    line.vv = typed("vv");
+    line.fyv = typed("fyv");
+    line.c = typed("c");
+    line.b = typed("b");
+    line.h = typed("h");
+    line.a = typed("a");
+    if (row.family == Family::ShearTorsion)
+        line.torque = typed("t");
+    if (row.family == Family::Column)
+        line.axial = AxialReport{typed("nn"), orNotWorkedOut(checked.heldLambda)};
+    line.vv =
+        forceChecked(line.vv, shown(row.family == Family::Column ? ResultBox::vc : ResultBox::vb));
     line.vu = orNotWorkedOut(shown(capacityBox(row)));
     line.psv = orNotWorkedOut(shown(ResultBox::psv));
-    line.psvmin = orNotWorkedOut(shown(ResultBox::psvmin));
+    if (resultBoxRow(ResultBox::psvmin).writtenBy(row.family))
+        line.psvmin = orNotWorkedOut(shown(ResultBox::psvmin));
     line.edition = editionReportTag(edition_);
     // ends the line after the edition; nothing for none
     if (const int grade = gradeCheckedBy(checked.checked); grade != 0)

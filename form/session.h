@@ -124,6 +124,10 @@ public:
     // last check, whose book 计算过程 shows.
     ShearCheckResult startCheck(WindowId window, CheckKind kind);
     void takeStep(WindowId window, const CheckStep& step);
+    // The inputs a check of that kind reads: those on screen, but a field
+    // its family opens otherwise (a column's aa) takes the family's text,
+    // never the main window's beam's.
+    DesignInputs inputsFor(CheckKind kind) const;
 
     // The line the window's 保存数据 adds, of the inputs on screen and its
     // results.
@@ -136,6 +140,7 @@ private:
     struct Track {
         CheckKind checked = CheckKind::General;
         std::array<ShownResult, kResultBoxes> shown;
+        std::string heldLambda; // λ as the check held it, where it worked λ out
     };
 
     Edition edition_;

@@ -1,5 +1,6 @@
 #include "form/session_windows.h"
 
+#include "form/column_window.h"
 #include "form/torsion_window.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ constexpr std::array<WindowResult, 3> kMainResults{{
 }};
 constexpr std::array<const char*, 6> kMainReported{"vv", "fyv", "c", "b", "h", "a"};
 constexpr std::array<const char*, 7> kTorsionReported{"vv", "fyv", "c", "b", "h", "a", "t"};
+// A column's line leads with V, N and λ as held, then the heading's others.
+constexpr std::array<const char*, 7> kColumnReported{"vv", "nn", "fyv", "c", "b", "h", "a"};
 
 constexpr std::array kWindows{
     SessionWindow{
@@ -38,6 +41,15 @@ constexpr std::array kWindows{
         .reported = kTorsionReported,
         .side = &kTorsionWindow,
     },
+    SessionWindow{
+        .id = WindowId::Column,
+        .name = "column",
+        .family = Family::Column,
+        .checks = kColumnButtons,
+        .results = kColumnResults,
+        .reported = kColumnReported,
+        .side = &kColumnWindow,
+    },
 };
 
 constexpr bool inIdOrder()
@@ -50,18 +62,21 @@ constexpr bool inIdOrder()
 }
 static_assert(inIdOrder(), "sessionWindow(id) reads the row at the id's place");
 
-// A report line repeats the six inputs its heading names, in their columns,
-// and at most one of the window's own.
+// A report line repeats the six inputs its heading names, in their order,
+// and at most one of the window's own before them or after them.
 constexpr bool reportsUnderTheHeading()
 {
     for (const SessionWindow& window : kWindows) {
         if (window.reported.size() < kMainReported.size() ||
             window.reported.size() > kMainReported.size() + 1)
             return false;
-        for (std::size_t i = 0; i < kMainReported.size(); ++i) {
-            if (std::string_view(window.reported[i]) != kMainReported[i])
-                return false;
+        std::size_t at = 0;
+        for (const char* name : window.reported) {
+            if (at < kMainReported.size() && std::string_view(name) == kMainReported[at])
+                ++at;
         }
+        if (at != kMainReported.size())
+            return false;
     }
     return true;
 }

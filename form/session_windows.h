@@ -27,7 +27,7 @@
 
 namespace tovrane::form {
 
-enum class WindowId { Main, Torsion };
+enum class WindowId { Main, Torsion, Column };
 
 // A button that runs one of the window's checks.
 struct CheckButton {

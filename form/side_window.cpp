@@ -1,6 +1,7 @@
 #include "form/side_window.h"
 
 #include "form/beam_end.h"
+#include "form/column_window.h"
 #include "form/torsion_window.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@ namespace tovrane::form {
 namespace {
 
 // The rows themselves, which a window of checks points to.
-constexpr std::array<const SideWindowRow*, 2> kSideWindows{&kBeamEndWindow, &kTorsionWindow};
+constexpr std::array<const SideWindowRow*, 3> kSideWindows{&kBeamEndWindow, &kTorsionWindow,
+                                                           &kColumnWindow};
 
 // Every element names what the builders need of its kind.
 constexpr bool complete(const SideElement& element)

@@ -17,7 +17,7 @@
 // the help, and a right click on the background lists these and 规范, the
 // edition of the code the checks follow. The two windows are made when first
 // opened and follow every check.
-// F4 梁端剪力设计值 and F5 剪扭验算, the side windows, are made from their rows
+// F4 梁端剪力设计值, F5 剪扭验算 and F7 柱受剪, the side windows, are made from their rows
 // (form/side_window.h) by one builder (side_window.h) when first opened; they
 // follow every edit, and a side window of checks runs and saves along the
 // same path as this window.
@@ -103,7 +103,7 @@ public:
     // The added commands, as F2, F3, Ctrl+S, Ctrl+O and F1 run them.
     void showWorking();
     void showStirrupDesign();
-    // A side window (F4 梁端剪力设计值, F5 剪扭验算), as its command opens it.
+    // A side window (F4 梁端剪力设计值, F5 剪扭验算, F7 柱受剪), as its command opens it.
     void showSideWindow(const form::SideWindowRow& row);
     void saveInputs();
     void openInputs();

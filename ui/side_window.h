@@ -21,7 +21,7 @@ class QTableWidget;
 
 namespace tovrane::ui {
 
-// A side window (F4 梁端剪力设计值, F5 剪扭验算) made from its row's elements,
+// A side window (F4 梁端剪力设计值, F5 剪扭验算, F7 柱受剪) made from its row's elements,
 // top to bottom: consecutive fields and result boxes as labelled rows,
 // consecutive buttons side by side (a row of checks across the window, other
 // commands at its right), its lines of text, its table. Its inputs go to the

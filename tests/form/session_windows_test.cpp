@@ -211,6 +211,63 @@ INSTANTIATE_TEST_SUITE_P(Session, WindowSavePath, ::testing::Values(
 ));
 // clang-format on
 
+// F7's line: V as checked, N, λ as held, fyv, C, b, h, a, Vu (or "-" where
+// detailing stirrups suffice), ρsv and 柱 before the edition and grade; λ of
+// another member never comes from the main window's aa (1000 for a beam).
+// In tension N = 712 kN leaves the stirrups alone, fyv Asv/s h0 = 76.00 kN;
+// under grade 2 Vc = 1.3 × (180 + 160) / 3 = 147.33 kN and
+// Vu = (1.05/4 ft b h0 + 0.056 × 0.3 fc A + fyv Asv/s h0) / 0.85 = 171.02 kN.
+struct ColumnLineCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    CheckKind kind;
+    std::string line;
+};
+
+void PrintTo(const ColumnLineCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ColumnSavePath : public ::testing::TestWithParam<ColumnLineCase> {};
+
+TEST_P(ColumnSavePath, WritesTheColumnsLine)
+{
+    const ColumnLineCase& row = GetParam();
+    Session session(Edition::Gb50010_2010);
+    for (const auto& [field, text] : {std::pair{"vv", "170"},
+                                      {"nn", "712"},
+                                      {"hn", "3000"},
+                                      {"b", "300"},
+                                      {"h", "400"},
+                                      {"a", "40"},
+                                      {"c", "30"},
+                                      {"fyv", "210"},
+                                      {"s", "100"}})
+        session.editInput(field, text);
+    for (const auto& [field, text] : row.changes)
+        session.editInput(field, text);
+    runIn(session, kColumn, row.kind);
+    const auto line = session.reportLine(kColumn);
+    ASSERT_TRUE(std::holds_alternative<ReportRow>(line));
+    EXPECT_EQ(reportDataLine(std::get<ReportRow>(line)), row.line);
+    EXPECT_TRUE(std::holds_alternative<SaveRefusal>(session.reportLine(kMain)));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Session, ColumnSavePath, ::testing::Values(
+    ColumnLineCase{"FrameColumn",   {},                             CheckKind::Compression,
+                   "  170  712  3  210  30  300  400  40  179.60  0.3351  柱  GB50010-2010"},
+    ColumnLineCase{"Detailing",     {{"vv", "90"}},                 CheckKind::Compression,
+                   "  90  712  3  210  30  300  400  40  -  0.3351  柱  GB50010-2010"},
+    ColumnLineCase{"OtherMember",   {{"frame", "0"}, {"hn", ""}},   CheckKind::Tension,
+                   "  170  712  1.5  210  30  300  400  40  76.00  0.3351  柱  GB50010-2010"},
+    ColumnLineCase{"SeismicVcAbove", {{"seismic", "2"}, {"vv", "120"}, {"mct", "180"}, {"mcb", "-160"}},
+                   CheckKind::Compression,
+                   "  147.33  712  3  210  30  300  400  40  171.02  0.3351  柱  GB50010-2010  抗震二级"}
+), [](const auto& row) { return std::string(row.param.name); });
+// clang-format on
+
 // A capacity warning marks the window's own capacity box: Vu in the main
 // window (262.35 kN under V 300), the outer leg A1,req in F5 (68.23 mm²
 // needed of the 50.27 given).

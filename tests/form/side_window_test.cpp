@@ -31,6 +31,7 @@ const SideCase kCases[] = {
     {"beamEnd", Edition::Gb50010_2010, [](DesignInputs& in) { in.seismic = "2"; in.ln = "6900"; in.mbl = "-413";
                                                                in.mbr = "400"; in.vgb = "110"; }},
     {"torsion", Edition::Gb50010_2002, [](DesignInputs& in) { in.vv = "85"; in.t = "20"; }},
+    {"column",  Edition::Gb50010_2010, [](DesignInputs& in) { in.vv = "170"; in.nn = "712"; in.hn = "3000"; }},
 };
 // clang-format on
 

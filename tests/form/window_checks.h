@@ -9,6 +9,7 @@ namespace tovrane::form {
 
 inline constexpr WindowId kMain = WindowId::Main;
 inline constexpr WindowId kTorsion = WindowId::Torsion;
+inline constexpr WindowId kColumn = WindowId::Column;
 
 inline void runIn(Session& session, WindowId window, CheckKind kind)
 {

@@ -778,7 +778,7 @@ TEST_F(ContextMenu, ListsTheCommandsWithTheirKeys)
     for (const QAction* action : window->contextActions())
         listed << action->text() + u' ' + action->shortcut().toString();
     EXPECT_EQ(listed, (QStringList{"计算过程 F2", "配箍设计 F3", "梁端剪力设计值 F4", "剪扭验算 F5",
-                                   "保存输入… Ctrl+S", "打开输入… Ctrl+O", "帮助 F1",
+                                   "柱受剪 F7", "保存输入… Ctrl+S", "打开输入… Ctrl+O", "帮助 F1",
                                    "上一根梁 PgUp", "下一根梁 PgDown"}));
 
     int helpShown = 0;

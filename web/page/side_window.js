@@ -1,4 +1,4 @@
-// A side window in the page (F4 梁端剪力设计值, F5 剪扭验算), made from its
+// A side window in the page (F4 梁端剪力设计值, F5 剪扭验算, F7 柱受剪), made from its
 // row of the layout as the desktop makes it, element by element: fields and
 // result boxes as labelled rows, buttons side by side, lines of text, the
 // working's table. What they do goes along the main window's one path for

@@ -658,7 +658,8 @@ export class MainWindow {
     this.putIntoSession(); // the results shown were for other stirrups
   }
 
-  // ---- side windows: F4 梁端剪力设计值, F5 剪扭验算 (F8 in the page: the browser keeps F5)
+  // ---- side windows: F4 梁端剪力设计值, F5 剪扭验算 (F8 in the page: the browser keeps F5),
+  // F7 柱受剪 (F9 in the page: the browser keeps F6 and F7)
 
   showSideWindow(name) {
     this.sideWindows.get(name).show(this.sessionInputs());
