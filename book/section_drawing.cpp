@@ -324,6 +324,25 @@ SectionDrawing sectionDrawing(CheckKind kind, const DesignInputs& inputs)
         note += "，核心 " + mm(b - 2 * *core) + " × " + mm(h - 2 * *core) + "（箍筋内表面以内）";
     if (flanged && schematic)
         note += "（翼缘宽度为示意）";
+    // A member with axial force: N at the section's centre, into the page
+    // in compression (⊗) and out of it in tension (⊙).
+    const std::optional<double> axial = isColumn(kind) ? toNumber(inputs.nn) : std::nullopt;
+    if (axial) {
+        const double cx = X(0), cy = Y(h / 2);
+        svg.shape("<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) +
+                  "\" r=\"7\" fill=\"#fff\" stroke=\"#000\" stroke-width=\"1.2\"/>\n");
+        if (kind == CheckKind::Compression) {
+            svg.line(cx - 5, cy - 5, cx + 5, cy + 5, "stroke=\"#000\" stroke-width=\"1.2\"");
+            svg.line(cx - 5, cy + 5, cx + 5, cy - 5, "stroke=\"#000\" stroke-width=\"1.2\"");
+        } else {
+            svg.shape("<circle cx=\"" + px(cx) + "\" cy=\"" + px(cy) +
+                      "\" r=\"2\" fill=\"#000\"/>\n");
+        }
+        svg.text(cx, cy + 24, DrawingText::Anchor::Middle,
+                 {{"N", true},
+                  {" = " + mm(std::fabs(*axial)) + " kN（" +
+                   (kind == CheckKind::Compression ? "压" : "拉") + "）"}});
+    }
     svg.text(centre, Y(h) + 54, DrawingText::Anchor::Middle, {{note}});
     return svg.finish(kLeft * 2 + kWidth, Y(h) + 66);
 }
