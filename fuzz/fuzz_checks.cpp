@@ -1,7 +1,8 @@
 // Every kind of check with every field's text fuzzed, the seismic and torsion
-// ones too, with their working and the stirrup design. A check gives either
+// ones too, and a member with axial force, with their working and the
+// stirrup design. A check gives either
 // exactly one "Dear！…" warning and no result, or result texts that read back
-// with two (vu, vb, a1req, astlreq) or four (psv, psvmin) decimals; the
+// with two (vu, vb, vc, a1req, astlreq) or four (psv, psvmin) decimals; the
 // working never changes the steps; a design line passes the check at its
 // spacing.
 
@@ -45,6 +46,10 @@ void checkSteps(CheckKind kind, const ShearCheckResult& result)
         FUZZ_ASSERT(result.steps.size() <= 4);
     else if (isTorsion(kind)) // a1req but after detailing, psv, psvmin, astlreq
         FUZZ_ASSERT(results == (result.shown(ResultBox::a1req).empty() ? 3 : 4));
+    else if (isColumn(kind)) // vc under a grade, vu but after detailing, psv always
+        FUZZ_ASSERT(!result.shown(ResultBox::psv).empty() &&
+                    results == 1 + !result.shown(ResultBox::vu).empty() +
+                                   !result.shown(ResultBox::vc).empty());
     else
         FUZZ_ASSERT(results == (result.shown(ResultBox::vb).empty() ? 3 : 4));
 }

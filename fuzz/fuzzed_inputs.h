@@ -5,13 +5,15 @@
 
 namespace tovrane::fuzz {
 
-// The window's opening inputs with V 150 kN and T 20 kN·m; each field keeps
-// that text, or takes a fuzzed text or number.
+// The window's opening inputs with V 150 kN, T 20 kN·m, N 500 kN and Hn 3 m;
+// each field keeps that text, or takes a fuzzed text or number.
 inline DesignInputs fuzzedInputs(FuzzInput& input)
 {
     DesignInputs inputs = openingInputs();
     inputs.vv = "150";
     inputs.t = "20";
+    inputs.nn = "500";
+    inputs.hn = "3000";
     for (const InputField& field : kInputFields) {
         const std::uint8_t how = input.byte();
         if (how % 3 == 1)
