@@ -252,7 +252,9 @@ int checkOne(Edition edition, CheckKind kind, const std::vector<std::string>& as
 {
     if (const std::optional<Problem> clash = conflict(options))
         return fail(*clash);
-    DesignInputs inputs = openingInputs();
+    // A field not given opens as a fresh window of the kind's family would:
+    // a column's aa opens empty, never a beam's 1000.
+    DesignInputs inputs = openingInputs(kindRow(kind).family);
     if (options.seismic)
         inputs.seismic = *options.seismic;
     if (const std::optional<Problem> problem = applyAssignments(assignments, inputs))

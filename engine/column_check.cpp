@@ -65,16 +65,18 @@ struct ColumnFamily : FamilyDefaults {
     static bool forceMayBeEmpty(const Inputs& own) { return own.fromEnds; }
 
     template <class Num>
-    static std::optional<InputProblem> settle(const CheckContext&, const InputTexts& texts, Inputs&,
-                                              InputNumbers&, Worksheet<Num>& sheet)
+    static std::optional<InputProblem> settle(const CheckContext& context, const InputTexts& texts,
+                                              Inputs& own, InputNumbers&, Worksheet<Num>& sheet)
     {
-        if constexpr (Worksheet<Num>::keepsNotes) {
-            const std::optional<double> bentUp = toNumber(texts[kBentUpBars]);
-            if (!texts[kBentUpBars].empty() && (!bentUp || *bentUp != 0))
-                sheet.note("柱的斜截面受剪承载力不计弯起钢筋，Asb 和 αs 不用。");
-        }
+        if constexpr (Worksheet<Num>::keepsNotes)
+            noteUnused(context, texts, own, sheet);
         return std::nullopt;
     }
+
+    // What the working says of inputs given and not used, so none is
+    // dropped unseen.
+    static void noteUnused(const CheckContext& context, const InputTexts& texts, const Inputs& own,
+                           Worksheet<Traced>& sheet);
 
     template <class Num>
     static std::optional<InputProblem>
@@ -104,6 +106,25 @@ struct ColumnFamily : FamilyDefaults {
                                         const Terms<Num>& t, const InputNumbers& numbers,
                                         Worksheet<Num>& sheet, CheckOutcome& outcome);
 };
+
+void ColumnFamily::noteUnused(const CheckContext& context, const InputTexts& texts,
+                              const Inputs& own, Worksheet<Traced>& sheet)
+{
+    const ColumnNumbers& e = own.e;
+    const ColumnRule& rule = *context.edition.column;
+    const std::optional<double> bentUp = toNumber(texts[kBentUpBars]);
+    if (!texts[kBentUpBars].empty() && (!bentUp || *bentUp != 0))
+        sheet.note("柱的斜截面受剪承载力不计弯起钢筋，Asb 和 αs 不用。");
+    if (!e.frame && (e.mc || e.hn))
+        sheet.note("其他构件（frame = 0）的 λ 不由 M、Hn 求得，M、Hn 不用。");
+    const bool capacitiesUsed = own.row && byCapacities(*own.row, e);
+    if ((e.mcuat || e.mcuab) && !capacitiesUsed)
+        sheet.note("Mcuat、Mcuab 只用于一级框架结构的柱端剪力，本验算不用。");
+    if (capacitiesUsed && !rule.capacitiesReplace && e.mct && !(e.mcuat && e.mcuab))
+        sheet.note("未输入 Mcuat、Mcuab：Vc 未按 " + workingNumber(rule.capacityFactor) +
+                   "(Mcuat + Mcuab)/Hn 核对（第 " + std::string(rule.clauses.designShear) +
+                   " 条）。");
+}
 
 std::optional<InputProblem> ColumnFamily::readFirst(const CheckContext& context,
                                                     const InputTexts& texts, Inputs& own)
@@ -225,6 +246,14 @@ Num shearSpan(const ColumnRule& rule, const ColumnFamily::Inputs& own, const Num
     const double depth = valueOf(h0);
     if (e.lambda)
         return namedInput<Num>("λ", *e.lambda, numberText(*e.lambda), sheet.forces());
+    if (e.frame && e.mc && !(shearKn > 0)) {
+        // λ = M / (V h0) grows without bound as V falls to 0: its cap, the
+        // safe side of the concrete's term.
+        if constexpr (Worksheet<Num>::keepsNotes)
+            sheet.note("V = 0：λ = M / (V h0) 取上限 " + workingNumber(rule.lambdaHigh) + "（第 " +
+                       std::string(rule.clauses.compression) + " 条）。");
+        return constant<Num>(rule.lambdaHigh);
+    }
     if (e.frame && e.mc)
         return written<Num>(1000 * std::fabs(*e.mc) / (shearKn * depth), [&] {
             return std::pair{std::string("M / (V h0)"), magnitudeText(*e.mc)() + " × 10⁶ / (" +
@@ -251,7 +280,8 @@ Num shearSpan(const ColumnRule& rule, const ColumnFamily::Inputs& own, const Num
 template <class Num>
 std::optional<InputProblem>
 workOutSection(const CheckContext& context, const ColumnFamily::Inputs& own,
-               const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet, ColumnFamily::Terms<Num>& t)
+               const InputNumbers& numbers, const BasicInputNumbers<Num>& x, Worksheet<Num>& sheet,
+               ColumnFamily::Terms<Num>& t)
 {
     const ColumnRule& rule = *context.edition.column;
     const ColumnClauses& clauses = rule.clauses;
@@ -260,7 +290,8 @@ workOutSection(const CheckContext& context, const ColumnFamily::Inputs& own,
         return stopFor(*problem);
     t.hw = sheet.line(Quantity::hw, t.h0, clauses.section);
     t.hwOverB = sheet.line(Quantity::hwOverB, t.hw / x.b, clauses.section);
-    const Num raw = shearSpan(rule, own, t.h0, t.checked, sheet);
+    // M / (V h0) takes the V that goes with M: as typed, or Vc where none is.
+    const Num raw = shearSpan(rule, own, t.h0, own.forceTyped ? numbers.vv : t.checked, sheet);
     t.rawLambda = valueOf(raw);
     const double low = own.e.frame ? rule.frameLambdaLow : rule.otherLambdaLow;
     t.lambda =
@@ -351,7 +382,7 @@ ColumnFamily::workOut(const CheckContext& context, const Inputs& own, const Conc
     static_cast<Strengths<Num>&>(t) = strengthLines(context.edition, grade, numbers, x, sheet);
     if (!checkedForce(context, own, numbers, x, sheet, t))
         return stopFor(WarningId::OutOfRange);
-    if (std::optional<InputProblem> stop = workOutSection(context, own, x, sheet, t))
+    if (std::optional<InputProblem> stop = workOutSection(context, own, numbers, x, sheet, t))
         return stop;
     workOutCapacity(context, own, x, sheet, t);
     if (own.grade != 0 && !own.tension)
@@ -446,7 +477,10 @@ judgeCapacity(const CheckContext& context, const ColumnFamily::Inputs& own,
         result.set(ResultBox::vu, std::move(shownVu.text));
         if (!carried)
             result.warn(WarningId::Capacity,
-                        own.grade ? catalogue.columnSeismicCapacity : catalogue.columnCapacity);
+                        own.grade ? (own.tension ? catalogue.columnSeismicTensionCapacity
+                                                 : catalogue.columnSeismicCapacity)
+                                  : (own.tension ? catalogue.columnTensionCapacity
+                                                 : catalogue.columnCapacity));
         if (own.tension && !judgeRule(sheet, outcome, WarningId::TensionFloor, {valueOf(t.Tsv)},
                                       Relation::AtLeast, {valueOf(t.tensionFloor)},
                                       own.grade ? clauses.seismicTension : clauses.tension))

@@ -49,7 +49,6 @@ constexpr std::size_t kAxialForce = inputIndex(&DesignInputs::nn);
 
 } // namespace
 
-// The yes-or-no fields, 0 or 1; an empty one is its opening text.
 std::optional<InputProblem> readFlags(const InputTexts& texts, const WarningCatalogue& catalogue,
                                       ColumnNumbers& e)
 {
@@ -64,7 +63,6 @@ std::optional<InputProblem> readFlags(const InputTexts& texts, const WarningCata
     return std::nullopt;
 }
 
-// A rectangle: a flange given (other than empty or 0) stops the check.
 std::optional<InputProblem> readSection(const InputTexts& texts, const WarningCatalogue& catalogue)
 {
     for (const std::size_t index : kFlangeFields) {
@@ -80,8 +78,6 @@ std::optional<InputProblem> readSection(const InputTexts& texts, const WarningCa
     return std::nullopt;
 }
 
-// N and the member's numbers: a text that is no number, a ratio or length
-// not above 0, and a frame column with nothing to find λ from stop the check.
 std::optional<InputProblem> readNumbers(const InputTexts& texts, const WarningCatalogue& catalogue,
                                         ColumnNumbers& e)
 {
@@ -115,17 +111,11 @@ std::optional<InputProblem> readNumbers(const InputTexts& texts, const WarningCa
     return std::nullopt;
 }
 
-// Whether the grade's Vc comes from the actual flexural capacities: a
-// frame structure's grade that asks for them.
 bool byCapacities(const ColumnGradeRow& row, const ColumnNumbers& e)
 {
     return row.fromCapacities && e.frameStructure;
 }
 
-// Under a grade, the design shear's inputs: the end moments with Hn, all or
-// none; where the grade takes the actual capacities, both of them (once any
-// moment is given, where they replace the moments). Sets whether Vc is
-// worked out.
 std::optional<InputProblem> readDesignShear(const ColumnRule& rule, const ColumnGradeRow& row,
                                             const WarningCatalogue& catalogue,
                                             const ColumnNumbers& e, bool& worked)
@@ -144,7 +134,9 @@ std::optional<InputProblem> readDesignShear(const ColumnRule& rule, const Column
             missing += "、";
         missing += name;
     };
-    if (moments && !replaced) {
+    // A moment given alone is taken for a slip, even where the capacities
+    // replace the moments.
+    if (moments) {
         need(e.mct, "mct");
         need(e.mcb, "mcb");
     }

@@ -27,7 +27,7 @@ constexpr Term times(std::string_view symbol, double factor, double of)
 }
 
 // The terms combined by min or max; their texts made only where asked.
-class Terms {
+class LimitTerms {
 public:
     void add(Term term) { terms_[size_++] = term; }
 
@@ -96,7 +96,7 @@ ColumnStirrupLimits columnStirrupLimits(const ColumnRule& rule, const ColumnMemb
                                         bool withTexts)
 {
     const bool heavySteel = heavy(rule, member);
-    Terms spacing;
+    LimitTerms spacing;
     if (!heavySteel)
         spacing.add(number(rule.spacingCap));
     spacing.add(times("min(b, h)", 1, std::min(member.b, member.h)));
@@ -104,7 +104,7 @@ ColumnStirrupLimits columnStirrupLimits(const ColumnRule& rule, const ColumnMemb
         spacing.add(times("dl", heavySteel ? rule.heavyPerDl : rule.spacingPerDl, *member.dl));
     if (heavySteel)
         spacing.add(number(rule.heavyCap));
-    Terms diameter;
+    LimitTerms diameter;
     if (member.dlmax)
         diameter.add(times("dl,max", 1 / rule.dlmaxDivisor, *member.dlmax));
     diameter.add(number(heavySteel ? rule.heavyD : rule.leastD));
@@ -116,7 +116,7 @@ HingeZone hingeZone(const ColumnRule& rule, const ColumnGradeRow& row, const Col
 {
     HingeZone zone;
     const bool shortOne = shortColumn(rule, member);
-    Terms spacing;
+    LimitTerms spacing;
     if (shortOne) {
         if (rule.shortColumnPerDl && member.dl)
             spacing.add(times("dl", rule.shortColumnSpacingPerDl, *member.dl));
@@ -137,7 +137,7 @@ HingeZone hingeZone(const ColumnRule& rule, const ColumnGradeRow& row, const Col
     }
     zone.spacing = spacing.combined(true, withTexts);
 
-    Terms diameter;
+    LimitTerms diameter;
     const bool small = row.smallSectionDmin > 0 && member.b <= rule.smallSectionUpTo &&
                        member.h <= rule.smallSectionUpTo;
     diameter.add(number(small ? row.smallSectionDmin : row.dmin));
@@ -154,7 +154,7 @@ HingeZone hingeZone(const ColumnRule& rule, const ColumnGradeRow& row, const Col
             zone.length = ColumnLimit{*member.hn, withTexts ? "Hn" : "",
                                       withTexts ? workingNumber(*member.hn) : ""};
         } else {
-            Terms length;
+            LimitTerms length;
             length.add(times("max(b, h)", 1, std::max(member.b, member.h)));
             length.add(
                 times("Hn", 1 / (member.root ? rule.rootHingePerHn : rule.hingePerHn), *member.hn));

@@ -169,6 +169,9 @@ void addColumnTexts(const EditionRule& rule, WarningCatalogue& catalogue)
     catalogue.columnCapacity = "Dear！Vu<V" + source(clauses.compression) + "，请您调整配筋！";
     catalogue.columnSeismicCapacity =
         "Dear！Vu<V" + source(clauses.seismicCapacity) + "，请您调整配筋！";
+    catalogue.columnTensionCapacity = "Dear！Vu<V" + source(clauses.tension) + "，请您调整配筋！";
+    catalogue.columnSeismicTensionCapacity =
+        "Dear！Vu<V" + source(clauses.seismicTension) + "，请您调整配筋！";
     catalogue.tensionFloor = "Dear！fyv·Asv/s·h0 小于 " + workingNumber(column.tensionFloor) +
                              "ftbh0" + source(clauses.tension) + "，请您调整配筋！";
     catalogue.columnSpacing =

@@ -67,8 +67,10 @@ struct WarningCatalogue {
     std::string flag;                 // {}: the field's name
     std::string columnSeismicSection; // {}: the limit's coefficient
     std::string columnDetailing;
-    std::string columnCapacity;
+    std::string columnCapacity;        // in compression
+    std::string columnTensionCapacity; // in tension
     std::string columnSeismicCapacity;
+    std::string columnSeismicTensionCapacity;
     std::string tensionFloor;
     std::string columnSpacing;       // {}: the largest spacing, mm
     std::string columnDiameter;      // {}: the smallest diameter, mm

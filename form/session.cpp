@@ -106,8 +106,11 @@ bool Session::differsFromScreen(const std::optional<CheckedBeam>& beam) const
 DesignInputs Session::inputsFor(CheckKind kind) const
 {
     DesignInputs inputs = inputs_;
-    for (const FieldOpening& opening : familyRow(kindRow(kind).family).openings)
-        inputs.*kInputFields[opening.field].text = opening.text;
+    for (const FieldOpening& opening : familyRow(kindRow(kind).family).openings) {
+        std::string& text = inputs.*kInputFields[opening.field].text;
+        if (text == kInputFields[opening.field].opening)
+            text = opening.text;
+    }
     return inputs;
 }
 
@@ -118,7 +121,7 @@ bool Session::differsFromLastCheck() const
 
 void Session::noteDesignShown()
 {
-    designShown_ = CheckedBeam{edition_, kind_, inputs_};
+    designShown_ = CheckedBeam{edition_, kind_, inputsFor(kind_)};
 }
 
 bool Session::designDiffersFromScreen() const
@@ -218,9 +221,11 @@ std::optional<std::string_view> Session::fileMember() const
 
 SavedInputs Session::onScreen() const
 {
+    // Saved as its kind reads it: a column's aa is not the beam's opening 1000.
     if (beams_.empty())
-        return {kind_, edition_, inputs_, {}, {}};
-    return {kind_, edition_, inputs_, beams_[current_].member, beams_[current_].blankInFile};
+        return {kind_, edition_, inputsFor(kind_), {}, {}};
+    return {kind_, edition_, inputsFor(kind_), beams_[current_].member,
+            beams_[current_].blankInFile};
 }
 
 void Session::show(const SavedInputs& beam)

@@ -125,8 +125,9 @@ public:
     ShearCheckResult startCheck(WindowId window, CheckKind kind);
     void takeStep(WindowId window, const CheckStep& step);
     // The inputs a check of that kind reads: those on screen, but a field
-    // its family opens otherwise (a column's aa) takes the family's text,
-    // never the main window's beam's.
+    // its family opens otherwise (a column's aa) that still holds the main
+    // window's opening text (a beam's 1000) takes the family's, as a blank
+    // cell of a file does; a text typed or read from a file is kept.
     DesignInputs inputsFor(CheckKind kind) const;
 
     // The line the window's 保存数据 adds, of the inputs on screen and its

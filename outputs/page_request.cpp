@@ -1,5 +1,7 @@
 #include "outputs/page_request.h"
 
+#include "engine/check_family.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tovrane::outputs {
@@ -61,7 +63,7 @@ std::optional<CheckRequest> PageRequest::check() const
     const std::optional<CheckKind> checkKind = kind ? parseCheckKind(*kind) : std::nullopt;
     if (!edition || !checkKind)
         return std::nullopt;
-    CheckRequest request{*edition, *checkKind, openingInputs()};
+    CheckRequest request{*edition, *checkKind, openingInputs(kindRow(*checkKind).family)};
     for (const auto& [name, value] : inputs_) {
         const std::optional<InputField> field = findInputField(name);
         if (!field)

@@ -528,8 +528,8 @@ void MainWindow::showStirrupDesign()
 void MainWindow::showDesignOfCurrentInputs()
 {
     session_.noteDesignShown();
-    design_->showDesign(session_.kind(),
-                        designStirrups(session_.edition(), session_.kind(), session_.inputs()));
+    design_->showDesign(session_.kind(), designStirrups(session_.edition(), session_.kind(),
+                                                        session_.inputsFor(session_.kind())));
     showWhetherOutdated();
 }
 

@@ -187,7 +187,8 @@ std::string design(const PageRequest& request)
         return malformed("design: code, check and inputs");
     showInSession(*read);
     session.noteDesignShown();
-    const StirrupDesign designed = designStirrups(read->edition, read->kind, read->inputs);
+    const StirrupDesign designed =
+        designStirrups(read->edition, read->kind, session.inputsFor(read->kind));
     const std::optional<std::size_t> lightest = form::lightestRow(designed);
     JsonArray rows;
     for (std::size_t i = 0; i < designed.arrangements.size(); ++i) {

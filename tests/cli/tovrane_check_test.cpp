@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(Checks, TovraneCheckOutput, ::testing::Values(
     // The published example of a beam in shear and torsion (A1,req 41.61 mm²).
     OutputCase{"TorsionPasses", "--code gb50010-2002 torsion vv=85 t=20 b=300 h=500 c=30 s=100", "", 0,
                "code gb50010-2002\na1req 41.61 mm²\npsv 0.3351 %\npsvmin 0.1907 %\nastlreq 416.20 mm²\n"},
+    // Another member without λ or aa: λ = 1.5 under a uniform load, never the
+    // beam's aa of 1000 (1.75 / 2.5 × 1.43 × 400 × 360 + 0.07 × 800000 +
+    // 270 × 100.53 / 100 × 360 = 289.91 kN); in tension the capacity warning
+    // cites the tension clause.
+    OutputCase{"OtherMemberWithoutAa", "--code gb50010-2010 compression vv=200 nn=800 frame=0 b=400 h=400 a=40 c=30 fyv=270 s=100", "", 0,
+               "code gb50010-2010\nvu 289.91 kN\npsv 0.2513 %\n"},
+    OutputCase{"TensionCapacityClause", "--code gb50010-2010 tension vv=150 nn=800 hn=3000 b=400 h=400 a=40 c=30 fyv=270 s=100", "", 3,
+               "code gb50010-2010\nvu 97.72 kN\n"
+               "warning Dear！Vu<V（GB 50010-2010 第 6.3.14 条），请您调整配筋！\n"
+               "psv 0.2513 %\n"},
     // The edition may be named before or after the check.
     OutputCase{"CodeBeforeTheCheck", "--code gb50010-2010 general vv=150", "", 3,
                "code gb50010-2010\n"

@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Seismic, ColumnTable, ::testing::Values(
     ColumnRow{"TypedVAboveVc",        G10, Comp, {{"seismic", "3"}, {"mct", "60"}, {"mcb", "50"}}},
     ColumnRow{"VFromTheEndsAlone",    G10, Comp, {{"seismic", "2"}, {"mct", "150"}, {"mcb", "140"}, {"vv", ""}}},
     ColumnRow{"VTypedAlone",          G02, Comp, {{"seismic", "2"}}},
+    // λ = M / (V h0) with the V typed beside M, not the larger Vc.
+    ColumnRow{"LambdaFromMomentBelowVc", G10, Comp, {{"seismic", "2"}, {"vv", "100"}, {"mc", "150"}, {"mct", "300"}, {"mcb", "300"}, {"dl", ""}}},
+    ColumnRow{"LambdaFromMomentAndVc", G02, Comp, {{"seismic", "3"}, {"vv", ""}, {"mc", "150"}, {"mct", "300"}, {"mcb", "300"}}},
     ColumnRow{"Grade1RaisedCap",      G10, Comp, {{"seismic", "1"}, {"structure", "0"}, {"d", "14"}, {"s", "150"}, {"dl", "28"}}},
     ColumnRow{"Grade1NotRaisedAt12",  G10, Comp, {{"seismic", "1"}, {"structure", "0"}, {"d", "12"}, {"s", "150"}, {"dl", "28"}}},
     ColumnRow{"Grade1NotRaisedBy2002",G02, Comp, {{"seismic", "1"}, {"structure", "0"}, {"d", "14"}, {"s", "150"}, {"dl", "28"}}},
@@ -173,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ColumnRefusal, ::testing::Values(
     RefusalRow{"OneMomentAlone",     G10, {{"seismic", "2"}, {"mct", "150"}}, WarningId::SeismicInputs},
     RefusalRow{"MomentsWithoutHn",   G02, {{"seismic", "2"}, {"mct", "150"}, {"mcb", "140"}, {"hn", ""}, {"lambda", "3"}}, WarningId::SeismicInputs},
     RefusalRow{"Grade1WithoutCapacities", G10, {{"seismic", "1"}, {"mct", "150"}, {"mcb", "140"}}, WarningId::ColumnMcua},
+    RefusalRow{"Grade1OneMomentBesideCapacities", G10, {{"seismic", "1"}, {"mct", "150"}, {"mcuat", "180"}, {"mcuab", "170"}}, WarningId::SeismicInputs},
     RefusalRow{"OneCapacityAlone",   G02, {{"seismic", "1"}, {"mcuat", "150"}}, WarningId::ColumnMcua}));
 // clang-format on
 

@@ -268,6 +268,27 @@ INSTANTIATE_TEST_SUITE_P(Session, ColumnSavePath, ::testing::Values(
 ), [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
+// After F7's check the beam on screen is the column as checked: saved with
+// its aa as the column reads it (none, not the beam's 1000), designed from
+// the same inputs, and not outdated once its design is shown; an aa the
+// engineer typed is kept.
+TEST(SessionWindows, AColumnIsSavedAndDesignedAsItWasChecked)
+{
+    Session session(Edition::Gb50010_2010);
+    for (const auto& [field, text] : {std::pair{"vv", "200"}, {"nn", "800"}, {"frame", "0"}})
+        session.editInput(field, text);
+    runIn(session, kColumn, CheckKind::Compression);
+    EXPECT_EQ(session.beamsToSave().front().inputs.aa, "");
+    EXPECT_EQ(session.inputsFor(CheckKind::Compression).aa, "");
+    EXPECT_EQ(session.inputsFor(CheckKind::General).aa, "1000");
+    session.noteDesignShown();
+    EXPECT_FALSE(session.designDiffersFromScreen());
+    EXPECT_FALSE(session.differsFromLastCheck());
+    session.editInput("aa", "900");
+    EXPECT_EQ(session.inputsFor(CheckKind::Compression).aa, "900");
+    EXPECT_TRUE(session.differsFromLastCheck());
+}
+
 // A capacity warning marks the window's own capacity box: Vu in the main
 // window (262.35 kN under V 300), the outer leg A1,req in F5 (68.23 mm²
 // needed of the 50.27 given).
