@@ -227,7 +227,7 @@ describe("laid out for the width", () => {
     // Every target: the boxes themselves, the lists' arrows, and the bar
     // with the right-click menu's commands and 规范.
     const bar = await page.$$eval("#commandBar button", (buttons) => buttons.map((button) => button.textContent));
-    assert.deepEqual(bar, ["计算过程", "配箍设计", "梁端剪力设计值", "剪扭验算", "保存输入…", "打开输入…", "帮助", "上一根梁", "下一根梁", "规范"]);
+    assert.deepEqual(bar, ["计算过程", "配箍设计", "梁端剪力设计值", "剪扭验算", "柱受剪", "保存输入…", "打开输入…", "帮助", "上一根梁", "下一根梁", "规范"]);
     const heights = await page.$$eval(".client input, .combo > .arrow, #commandBar button", (targets) =>
       targets.map((target) => [target.id || target.previousElementSibling?.id || target.textContent, target.offsetHeight]),
     );
