@@ -182,14 +182,16 @@ OneBeamOutput oneBeamOutput(Edition edition, CheckKind kind, const DesignInputs&
 // for a non-seismic family.
 std::optional<Problem> familyRefusal(CheckKind kind, Edition edition, int seismicGrade)
 {
-    const Family family = kindRow(kind).family;
-    const std::optional<NotOffered> refused = offer(edition, family, seismicGrade);
-    if (!refused || family == Family::Shear)
+    // A shear check under a grade is the seismic end's, whose grade is judged
+    // with the edition's (seismicGradeOf).
+    const FamilyRow& family = familyRow(familyOf(kind, seismicGrade));
+    const std::optional<NotOffered> refused = offer(edition, family.family, seismicGrade);
+    if (!refused)
         return std::nullopt;
-    const std::string members(family == Family::Column ? "members with axial force" : "torsion");
+    const std::string members(family.coveredFor);
     if (*refused == NotOffered::NoClauses)
         return usageProblem(std::string(editionName(edition)) + " is not covered for " + members +
-                            "; check " + members + " by " + offeringNames(family));
+                            "; check " + members + " by " + offeringNames(family.family));
     return usageProblem("a check in torsion is non-seismic; give seismic 0 (the limit of "
                         "the torsion check)");
 }

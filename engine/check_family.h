@@ -32,19 +32,21 @@ struct FamilyRow {
     bool takesSeismicGrade;              // checked under a grade above 0; false: non-seismic only
     FieldScope fields;                   // the fields of its own, beside every check's
     std::string_view meaning;            // in English, for --help: "a beam in shear and torsion"
+    std::string_view checkTitle;         // as a refusal names its check: "剪扭构件验算"
+    std::string_view coveredFor;         // as the command line's refusal does: "torsion"
     std::span<const FieldOpening> openings = {}; // beside the fields' own
 };
 
 // clang-format off
 inline constexpr std::array<FamilyRow, 4> kFamilyRows{{
     {Family::Shear,        "shear",   [](const EditionRule&) { return true; },                    false, FieldScope::EveryCheck,
-     "a beam in shear"},
+     "a beam in shear", "斜截面受剪验算", "shear"},
     {Family::SeismicEnd,   "seismic", [](const EditionRule& rule) { return rule.seismic.has_value(); }, true,  FieldScope::Seismic,
-     "a seismic frame beam's end"},
+     "a seismic frame beam's end", "框架梁的抗震验算", "a seismic grade"},
     {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion,
-     "a beam in shear and torsion"},
+     "a beam in shear and torsion", "剪扭构件验算", "torsion"},
     {Family::Column,       "column",  [](const EditionRule& rule) { return rule.column.has_value(); },  true,  FieldScope::Column,
-     "a member with axial force", kColumnOpenings},
+     "a member with axial force", "偏心受力构件斜截面受剪验算", "members with axial force", kColumnOpenings},
 }};
 // clang-format on
 

@@ -105,8 +105,9 @@ void addTorsionTexts(const EditionRule& rule, WarningCatalogue& catalogue)
 {
     const std::string title(editionTitle(rule.edition));
     if (!rule.torsion) {
-        catalogue.torsionKind = "Dear！本程序未包括 " + title + " 的剪扭构件验算，请选用 " +
-                                offeringTitles(Family::ShearTorsion) + "！";
+        catalogue.torsionKind = "Dear！本程序未包括 " + title + " 的" +
+                                std::string(familyRow(Family::ShearTorsion).checkTitle) +
+                                "，请选用 " + offeringTitles(Family::ShearTorsion) + "！";
         return;
     }
     const TorsionRule& torsion = *rule.torsion;
@@ -138,8 +139,8 @@ void addColumnTexts(const EditionRule& rule, WarningCatalogue& catalogue)
 {
     const std::string title(editionTitle(rule.edition));
     if (!rule.column) {
-        catalogue.columnKind = "Dear！本程序未包括 " + title +
-                               " 的偏心受力构件斜截面受剪验算，请选用 " +
+        catalogue.columnKind = "Dear！本程序未包括 " + title + " 的" +
+                               std::string(familyRow(Family::Column).checkTitle) + "，请选用 " +
                                offeringTitles(Family::Column) + "！";
         return;
     }

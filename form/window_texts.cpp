@@ -141,17 +141,11 @@ std::optional<std::string> familyRefusal(Edition edition, Family family)
         return std::nullopt;
     const std::string title(editionTitle(edition));
     const std::string choose = "，请选用 " + offeringTitles(family);
-    switch (family) {
-    case Family::SeismicEnd:
-        return title + " 没有框架梁的抗震验算条文" + choose;
-    case Family::ShearTorsion:
-        return "本程序未包括 " + title + " 的剪扭构件验算" + choose;
-    case Family::Column:
-        return "本程序未包括 " + title + " 的偏心受力构件斜截面受剪验算" + choose;
-    case Family::Shear:
-        break;
-    }
-    return std::nullopt; // every edition checks shear
+    const std::string check(familyRow(family).checkTitle);
+    // A seismic grade is a choice of the window, not a check of its own.
+    if (family == Family::SeismicEnd)
+        return title + " 没有" + check + "条文" + choose;
+    return "本程序未包括 " + title + " 的" + check + choose;
 }
 
 } // namespace tovrane::form

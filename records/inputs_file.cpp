@@ -77,8 +77,8 @@ std::string rowFault(BeamRowFault fault, const BeamRowJudgement& judged, std::st
         return edition + " 没有框架梁的抗震验算条文，抗震等级" + quoted(grade) + "只能为 0";
     case BeamRowFault::FamilyNotCovered:
         return "本程序未包括 " + edition + " 的" +
-               (isColumn(judged.kind) ? "偏心受力构件斜截面受剪验算" : "剪扭构件验算") +
-               "（验算类型" + quoted(check) + "）";
+               std::string(familyRow(kindRow(judged.kind).family).checkTitle) + "（验算类型" +
+               quoted(check) + "）";
     case BeamRowFault::FamilyWithGrade:
         return "剪扭构件验算只按非抗震组合进行，抗震等级" + quoted(grade) + "应为 0";
     }
