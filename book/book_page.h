@@ -41,6 +41,10 @@ std::string verdict(bool met);
 // The line of the working that works a quantity out, if any.
 const WorkingLine* workingLine(const BookContent& content, Quantity quantity);
 
+// A line of the working as an equation, a line of its own: formula, numbers
+// put in, result, unit and clause.
+void appendEquation(std::string& html, const WorkingLine& line);
+
 // "V/(bh0) + T/(0.8Wt) = 1.998 N/mm²": a line of the working by its symbol.
 std::string workedOut(const WorkingLine& line);
 

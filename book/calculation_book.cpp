@@ -378,6 +378,20 @@ const WorkingLine* workingLine(const BookContent& content, Quantity quantity)
     return found == working.end() ? nullptr : &*found;
 }
 
+void appendEquation(std::string& html, const WorkingLine& line)
+{
+    html += symbol(line.quantity) + " = " + notationHtml(line.formula);
+    if (line.substituted != line.formula)
+        html += " = " + notationHtml(line.substituted);
+    if (line.shown != line.substituted)
+        html += " = " + escapeHtml(line.shown);
+    if (!line.unit.empty())
+        html += " " + escapeHtml(line.unit);
+    if (!line.clause.empty())
+        html += "（第 " + escapeHtml(line.clause) + " 条）";
+    html += "<br>\n";
+}
+
 std::string workedOut(const WorkingLine& line)
 {
     return "<i>" + std::string(quantityRow(line.quantity).html) +

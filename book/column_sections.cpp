@@ -11,25 +11,6 @@
 #include <vector>
 
 namespace tovrane::book {
-namespace {
-
-// A line of the working as an equation: formula, numbers put in, result,
-// unit and clause.
-void appendEquation(std::string& html, const WorkingLine& line)
-{
-    html += symbol(line.quantity) + " = " + notationHtml(line.formula);
-    if (line.substituted != line.formula)
-        html += " = " + notationHtml(line.substituted);
-    if (line.shown != line.substituted)
-        html += " = " + escapeHtml(line.shown);
-    if (!line.unit.empty())
-        html += " " + escapeHtml(line.unit);
-    if (!line.clause.empty())
-        html += "（第 " + escapeHtml(line.clause) + " 条）";
-    html += "<br>\n";
-}
-
-} // namespace
 
 void appendColumnForces(std::string& html, const BookContent& content, std::string_view number)
 {

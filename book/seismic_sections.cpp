@@ -39,16 +39,7 @@ void appendDesignShear(std::string& html, const BookContent& content, std::strin
         if (!line)
             continue;
         fromMoments = fromMoments || quantity == Quantity::Vb;
-        html += symbol(quantity) + " = " + notationHtml(line->formula);
-        if (line->substituted != line->formula)
-            html += " = " + notationHtml(line->substituted);
-        if (line->shown != line->substituted)
-            html += " = " + escapeHtml(line->shown);
-        if (!line->unit.empty())
-            html += " " + escapeHtml(line->unit);
-        if (!line->clause.empty())
-            html += "（第 " + escapeHtml(line->clause) + " 条）";
-        html += "<br>\n";
+        appendEquation(html, *line);
     }
     html += "</p>\n";
     const std::string_view clause = editionRule(content.edition).seismic->clauses.designShear;
