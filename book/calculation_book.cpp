@@ -136,8 +136,11 @@ std::string fieldCells(const InputField& field, std::string_view text)
 void appendScopeInputs(std::string& html, const BookContent& content, FieldScope scope)
 {
     std::vector<std::string> cells;
+    const std::span<const std::size_t> shared =
+        std::ranges::find(kFamilyRows, scope, &FamilyRow::fields)->sharedFields;
     for (const InputField& field : kInputFields) {
-        if (field.scope != scope)
+        const auto index = static_cast<std::size_t>(&field - kInputFields.data());
+        if (field.scope != scope && std::ranges::find(shared, index) == shared.end())
             continue;
         const bool grade = field.text == &DesignInputs::seismic;
         const std::string text =

@@ -24,6 +24,8 @@ struct FieldOpening {
 };
 // A column's λ comes from its own inputs: aa gives it only where typed.
 inline constexpr std::array<FieldOpening, 1> kColumnOpenings{{{inputIndex(&DesignInputs::aa), ""}}};
+// A column reads the beam end's smallest bar too, for its spacing rules.
+inline constexpr std::array<std::size_t, 1> kColumnSharedFields{inputIndex(&DesignInputs::dl)};
 
 struct FamilyRow {
     Family family;
@@ -34,7 +36,8 @@ struct FamilyRow {
     std::string_view meaning;            // in English, for --help: "a beam in shear and torsion"
     std::string_view checkTitle;         // as a refusal names its check: "剪扭构件验算"
     std::string_view coveredFor;         // as the command line's refusal does: "torsion"
-    std::span<const FieldOpening> openings = {}; // beside the fields' own
+    std::span<const FieldOpening> openings = {};    // beside the fields' own
+    std::span<const std::size_t> sharedFields = {}; // another family's fields it reads too
 };
 
 // clang-format off
@@ -46,7 +49,7 @@ inline constexpr std::array<FamilyRow, 4> kFamilyRows{{
     {Family::ShearTorsion, "torsion", [](const EditionRule& rule) { return rule.torsion.has_value(); }, false, FieldScope::Torsion,
      "a beam in shear and torsion", "剪扭构件验算", "torsion"},
     {Family::Column,       "column",  [](const EditionRule& rule) { return rule.column.has_value(); },  true,  FieldScope::Column,
-     "a member with axial force", "偏心受力构件斜截面受剪验算", "members with axial force", kColumnOpenings},
+     "a member with axial force", "偏心受力构件斜截面受剪验算", "members with axial force", kColumnOpenings, kColumnSharedFields},
 }};
 // clang-format on
 
