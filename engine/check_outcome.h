@@ -40,7 +40,7 @@ struct CheckQuantities {
     double shearLimit = 0;          // the largest V that limit allows (Vmax), N
     double lambda = 0;              // λ, under concentrated loads
     double concreteCoefficient = 0; // kd or αcv
-    double Vc = 0;                  // N (seismic: the concrete term under reversed loads)
+    double Vc = 0;                  // N: the concrete term (a column: with N, Vcn)
     double Tsv = 0;                 // N
     double Tsb = 0;                 // N
     double Vu = 0;                  // kN
