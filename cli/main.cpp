@@ -202,10 +202,11 @@ std::optional<Problem> columnRefusal(CheckKind kind, const DesignInputs& inputs,
 {
     if (!isColumn(kind))
         return std::nullopt;
-    for (const std::string_view name : {"frame", "structure", "root", "corner"}) {
-        const std::string& text = inputs.*findInputField(name)->text;
+    for (const std::size_t flag : kColumnFlagFields) {
+        const InputField& field = kInputFields[flag];
+        const std::string& text = inputs.*field.text;
         if (!text.empty() && text != "0" && text != "1")
-            return usageProblem(std::string(name) + " is 0 or 1, not \"" + text + "\"");
+            return usageProblem(std::string(field.name) + " is 0 or 1, not \"" + text + "\"");
     }
     if (seismicGrade != 0 && inputs.frame == "0")
         return usageProblem("a seismic grade is checked for a frame column; give frame 1 or "

@@ -24,6 +24,10 @@ struct FieldOpening {
 };
 // A column's λ comes from its own inputs: aa gives it only where typed.
 inline constexpr std::array<FieldOpening, 1> kColumnOpenings{{{inputIndex(&DesignInputs::aa), ""}}};
+// A column's yes-or-no fields: 0 or 1, empty for its opening text.
+inline constexpr std::array<std::size_t, 4> kColumnFlagFields{
+    inputIndex(&DesignInputs::frame), inputIndex(&DesignInputs::structure),
+    inputIndex(&DesignInputs::root), inputIndex(&DesignInputs::corner)};
 // A column reads the beam end's smallest bar too, for its spacing rules.
 inline constexpr std::array<std::size_t, 1> kColumnSharedFields{inputIndex(&DesignInputs::dl)};
 

@@ -58,9 +58,8 @@ struct CheckQuantities {
     double ast1OverS = 0;           // torsion: Ast1/s one outer leg needs for torsion, mm²/mm
     double a1req = 0;               // torsion: the outer leg needed at s, mm²
     double astlReq = 0;             // torsion: the longitudinal torsion bars needed, mm²
-    double N = 0;                   // a column: the axial force, N
-    double axialRatio = 0;          // a seismic column in compression: N / (fc A)
-    double axialRatioLimit = 0;     //   and its limit, 0 where the grade has none
+    double axialRatioLimit = 0;     // a seismic column in compression: the limit of
+                                    // N / (fc A), 0 where the grade has none
 };
 
 // How the two sides of a judgement must stand for its rule to be met.

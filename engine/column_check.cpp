@@ -97,8 +97,6 @@ struct ColumnFamily : FamilyDefaults {
         q.Vc = valueOf(t.Vcn);
         q.Tsv = valueOf(t.Tsv);
         q.Vu = valueOf(t.Vu);
-        q.N = valueOf(t.N);
-        q.axialRatio = valueOf(t.axialRatio);
     }
 
     template <class Num>

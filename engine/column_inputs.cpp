@@ -34,10 +34,10 @@ struct ColumnFlag {
 };
 
 constexpr std::array<ColumnFlag, 4> kColumnFlags{{
-    {inputIndex(&DesignInputs::frame), &ColumnNumbers::frame},
-    {inputIndex(&DesignInputs::structure), &ColumnNumbers::frameStructure},
-    {inputIndex(&DesignInputs::root), &ColumnNumbers::root},
-    {inputIndex(&DesignInputs::corner), &ColumnNumbers::corner},
+    {kColumnFlagFields[0], &ColumnNumbers::frame},
+    {kColumnFlagFields[1], &ColumnNumbers::frameStructure},
+    {kColumnFlagFields[2], &ColumnNumbers::root},
+    {kColumnFlagFields[3], &ColumnNumbers::corner},
 }};
 
 // The flanges a rectangle has none of.
